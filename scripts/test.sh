@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite headless: once in an
+# ordinary build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$here/scripts/setup.sh"
+
+# src/core must never include the GUI toolkit.
+if grep -rnE '#\s*include\s*<Q' "$here/src/core" "$here/src/tool"; then
+    echo "error: the core and the command-line tool must not include Qt" >&2
+    exit 1
+fi
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Qt and fontconfig keep some allocations until exit; those are theirs, not ours.
+export LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0
+
+bash "$here/scripts/build.sh" "$here/build-test"
+(cd "$here/build-test" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+
+if [ "${ZV_SKIP_SANITIZERS:-0}" != "1" ]; then
+    ZV_BUILD_TYPE=Debug bash "$here/scripts/build.sh" "$here/build-asan" -DZV_SANITIZE=ON
+    (cd "$here/build-asan" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
+fi

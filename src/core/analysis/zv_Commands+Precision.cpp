@@ -1,0 +1,4 @@
+// The precision analysis command.
+#include "commands/zv_Commands.h"
+
+bool zv_Commands::Precision() { return false; }

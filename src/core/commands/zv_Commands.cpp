@@ -1,0 +1,128 @@
+#include "commands/zv_Commands.h"
+
+#include "day/zv_Clock.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
+#include "session/zv_Expt.h"
+
+void zv_Commands::dispatch(zv_MenuItem item)
+{
+    if (!isAvailable(item)) return;
+    switch (item) {
+    case zv_MenuItem::itemSelect: EnzSel(); break;
+    case zv_MenuItem::itemInformation: app->expt->EnzInfo(); break;
+    case zv_MenuItem::itemRestart: Restart(); break;
+    case zv_MenuItem::itemPrecision:
+        if (Precision()) app->Events->nPrecisions += 1;
+        break;
+    case zv_MenuItem::itemKinetics: Kinetics(); break;
+    case zv_MenuItem::itemPHProfile:
+        if (PHProfile()) app->Events->nPHProfiles += 1;
+        break;
+    case zv_MenuItem::itemGoHome: GoHome(); break;
+    case zv_MenuItem::itemContents: zv_OpenHelp("index"); break;
+    case zv_MenuItem::itemHowWorks: zv_OpenHelp("how_it_works"); break;
+    case zv_MenuItem::itemAbout: zv_OpenHelp("about"); break;
+    case zv_MenuItem::itemWhatNext: WhatNext(); break;
+    case zv_MenuItem::itemMoreFrom: MoreFrom(); break;
+    default: break;   // Quit and Experiment are not routed here
+    }
+}
+
+bool zv_Commands::isAvailable(zv_MenuItem item)
+{
+    switch (item) {
+    case zv_MenuItem::itemSelect:
+    case zv_MenuItem::itemInformation:
+    case zv_MenuItem::itemRestart:
+    case zv_MenuItem::itemContents:
+    case zv_MenuItem::itemHowWorks:
+    case zv_MenuItem::itemAbout:
+    case zv_MenuItem::itemWhatNext:
+    case zv_MenuItem::itemMoreFrom:
+    case zv_MenuItem::itemQuit:
+        return true;
+    default:
+        // Save, Load, the lists, Copy, the analyses and Go home come with their commands.
+        return false;
+    }
+}
+
+zv_MenuState zv_Commands::menuState() const
+{
+    const zv_SFlags& f = *app->Events;
+    const bool chosen = f.bEnzSel != 0;
+    zv_MenuState s;
+    auto set = [&](zv_MenuItem item, bool rule) { s.enabled[static_cast<int>(item)] = rule && isAvailable(item); };
+    set(zv_MenuItem::itemSave, chosen);
+    set(zv_MenuItem::itemLoad, true);
+    set(zv_MenuItem::itemRestart, chosen);
+    set(zv_MenuItem::itemQuit, true);
+    set(zv_MenuItem::itemInformation, chosen);
+    set(zv_MenuItem::itemSelect, true);
+    set(zv_MenuItem::itemExperiment, false);
+    set(zv_MenuItem::itemListExperimental, f.nResults > 1);
+    set(zv_MenuItem::itemListKinetic, f.nKinetics > 0);
+    set(zv_MenuItem::itemCopy, f.nResults > 1);
+    set(zv_MenuItem::itemPrecision, f.nResults > 5);
+    set(zv_MenuItem::itemKinetics, f.nResults > 5);
+    set(zv_MenuItem::itemPHProfile, f.nResults > 5);
+    set(zv_MenuItem::itemGoHome, chosen);
+    set(zv_MenuItem::itemContents, true);
+    set(zv_MenuItem::itemHowWorks, true);
+    set(zv_MenuItem::itemAbout, true);
+    set(zv_MenuItem::itemWhatNext, true);
+    set(zv_MenuItem::itemMoreFrom, true);
+    s.selectTitle = zv_Text(chosen ? "Reselect..." : "Select...");
+    return s;
+}
+
+void zv_Commands::Restart()
+{
+    if (!zv_AskYes(zv_Text("Zymvera"), zv_Text("All the data you have collected will be lost! (Unless you have "
+                                               "saved it to disk.) Are you sure?")))
+        return;
+    app->platform.dialogs->setMenuBarVisible(false);
+    app->expt->ClearGraph();
+    app->expt->InitExptVar();
+    app->clock->InitClockVar();
+    app->InitZymvera();
+}
+
+void zv_Commands::EnzSel()
+{
+    if (app->Events->bEnzSel) {
+        if (!zv_AskYes(zv_Text("Zymvera: Reselect Enzyme"),
+                       zv_Text("This will restart the program, losing all the data you have collected! [Unless you "
+                               "have saved it to disk.]\nAre you sure?")))
+            return;
+        app->expt->InitExptVar();
+        app->clock->InitClockVar();
+        app->InitZymvera();
+        return;
+    }
+    if (app->expt->EnzSel()) {
+        app->Events->bEnzSel = 1;
+        app->expt->EmptyEnzRunControls();
+        app->expt->NewDay();
+    }
+}
+
+void zv_Commands::WhatNext()
+{
+    const zv_SFlags& f = *app->Events;
+    const char* anchor = "what_next6";
+    if (!f.bEnzSel)
+        anchor = "what_next1";
+    else if (f.nResults <= 5)
+        anchor = "what_next2";
+    else if (f.nKinetics <= 0)
+        anchor = "what_next3";
+    else if (f.nPrecisions <= 0)
+        anchor = "what_next4";
+    else if (f.nPHProfiles <= 0)
+        anchor = "what_next5";
+    zv_OpenHelp(anchor);
+}
+
+void zv_Commands::MoreFrom() { app->platform.dialogs->openURL(zv_Text("more_from")); }

@@ -1,0 +1,42 @@
+#pragma once
+// The command handler: routes the menu commands and holds the commands that no other
+// object owns.
+
+#include "commands/zv_MenuItem.h"
+
+#include <cstdint>
+
+class zv_Commands {
+public:
+    void dispatch(zv_MenuItem item);
+    // Whether the program has the command at all (a command still to come stays disabled).
+    static bool isAvailable(zv_MenuItem item);
+    zv_MenuState menuState() const;
+
+    // Sessions.
+    void Restart();
+    void EnzSel();
+
+    // Working days.
+    void GoHome();
+    void GoHomeNow();
+
+    // Analyses. Precision and PHProfile return true when completed.
+    bool Precision();
+    void Kinetics();
+    void KinRes();
+    void KinExam();
+    bool PHProfile();
+    void PHPRes();
+
+    // Small commands.
+    void WhatNext();
+    void MoreFrom();
+
+    // Results of the latest kinetic fit, before the session takes them over.
+    float Km = 0.0f;
+    float Vmax = 0.0f;
+    float cKm = 0.0f;
+    float cVmax = 0.0f;
+    int64_t nOutliers = 0;
+};

@@ -1,0 +1,79 @@
+#include "session/zv_AppDelegate.h"
+
+#include "bench/zv_EnzController.h"
+#include "commands/zv_Commands.h"
+#include "commands/zv_OpeningPanels.h"
+#include "day/zv_Clock.h"
+#include "session/zv_Expt.h"
+#include "session/zv_Reslist.h"
+
+zv_AppDelegate* app = nullptr;
+
+zv_AppDelegate::zv_AppDelegate(const zv_Platform& p) : platform(p) { app = this; }
+
+zv_AppDelegate::~zv_AppDelegate()
+{
+    // Workers may reach the session while they go; drop them before the records.
+    ec.reset();
+    commands.reset();
+    expt.reset();
+    clock.reset();
+    if (app == this) app = nullptr;
+}
+
+void zv_AppDelegate::applicationDidFinishLaunching()
+{
+    platform.dialogs->setMenuBarVisible(false);
+    {
+        zv_IntroController intro;
+        intro.showDialog();
+    }
+    if (terminating) return;
+    {
+        zv_WelcomeController welcome;
+        welcome.showDialog();
+    }
+    if (terminating) return;
+    createWorkers();
+    platform.bench->makeFirstResponder(zv_Box::Vol);
+    InitZymvera();
+}
+
+void zv_AppDelegate::createWorkers()
+{
+    ec = std::make_unique<zv_EnzController>();
+    commands = std::make_unique<zv_Commands>();
+    expt = std::make_unique<zv_Expt>();
+    expt->InitExptVar();
+    clock = std::make_unique<zv_Clock>();
+    clock->InitClockVar();
+}
+
+void zv_AppDelegate::InitZymvera()
+{
+    Events = std::make_shared<zv_SFlags>();
+    Events->bEnzSel = 0;
+    Events->bHelp = 0;
+    Events->nResults = 1;
+    Events->nPrecisions = 0;
+    Events->nKinetics = 0;
+    Events->nPHProfiles = 0;
+    Events->todNow = 0;
+
+    lists = std::make_shared<zv_Reslist>();
+    lists->InitResList();
+    lists->InitAnList();
+
+    expt->InitEnz();
+    expt->EmptyEnzRunControls();
+    if (expt->EnzSel()) {
+        Events->bEnzSel = 1;
+        expt->EmptyEnzRunControls();
+        expt->NewDay();
+    }
+    if (!terminating) platform.dialogs->setMenuBarVisible(true);
+}
+
+void zv_AppDelegate::dispatch(zv_MenuItem item) { commands->dispatch(item); }
+
+zv_MenuState zv_AppDelegate::menuNeedsUpdate() const { return commands->menuState(); }

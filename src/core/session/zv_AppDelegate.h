@@ -1,0 +1,73 @@
+#pragma once
+// The session object: every piece of session state and the four long-lived workers.
+// Exactly one exists; every other object reaches it through the global `app`.
+
+#include "commands/zv_MenuItem.h"
+#include "session/zv_AnList.h"
+#include "session/zv_EnzChar.h"
+#include "session/zv_ExptRun.h"
+#include "session/zv_Platform.h"
+#include "session/zv_SFlags.h"
+
+#include <cstdint>
+#include <memory>
+
+class zv_EnzController;
+class zv_Commands;
+class zv_Expt;
+class zv_Clock;
+class zv_Reslist;
+
+class zv_AppDelegate {
+public:
+    explicit zv_AppDelegate(const zv_Platform& platform);
+    ~zv_AppDelegate();
+    zv_AppDelegate(const zv_AppDelegate&) = delete;
+    zv_AppDelegate& operator=(const zv_AppDelegate&) = delete;
+
+    // Start-up: hidden menu bar, opening panels, workers, then the first session.
+    void applicationDidFinishLaunching();
+    // Starts a session: new flags, empty lists, a fresh enzyme, the group dialog, day 1.
+    void InitZymvera();
+    // Menu routing and menu state.
+    void dispatch(zv_MenuItem item);
+    zv_MenuState menuNeedsUpdate() const;
+
+    // Host services.
+    zv_Platform platform;
+
+    // Session state.
+    std::shared_ptr<zv_SFlags> Events;
+    std::shared_ptr<zv_EnzChar> EnzChar;
+    zv_RunList list;
+    zv_AnalysisList anlist;
+    std::shared_ptr<zv_Reslist> lists;
+    int64_t nSamples = 0;
+    uint64_t nulEnzyme = 0;
+    int64_t nPrecSel = 0;
+    int64_t nKinSel = 0;
+    int64_t nPHPSel = 0;
+    float Km = 0.0f;
+    float Vmax = 0.0f;
+    float cKm = 0.0f;
+    float cVmax = 0.0f;
+    float rpH = 0.0f;
+    int64_t nOutliers = 0;
+
+    // Workers, created once at start-up and kept until the program ends.
+    std::unique_ptr<zv_EnzController> ec;
+    std::unique_ptr<zv_Commands> commands;
+    std::unique_ptr<zv_Expt> expt;
+    std::unique_ptr<zv_Clock> clock;
+
+    // Set once the student has chosen to end the program; start-up and nested
+    // commands stop going on when they see it.
+    bool terminating = false;
+
+    // Creates the workers without showing the opening panels (start-up step 3 onwards,
+    // without InitZymvera). Used by start-up and by hosts that drive the core directly.
+    void createWorkers();
+};
+
+// The one session object.
+extern zv_AppDelegate* app;

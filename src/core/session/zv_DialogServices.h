@@ -1,0 +1,41 @@
+#pragma once
+// How the program talks to the student: text lookup, alert boxes, help, the menu bar,
+// the clipboard, file choice and ending the program. The desktop front end implements it
+// once; tests implement it with scripted answers.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class zv_AlertStyle { Informational = 1, Critical = 2 };
+
+// Return values of an alert: the first button added, the second button added.
+constexpr int zv_AlertFirstButton = 1000;
+constexpr int zv_AlertSecondButton = 1001;
+
+class zv_DialogServices {
+public:
+    virtual ~zv_DialogServices() = default;
+
+    // The text shown for an English key; the key itself when there is no translation.
+    virtual std::string lookup(const std::string& key) = 0;
+
+    // A modal alert with the buttons in the order given; blocks until answered and returns
+    // 1000 for the first button, 1001 for the second, and so on.
+    virtual int runAlert(const std::string& title, const std::string& text,
+                         const std::vector<std::string>& buttons, zv_AlertStyle style) = 0;
+
+    // Opens the help book at an anchor; whatever panel is open stays open.
+    virtual void openHelpAnchor(const std::string& anchor) = 0;
+
+    virtual void setMenuBarVisible(bool visible) = 0;
+    virtual void openURL(const std::string& address) = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+
+    // File panels for session files; nothing when the student cancels.
+    virtual std::optional<std::string> chooseSaveFile() = 0;
+    virtual std::optional<std::string> chooseOpenFile() = 0;
+
+    // Ends the program once control returns to the event loop. Callers return promptly.
+    virtual void terminate() = 0;
+};

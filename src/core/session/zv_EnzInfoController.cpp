@@ -1,0 +1,45 @@
+#include "session/zv_EnzInfoController.h"
+
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
+#include "session/zv_Format.h"
+
+zv_ViewFactory<zv_EnzInfoController, zv_EnzInfoController::View>& zv_EnzInfoController::viewFactory()
+{
+    static zv_ViewFactory<zv_EnzInfoController, View> factory;
+    return factory;
+}
+
+std::string zv_EnzInfoController::enzName() const
+{
+    return zv_Format(zv_Text("Your enzyme is a %@."), {app->EnzChar->name.value_or("")});
+}
+
+std::string zv_EnzInfoController::enzRef() const
+{
+    return zv_Format(zv_Text("Ref. no.  %@"), {app->EnzChar->ref});
+}
+
+std::string zv_EnzInfoController::enzConc() const
+{
+    return zv_Format(zv_Text("%.1f mg/mL"), {2.5 / static_cast<double>(app->EnzChar->Vn)});
+}
+
+std::string zv_EnzInfoController::enzAct() const
+{
+    return zv_Format(zv_Text("%.1f µmol product per min per mg enzyme"), {100.0 * static_cast<double>(app->EnzChar->Vn)});
+}
+
+void zv_EnzInfoController::showDialog()
+{
+    view_ = viewFactory()(*this);
+    view_->setTexts(enzName(), enzRef(), enzConc(), enzAct());
+    view_->setOKTitle(zv_Text("OK"));
+    view_->runModal();
+    view_.reset();
+}
+
+void zv_EnzInfoController::OKButtonClicked()
+{
+    if (view_) view_->stopModal();
+}

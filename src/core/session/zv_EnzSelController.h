@@ -1,0 +1,36 @@
+#pragma once
+// The enzyme-group dialog: one of the five groups, the current one preselected.
+
+#include "session/zv_PanelView.h"
+
+#include <cstdint>
+#include <memory>
+
+class zv_EnzSelController {
+public:
+    class View : public zv_PanelView {
+    public:
+        // Row g of the group choice (0..4) becomes the selected one.
+        virtual void selectGroupRow(int row) = 0;
+        virtual void setOKTitle(const std::string& title) = 0;
+    };
+    static zv_ViewFactory<zv_EnzSelController, View>& viewFactory();
+
+    zv_EnzSelController();   // nChoice from the current enzyme's ID
+    void showDialog();
+    int getResult() const { return result; }
+
+    // Handlers of the dialog's controls.
+    void enzymeGroupClicked(int row);
+    void OKButtonClicked();
+    void cancelButtonClicked();
+    void helpButtonClicked();
+
+    uint8_t result = 0;
+
+private:
+    std::unique_ptr<View> view_;
+};
+
+// The group currently chosen in the dialog, 341..345; kept until the next dialog is made.
+extern int64_t nChoice;

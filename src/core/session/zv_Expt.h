@@ -1,0 +1,42 @@
+#pragma once
+// The experiment engine: the unknown enzyme, experimental runs, the start of each working
+// day and the kinetic fit. It keeps no session state of its own.
+
+#include "session/zv_ExptRun.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class zv_Expt {
+public:
+    zv_Expt();   // looks up the five group names into enztypes
+
+    // Stock.
+    void InitExptVar();
+
+    // The unknown enzyme.
+    void InitEnz();
+    bool EnzSel();
+    void EnzGen();
+    void EnzInfo();
+
+    // Experimental runs.
+    bool DoEnzRun();
+    void UpdateRunNo();
+    void UpdateEnzSoln();
+    void EmptyEnzRunControls();
+    void ClearGraph();
+
+    // Working days.
+    void NewDay();
+
+    // Kinetic fit of the marked runs; false (after telling the student why) on failure.
+    bool MMKinetics(int64_t nSel, zv_RunList& runs, float* Km, float* Vmax, float* cKm, float* cVmax);
+};
+
+// The five looked-up group names, filled when the experiment engine is created.
+extern std::array<std::string, 5> enztypes;
+
+// The reference number of an enzyme drawn with these table indices.
+std::string zv_EnzRef(int g, int a, int b, int c, int d, int64_t m, int64_t n, int64_t p);

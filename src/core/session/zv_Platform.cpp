@@ -1,0 +1,18 @@
+#include "session/zv_Platform.h"
+
+#include <random>
+
+namespace {
+class SystemUniformSource : public zv_UniformSource {
+public:
+    uint32_t next() override { return static_cast<uint32_t>(device_()); }
+
+private:
+    std::random_device device_;
+};
+}  // namespace
+
+std::unique_ptr<zv_UniformSource> zv_MakeSystemUniformSource()
+{
+    return std::make_unique<SystemUniformSource>();
+}
