@@ -1,0 +1,7 @@
+#pragma once
+// The kinetic result dialog (plot and figures, with Print).
+
+class zv_KinResController {
+public:
+    void showDialog();
+};
