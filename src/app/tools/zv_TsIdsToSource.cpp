@@ -78,8 +78,13 @@ int main(int argc, char** argv)
         const auto match = it.next();
         const QString text = unescapeXml(match.captured(1));
         if (text.isEmpty()) continue;
-        if (!match.captured(2).isEmpty())
-            out += QStringLiteral("//: %1:%2\n").arg(unescapeXml(match.captured(2)), match.captured(3));
+        if (!match.captured(2).isEmpty()) {
+            // Where the text is used, from the top of the source tree.
+            QString file = unescapeXml(match.captured(2));
+            const qsizetype top = file.lastIndexOf(QLatin1String("src/"));
+            if (top >= 0) file = file.mid(top);
+            out += QStringLiteral("//: %1:%2\n").arg(file, match.captured(3));
+        }
         out += QStringLiteral("QT_TRANSLATE_NOOP(\"Zymvera\", %1);\n").arg(cppLiteral(text));
         ++count;
     }
