@@ -90,6 +90,9 @@ zv_TestSession::zv_TestSession()
         return std::make_unique<ScriptedOpening<zv_WelcomeController>>(c, panels.welcomeShown,
                                                                        panels.closeWelcome);
     };
+    zv_SelController::viewFactory() = [this](zv_SelController& c) {
+        return std::make_unique<zv_ScriptedSelView>(c, panels.selection);
+    };
     session = std::make_unique<zv_AppDelegate>(fakes.platform());
 }
 
@@ -100,6 +103,7 @@ zv_TestSession::~zv_TestSession()
     zv_EnzInfoController::viewFactory() = nullptr;
     zv_IntroController::viewFactory() = nullptr;
     zv_WelcomeController::viewFactory() = nullptr;
+    zv_SelController::viewFactory() = nullptr;
 }
 
 void zv_TestSession::start()

@@ -3,6 +3,7 @@
 // the panels answer as the test sets beforehand.
 
 #include "support/zv_FakePlatform.h"
+#include "support/zv_ScriptedSelView.h"
 
 #include "session/zv_AppDelegate.h"
 
@@ -22,6 +23,8 @@ struct zv_PanelScript {
     int welcomeShown = 0;
     bool closeIntro = false;
     bool closeWelcome = false;
+    // The three run-selection dialogs (precision, kinetic, pH profile).
+    zv_SelScript selection;
 };
 
 class zv_TestSession {
