@@ -3,6 +3,7 @@
 // the panels answer as the test sets beforehand.
 
 #include "support/zv_FakePlatform.h"
+#include "support/zv_ScriptedAnalysisViews.h"
 #include "support/zv_ScriptedSelView.h"
 
 #include "session/zv_AppDelegate.h"
@@ -25,6 +26,9 @@ struct zv_PanelScript {
     bool closeWelcome = false;
     // The three run-selection dialogs (precision, kinetic, pH profile).
     zv_SelScript selection;
+    // The plot dialogs (kinetic result and examination, pH profile) and the precision result.
+    zv_PlotScript plots;
+    zv_PrecResScript precRes;
 };
 
 class zv_TestSession {
