@@ -72,7 +72,7 @@ TEST_F(PlotDialogViewTest, TheResultDialogShowsThePlotAndPrintsItToPdf)
         auto* view = qobject_cast<zv_PlotDialogView*>(w);
         ASSERT_NE(view, nullptr);
         answered = true;
-        EXPECT_EQ(view->yAxisLabel()->text(), QString::fromUtf8("Vo  (\u00B5mol/min)"));
+        EXPECT_EQ(view->yAxisLabel()->text(), QString::fromUtf8("Vo  (µmol/min)"));
         EXPECT_GT(view->yAxisLabel()->sizeHint().height(), view->yAxisLabel()->sizeHint().width());
         const QImage shot = view->plotView()->grab().toImage();
         EXPECT_FALSE(shot.isNull());

@@ -39,8 +39,8 @@ TEST(PrecResView, ThePrecisionAnalysisThroughItsDialogs)
                 ASSERT_NE(res, nullptr);
                 sawResult = true;
                 EXPECT_EQ(res->selectionLabel()->text(), "(5 experiments selected)");
-                EXPECT_EQ(res->meanLabel()->text(), QString::fromUtf8("3.000 \u00B5mol/min"));
-                EXPECT_EQ(res->stddevLabel()->text(), QString::fromUtf8("1.581 \u00B5mol/min"));
+                EXPECT_EQ(res->meanLabel()->text(), QString::fromUtf8("3.000 µmol/min"));
+                EXPECT_EQ(res->stddevLabel()->text(), QString::fromUtf8("1.581 µmol/min"));
                 QAbstractItemModel* m = res->tableView()->model();
                 EXPECT_EQ(m->rowCount(), 5);
                 EXPECT_EQ(m->index(4, 5).data().toString(), "5.00");

@@ -99,7 +99,7 @@ TEST_F(KinViewTest, FiguresUnderThePlotWhenNoRunIsSetAside)
     EXPECT_EQ(textsAtY(l, H - 3 * kLineH + kLineH), std::vector<std::string>{"(with 95% confidence limits)"});
     // The plus-minus sign exists in the plots' character set and is kept.
     EXPECT_EQ(textsAtY(l, H - 1.5 * kLineH + kLineH),
-              std::vector<std::string>{"Km = 0.123 \u00B1 0.0456    Vmax = 7.89 \u00B1 0.5  (at pH 6.5) "});
+              std::vector<std::string>{"Km = 0.123 ± 0.0456    Vmax = 7.89 ± 0.5  (at pH 6.5) "});
     EXPECT_TRUE(zv_FindText(l, "Initial Rate Against Substrate Concentration"));
     const auto sub = zv_FindText(l, "for enzyme P-17");
     ASSERT_TRUE(sub);
@@ -200,7 +200,7 @@ TEST_F(KinViewTest, AxesAreOneStrokeFromTheOrigin)
 TEST_F(KinViewTest, OnlyThePrintCopyCarriesTheVerticalAxisTitle)
 {
     mark(1, 1);
-    const std::string title = "Vo  (\u00B5mol/min)";
+    const std::string title = "Vo  (µmol/min)";
     EXPECT_FALSE(zv_FindText(draw(false), title));
     const auto t = zv_FindText(draw(true), title);
     ASSERT_TRUE(t);

@@ -88,7 +88,7 @@ TEST_F(PHPViewTest, EverythingSitsATenthOfTheScaledWidthBelowTheKineticsPlot)
     ASSERT_TRUE(phpTitle && kinTitle);
     EXPECT_NEAR(phpTitle->baseline.y - kinTitle->baseline.y, d, 1e-3);
     // Axis titles.
-    const std::string vo = "Vo  (\u00B5mol/min)";
+    const std::string vo = "Vo  (µmol/min)";
     EXPECT_NEAR(zv_FindText(php, vo)->baseline.y - zv_FindText(kin, vo)->baseline.y, d, 1e-3);
     EXPECT_NEAR(zv_FindText(php, "pH")->baseline.y - zv_FindText(kin, "S (mM)")->baseline.y, d, 1e-3);
     // Axes.
@@ -134,9 +134,9 @@ TEST_F(PHPViewTest, NoCurveNoFiguresAndTheAxisTitleOnlyOnPaper)
         EXPECT_TRUE(st.dash.empty());
         for (const auto& sp : st.subpaths) EXPECT_LE(sp.size(), 2u);
     }
-    EXPECT_FALSE(zv_FindText(l, "Vo  (\u00B5mol/min)"));
+    EXPECT_FALSE(zv_FindText(l, "Vo  (µmol/min)"));
     EXPECT_FALSE(zv_FindText(l, "(with 95% confidence limits)"));
-    EXPECT_TRUE(zv_FindText(draw(true), "Vo  (\u00B5mol/min)"));
+    EXPECT_TRUE(zv_FindText(draw(true), "Vo  (µmol/min)"));
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(PrecisionTest, RatesOneToFiveGiveMeanThreeAndTheSampleStandardDeviation)
     addRates({1, 2, 3, 4, 5});
     ASSERT_TRUE(precision());
     const auto& r = s.panels.precRes;
-    EXPECT_EQ(r.mean, "3.000 \u00B5mol/min");
-    EXPECT_EQ(r.stddev, "1.581 \u00B5mol/min");   // the root of 2.5
+    EXPECT_EQ(r.mean, "3.000 µmol/min");
+    EXPECT_EQ(r.stddev, "1.581 µmol/min");   // the root of 2.5
     EXPECT_EQ(r.selection, "(5 experiments selected)");
     EXPECT_EQ(r.okTitle, "OK");
 }
@@ -106,7 +106,7 @@ TEST_F(PrecisionTest, IdenticalRatesHaveNoSpread)
         s.session->list.clear();
         addRates({v, v, v, v, v});
         ASSERT_TRUE(precision());
-        EXPECT_EQ(s.panels.precRes.stddev, "0.000 \u00B5mol/min");
+        EXPECT_EQ(s.panels.precRes.stddev, "0.000 µmol/min");
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(PrecisionTest, MarkedRunsWithOutcomeCodesDoNotCount)
     };
     ASSERT_TRUE(precision());
     EXPECT_EQ(s.session->nPrecSel, 5);
-    EXPECT_EQ(s.panels.precRes.mean, "3.000 \u00B5mol/min");
+    EXPECT_EQ(s.panels.precRes.mean, "3.000 µmol/min");
     ASSERT_EQ(s.panels.precRes.rows.size(), 5u);
     EXPECT_EQ(s.panels.precRes.rows[4], (std::vector<std::string>{"5", "20", "7.0", "1", "0", "5.00"}));
     EXPECT_EQ(s.panels.precRes.selection, "(5 experiments selected)");

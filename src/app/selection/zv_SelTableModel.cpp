@@ -26,8 +26,8 @@ QVariant zv_SelTableModel::data(const QModelIndex& index, int role) const
 
 QString zv_SelTableModel::columnTitle(int column)
 {
-    static const char* const titles[zv_RunTableColumns] = {"Run",      "Volume (\u00B5L)", "pH",
-                                                           "[S] (mM)", "[I] (mM)",         "Rate (\u00B5mol/min)"};
+    static const char* const titles[zv_RunTableColumns] = {"Run",      "Volume (µL)", "pH",
+                                                           "[S] (mM)", "[I] (mM)",         "Rate (µmol/min)"};
     if (column < 0 || column >= zv_RunTableColumns) return {};
     return QString::fromStdString(zv_Text(titles[column]));
 }

@@ -20,7 +20,7 @@ QString text(const char* key) { return QString::fromStdString(zv_Text(key)); }
 const char* boxTitle(zv_SelCondition c)
 {
     switch (c) {
-    case zv_SelCondition::Vol: return "Volume of enzyme (\u00B5L):";
+    case zv_SelCondition::Vol: return "Volume of enzyme (µL):";
     case zv_SelCondition::pH: return "pH:";
     case zv_SelCondition::S: return "Substrate concentration (mM):";
     case zv_SelCondition::I: break;

@@ -24,7 +24,7 @@ void zv_AnalysisPlot::text(const std::string& t, float X, float Y) { create_text
 
 void zv_AnalysisPlot::verticalTitle()
 {
-    create_text_at_point(list, fonts_, "Vo  (\u00B5mol/min)", 0.08f * W(), H() / 2 + d, zv_HalfPi, 0);
+    create_text_at_point(list, fonts_, "Vo  (µmol/min)", 0.08f * W(), H() / 2 + d, zv_HalfPi, 0);
 }
 
 void zv_AnalysisPlot::axes()

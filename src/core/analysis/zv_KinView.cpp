@@ -22,16 +22,16 @@ void textBlock(zv_AnalysisPlot& p, const zv_AppDelegate& a)
                    : zv_Format(zv_Text("%ld of the points you used in this analysis were obtained at more than %gKm."),
                                {static_cast<long>(a.nOutliers), zv_OutlierFactor}),
                W / 2, H - 4 * yChar);
-        p.text(zv_Text(one ? "This point gives little information about your enzyme and will henceforward be labelled "
-                             "'N/A'."
-                           : "These points give little information about your enzyme and will henceforward be "
+        p.text(one ? zv_Text("This point gives little information about your enzyme and will henceforward be "
+                             "labelled 'N/A'.")
+                   : zv_Text("These points give little information about your enzyme and will henceforward be "
                              "labelled 'N/A'."),
                W / 2, H - 3 * yChar);
         p.text(zv_Text("You should now repeat the kinetic analysis."), W / 2, H - 1.5f * yChar);
     } else {
         p.text(zv_Text("Results obtained from nonlinear least squares regression:"), W / 2, H - 4 * yChar);
         p.text(zv_Text("(with 95% confidence limits)"), W / 2, H - 3 * yChar);
-        p.text(zv_Format(zv_Text("Km = %.3g \u00B1 %.3g    Vmax = %.3g \u00B1 %.3g  (at pH %g) "),
+        p.text(zv_Format(zv_Text("Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) "),
                          {a.Km, a.cKm, a.Vmax, a.cVmax, a.rpH}),
                W / 2, H - 1.5f * yChar);
     }

@@ -13,7 +13,7 @@ zv_PlotDialogController::zv_PlotDialogController(std::string interfaceName, std:
 {
 }
 
-std::string zv_PlotDialogController::yAxisTitle() { return "Vo  (\u00B5mol/min)"; }
+std::string zv_PlotDialogController::yAxisTitle() { return "Vo  (µmol/min)"; }
 
 void zv_PlotDialogController::showDialog()
 {

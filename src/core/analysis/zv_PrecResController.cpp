@@ -26,9 +26,9 @@ std::string zv_PrecResController::selectionText() const
     return zv_Format(zv_Text("(%ld experiments selected)"), {static_cast<long>(app->nPrecSel)});
 }
 
-std::string zv_PrecResController::meanText() const { return zv_Format("%.3f \u00B5mol/min", {arithMean}); }
+std::string zv_PrecResController::meanText() const { return zv_Format("%.3f µmol/min", {arithMean}); }
 
-std::string zv_PrecResController::stdDevText() const { return zv_Format("%.3f \u00B5mol/min", {StdDev}); }
+std::string zv_PrecResController::stdDevText() const { return zv_Format("%.3f µmol/min", {StdDev}); }
 
 void zv_PrecResController::showDialog()
 {
