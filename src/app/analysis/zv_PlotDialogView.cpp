@@ -70,7 +70,7 @@ zv_PlotDialogView::zv_PlotDialogView(zv_PlotDialogController& controller, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(plotRow, 1);
     layout->addLayout(buttons);
-    resize(620, 620);
+    resize(600, 740);
 }
 
 void zv_PlotDialogView::setOKTitle(const std::string& title) { OKButton_->setText(QString::fromStdString(title)); }

@@ -6,7 +6,7 @@
 
 zv_PlotWidget::zv_PlotWidget(Producer producer, QWidget* parent) : QWidget(parent), producer_(std::move(producer))
 {
-    setMinimumSize(400, 420);
+    setMinimumSize(420, 520);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -42,7 +42,7 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     tableView_->setFocusPolicy(Qt::NoFocus);
     tableView_->verticalHeader()->setVisible(false);
     tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tableView_->setMinimumSize(520, 200);
+    tableView_->setMinimumSize(640, 200);
 
     auto* form = new QFormLayout;
     form->addRow(selection_);

@@ -65,7 +65,7 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
     tableView_->verticalHeader()->setVisible(false);
     tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tableView_->setMinimumSize(520, 260);
+    tableView_->setMinimumSize(640, 260);
     connect(tableView_, &QTableView::clicked, this,
             [this](const QModelIndex& index) { controller_.rowClicked(index.row()); });
     connect(tableView_, &QTableView::activated, this,

@@ -82,7 +82,16 @@ float& zv_SelController::condition(zv_SelCondition c)
     return selI;
 }
 
-float zv_SelController::condition(zv_SelCondition c) const { return const_cast<zv_SelController*>(this)->condition(c); }
+float zv_SelController::condition(zv_SelCondition c) const
+{
+    switch (c) {
+    case zv_SelCondition::Vol: return selVol;
+    case zv_SelCondition::pH: return selpH;
+    case zv_SelCondition::S: return selS;
+    case zv_SelCondition::I: break;
+    }
+    return selI;
+}
 
 float zv_SelController::runValue(const zv_ExptRun& run, zv_SelCondition c)
 {
