@@ -42,6 +42,8 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemMoreFrom:
     case zv_MenuItem::itemQuit:
     case zv_MenuItem::itemGoHome:
+    case zv_MenuItem::itemPrecision:
+    case zv_MenuItem::itemPHProfile:
         return true;
     default:
         // Save, Load, the lists, Copy, the analyses and Go home come with their commands.
