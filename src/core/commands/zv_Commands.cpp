@@ -41,6 +41,7 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemWhatNext:
     case zv_MenuItem::itemMoreFrom:
     case zv_MenuItem::itemQuit:
+    case zv_MenuItem::itemGoHome:
     case zv_MenuItem::itemKinetics:
         return true;
     default:
