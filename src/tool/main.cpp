@@ -11,6 +11,7 @@
 // A new command adds exactly one line here.
 #define ZV_TOOL_COMMANDS(COMMAND)                                                                       \
     COMMAND(lab, "run the laboratory on a known enzyme from a script; print the runs as CSV")          \
+    COMMAND(fit, "fit Km and Vmax with 95 % limits to \"S,v\" pairs, as the kinetic analysis does")   \
     /* end of the commands */
 
 #define ZV_TOOL_DECLARE(name, summary) \
