@@ -10,7 +10,8 @@ std::vector<zv_Point> zv_TraceOverlay::partialPath(const std::vector<zv_Point>& 
     double total = 0.0;
     for (size_t k = 1; k < path.size(); ++k)
         total += std::hypot(path[k].x - path[k - 1].x, path[k].y - path[k - 1].y);
-    if (fraction >= 1.0 || total == 0.0) return fraction >= 1.0 ? path : std::vector<zv_Point>{path.front()};
+    if (fraction >= 1.0) return path;
+    if (fraction <= 0.0 || total == 0.0) return {path.front()};
 
     double left = fraction * total;
     std::vector<zv_Point> out{path.front()};
