@@ -10,7 +10,7 @@ namespace {
 class ScriptedEnzSel : public zv_EnzSelController::View {
 public:
     ScriptedEnzSel(zv_EnzSelController& c, zv_PanelScript& s) : c_(c), s_(s) {}
-    void selectGroupRow(int row) override { selectedRow = row; }
+    void selectGroupRow(int row) override { s_.preselectedRow = row; }
     void setOKTitle(const std::string&) override {}
     void runModal() override
     {
@@ -22,7 +22,6 @@ public:
             c_.cancelButtonClicked();
     }
     void stopModal() override {}
-    int selectedRow = -1;
 
 private:
     zv_EnzSelController& c_;

@@ -16,6 +16,7 @@ struct zv_PanelScript {
     std::optional<int> groupRow;
     bool groupOK = true;
     int groupDialogsShown = 0;
+    int preselectedRow = -1;   // the row the group dialog opened with
     int infoPanelsShown = 0;
     std::string lastInfoTexts[4];
     int introShown = 0;
