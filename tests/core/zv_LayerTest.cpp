@@ -253,12 +253,14 @@ TEST_F(LayerTest, AFailedRunNamesItsFailureAndPostsNoSignal)
     EXPECT_TRUE(ts.fakes.deferred.queue.empty());
 }
 
-TEST_F(LayerTest, FailureTextsAreLookedUp)
+TEST_F(LayerTest, TextsAreLookedUpAndDrawnInMacRoman)
 {
     ts.fakes.dialogs.translations["SPLAT!"] = "PLATSCH!";
     ts.fakes.dialogs.translations["Latest Experimental Plot"] = "Letzte Messung";
+    ts.fakes.dialogs.translations["Absorbance"] = "Extinktion ₐ";
     ts.addRun(20, 7, 1, 0, 1.0f);
     EXPECT_TRUE(zv_FindText(draw(2.0f), "Letzte Messung"));
+    EXPECT_TRUE(zv_FindText(draw(2.0f), "Extinktion ?")) << "drawn in the plots' 8-bit character set";
     ts.addRun(20, 7, 1, 0, -1.0f);
     EXPECT_TRUE(zv_FindText(draw(2.0f), "PLATSCH!"));
 }
