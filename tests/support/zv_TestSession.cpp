@@ -1,6 +1,7 @@
 #include "support/zv_TestSession.h"
 
 #include "commands/zv_OpeningPanels.h"
+#include "day/zv_NewDayController.h"
 #include "session/zv_EnzInfoController.h"
 #include "session/zv_EnzSelController.h"
 #include "session/zv_Reslist.h"
@@ -10,7 +11,7 @@ namespace {
 class ScriptedEnzSel : public zv_EnzSelController::View {
 public:
     ScriptedEnzSel(zv_EnzSelController& c, zv_PanelScript& s) : c_(c), s_(s) {}
-    void selectGroupRow(int row) override { selectedRow = row; }
+    void selectGroupRow(int row) override { s_.preselectedRow = row; }
     void setOKTitle(const std::string&) override {}
     void runModal() override
     {
@@ -22,7 +23,6 @@ public:
             c_.cancelButtonClicked();
     }
     void stopModal() override {}
-    int selectedRow = -1;
 
 private:
     zv_EnzSelController& c_;
@@ -73,10 +73,63 @@ private:
     bool close_;
 };
 
+class ScriptedNewDay : public zv_NewDayController::View {
+public:
+    ScriptedNewDay(zv_NewDayController& c, zv_PanelScript& s) : c_(c), s_(s) { s_.lastNewDay = {}; }
+    void setDayText(const std::string& t) override { s_.lastNewDay.dayText = t; }
+    void setSamplesText(const std::string& t) override { s_.lastNewDay.samplesText = t; }
+    void setThawText(const std::string& t) override { s_.lastNewDay.thawText = t; }
+    void setStepperRange(int64_t lo, int64_t hi, int64_t inc) override
+    {
+        s_.lastNewDay.stepperMin = lo;
+        s_.lastNewDay.stepperMax = hi;
+        s_.lastNewDay.stepperIncrement = inc;
+    }
+    void setStepperValue(int64_t v) override { s_.lastNewDay.stepperValue = v; }
+    void setStepperEnabled(bool e) override { s_.lastNewDay.stepperEnabled = e; }
+    void setOKEnabled(bool e) override { s_.lastNewDay.okEnabled = e; }
+    void setOKTitle(const std::string& t) override { s_.lastNewDay.okTitle = t; }
+    void makeStepperFirstResponder() override { s_.lastNewDay.stepperFirstResponder = true; }
+    void runModal() override
+    {
+        ++s_.newDayShown;
+        if (s_.onNewDay) s_.onNewDay();
+        if (!s_.thawCounts.empty()) {
+            int64_t v = s_.thawCounts.front();
+            s_.thawCounts.pop_front();
+            zv_NewDayPanelSeen& p = s_.lastNewDay;
+            if (p.stepperEnabled && p.stepperMax >= p.stepperMin) {
+                if (v < p.stepperMin) v = p.stepperMin;
+                if (v > p.stepperMax) v = p.stepperMax;
+                p.stepperValue = v;
+                c_.stepperDidChange(v);
+            }
+        }
+        c_.OKButtonPressed();
+    }
+    void stopModal() override {}
+
+private:
+    zv_NewDayController& c_;
+    zv_PanelScript& s_;
+};
+
+// Undoes one replacement of a view factory: the factory the program installed comes back.
+template <class Factory>
+std::function<void()> keep(Factory& factory)
+{
+    return [&factory, saved = factory] { factory = saved; };
+}
+
 }  // namespace
 
 zv_TestSession::zv_TestSession()
 {
+    // The front end's tests share the binary with the real views; they get them back after.
+    restoreFactories_ = {keep(zv_EnzSelController::viewFactory()),   keep(zv_EnzInfoController::viewFactory()),
+                         keep(zv_IntroController::viewFactory()),     keep(zv_WelcomeController::viewFactory()),
+                         keep(zv_NewDayController::viewFactory()),    keep(zv_SelController::viewFactory()),
+                         keep(zv_PlotDialogController::viewFactory()), keep(zv_PrecResController::viewFactory())};
     zv_EnzSelController::viewFactory() = [this](zv_EnzSelController& c) {
         return std::make_unique<ScriptedEnzSel>(c, panels);
     };
@@ -90,16 +143,25 @@ zv_TestSession::zv_TestSession()
         return std::make_unique<ScriptedOpening<zv_WelcomeController>>(c, panels.welcomeShown,
                                                                        panels.closeWelcome);
     };
+    zv_NewDayController::viewFactory() = [this](zv_NewDayController& c) {
+        return std::make_unique<ScriptedNewDay>(c, panels);
+    };
+    zv_SelController::viewFactory() = [this](zv_SelController& c) {
+        return std::make_unique<zv_ScriptedSelView>(c, panels.selection);
+    };
+    zv_PlotDialogController::viewFactory() = [this](zv_PlotDialogController& c) {
+        return std::make_unique<zv_ScriptedPlotView>(c, panels.plots);
+    };
+    zv_PrecResController::viewFactory() = [this](zv_PrecResController& c) {
+        return std::make_unique<zv_ScriptedPrecResView>(c, panels.precRes);
+    };
     session = std::make_unique<zv_AppDelegate>(fakes.platform());
 }
 
 zv_TestSession::~zv_TestSession()
 {
     session.reset();
-    zv_EnzSelController::viewFactory() = nullptr;
-    zv_EnzInfoController::viewFactory() = nullptr;
-    zv_IntroController::viewFactory() = nullptr;
-    zv_WelcomeController::viewFactory() = nullptr;
+    for (auto& restore : restoreFactories_) restore();
 }
 
 void zv_TestSession::start()
