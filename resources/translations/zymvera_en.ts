@@ -5,33 +5,33 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:128</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:132</extracomment>
         <translation>https://en.wikipedia.org/wiki/Enzyme_kinetics</translation>
     </message>
     <message>
         <source>Zymvera</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:82</extracomment>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:50</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:82</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:86</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Reselect Enzyme</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:95</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:100</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>src/core/commands/zv_OpeningPanels.cpp:15</extracomment>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:22</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -382,6 +382,307 @@ The program will give you an unknown enzyme of that group.</source>
     <message>
         <source>Close</source>
         <extracomment>src/app/session/zv_HelpWindow.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Error</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to perform a kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The (failed) kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:68</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to draw a pH profile.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:16</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plotting the pH profile took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any successful experimental runs!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You only selected one successful experimental run - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You only selected %ld successful experimental runs - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The precision analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should now repeat the kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results obtained from nonlinear least squares regression:</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(with 95% confidence limits)</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Rate Against Substrate Concentration</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for enzyme %@</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH profile of enzyme %@</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%ld experiments selected)</source>
+        <extracomment>src/core/analysis/zv_PrecResController.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.3g min</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:113</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:122</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.1f</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:124</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2g</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absorbance</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t know what time of day it is!
+[I can&apos;t start days except in the morning.]</source>
+        <extracomment>src/core/day/zv_Clock.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
+   [not started] </source>
+        <extracomment>src/core/day/zv_Clock.cpp:94</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
+  %@ (day %lu)  </source>
+        <extracomment>src/core/day/zv_Clock.cpp:95</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for lunch.
+Break for an hour.</source>
+        <extracomment>src/core/day/zv_Clock.cpp:101</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everybody else is going home.
+Do you want to work late?</source>
+        <extracomment>src/core/day/zv_Clock.cpp:109</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spend half an hour having tea.</source>
+        <extracomment>src/core/day/zv_Clock.cpp:110</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s getting quite late.
+Do you want to continue working?</source>
+        <extracomment>src/core/day/zv_Clock.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are too tired to work any later than this!</source>
+        <extracomment>src/core/day/zv_Clock.cpp:137</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit Zymvera?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should now plan your experimental tactics for today. You need to decide what experimental runs to carry out, what analyses to perform, and so on.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planning has taken you an hour.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s day %ld.</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You have %ld.)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You have none left!)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no thawed enzyme left: you can do no more experimental work today.
+(You could thaw some more tomorrow morning.)</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:40</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no enzyme left, thawed or otherwise.
+You can do no more experimental work.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use
+%g µL as the last %g µL cannot be used.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use %g µL!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll need to use more enzyme than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH must be between %.2g and %.2g!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:62</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll need more substrate than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:67</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Think!  You are wasting substrate.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:71</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are trying to use a silly amount of inhibitor!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:143</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:144</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SPLAT!]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:147</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO FAST]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO SLOW]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:153</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vₒ = %0.3g µmol/min</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:156</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
