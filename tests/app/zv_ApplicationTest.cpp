@@ -1,7 +1,7 @@
 // Journeys through the real windows, from the program's start.
+#include "session/zv_Application.h"
 #include "commands/zv_MenuBar.h"
 #include "session/zv_AppDelegate.h"
-#include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
 #include "session/zv_HelpWindow.h"
 #include "session/zv_QtDialogServices.h"
@@ -30,7 +30,10 @@ std::unique_ptr<zv_UniformSource> drawsForVn0438()
 
 class Journey : public ::testing::Test {
 protected:
-    Journey() : program(drawsForVn0438()) { program.dialogs().setExitHandler([this] { ++exits; }); }
+    Journey() : program(drawsForVn0438())
+    {
+        program.dialogs().setExitHandler([this] { ++exits; });
+    }
 
     zv_Application program;
     int exits = 0;
@@ -41,17 +44,18 @@ zv_ModalDriver::Action press(const char* button)
     return [button](QWidget* modal) { zv_ModalDriver::click(modal, QLatin1String(button)); };
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(Journey, FromTheOpeningPanelsThroughTheEnzymeChoiceToTheBench)
 {
     bool menuHiddenAtStart = false;
     QString name, ref, conc, act;
     zv_ModalDriver driver;
-    driver.then([&](QWidget* modal) {
-              menuHiddenAtStart = program.window().menuBar()->isHidden();
-              zv_ModalDriver::click(modal, QStringLiteral("OKButton"));
-          })
+    driver
+        .then([&](QWidget* modal) {
+            menuHiddenAtStart = program.window().menuBar()->isHidden();
+            zv_ModalDriver::click(modal, QStringLiteral("OKButton"));
+        })
         .then(press("OKButton"))
         .then(press("OKButton"))
         .then([&](QWidget* modal) {
@@ -64,14 +68,14 @@ TEST_F(Journey, FromTheOpeningPanelsThroughTheEnzymeChoiceToTheBench)
 
     ASSERT_TRUE(program.start());
     ASSERT_GE(driver.seen.size(), 4);
-    EXPECT_EQ(driver.seen.mid(0, 4), (QStringList{"zv_IntroController", "zv_WelcomeController",
-                                                  "zv_EnzSelController", "zv_EnzInfoController"}));
+    EXPECT_EQ(driver.seen.mid(0, 4), (QStringList{"zv_IntroController", "zv_WelcomeController", "zv_EnzSelController",
+                                                  "zv_EnzInfoController"}));
     EXPECT_TRUE(menuHiddenAtStart);
 
     zv_AppDelegate& session = program.session();
     EXPECT_GE(session.EnzChar->ID, 341);
     EXPECT_LE(session.EnzChar->ID, 345);
-    EXPECT_EQ(session.EnzChar->ID, 341);   // OK with the preselected group
+    EXPECT_EQ(session.EnzChar->ID, 341); // OK with the preselected group
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^PR/\\d\\d-\\d\\d\\d-\\d\\d\\d$"))
                     .match(QString::fromStdString(session.EnzChar->ref))
                     .hasMatch())
@@ -102,7 +106,7 @@ TEST_F(Journey, ClosingTheOpeningPanelEndsTheProgramWithoutTheWelcomePanel)
     EXPECT_EQ(driver.seen, QStringList{"zv_IntroController"});
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(program.session().terminating);
-    EXPECT_EQ(program.session().ec, nullptr);   // start-up went no further
+    EXPECT_EQ(program.session().ec, nullptr); // start-up went no further
     EXPECT_FALSE(program.window().isVisible());
 }
 

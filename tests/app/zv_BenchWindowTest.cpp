@@ -1,5 +1,5 @@
-#include "bench/zv_GraphView.h"
 #include "session/zv_BenchWindow.h"
+#include "bench/zv_GraphView.h"
 
 #include <QLabel>
 #include <QLineEdit>

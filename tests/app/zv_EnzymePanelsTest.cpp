@@ -29,7 +29,7 @@ QStringList groupTitles(QWidget* dialog)
     return titles;
 }
 
-}  // namespace
+} // namespace
 
 TEST(EnzymeGroupDialog, ShowsTheFiveGroupsInOrderWithTheCurrentOnePreselected)
 {
@@ -88,8 +88,10 @@ TEST(EnzymeGroupDialog, CancelAndTheCloseControlLeaveTheEnzymeUntouched)
         zv_ModalDriver driver;
         driver.then([useCloseControl](QWidget* modal) {
             modal->findChild<QRadioButton*>(QStringLiteral("dehydrogenase"))->click();
-            if (useCloseControl) modal->close();
-            else zv_ModalDriver::click(modal, QStringLiteral("cancelButton"));
+            if (useCloseControl)
+                modal->close();
+            else
+                zv_ModalDriver::click(modal, QStringLiteral("cancelButton"));
         });
         zv_EnzSelController dialog;
         dialog.showDialog();

@@ -15,4 +15,7 @@ zv_FakeSession::zv_FakeSession()
     session->expt->InitEnz();
 }
 
-zv_FakeSession::~zv_FakeSession() { session.reset(); }
+zv_FakeSession::~zv_FakeSession()
+{
+    session.reset();
+}

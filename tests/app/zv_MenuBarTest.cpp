@@ -1,5 +1,5 @@
-#include "commands/zv_Commands.h"
 #include "commands/zv_MenuBar.h"
+#include "commands/zv_Commands.h"
 #include "zv_FakeSession.h"
 #include "zv_ModalDriver.h"
 
@@ -36,7 +36,7 @@ struct Expectation {
     bool rule;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MenuBar, HoldsEveryCommandOfTheProgram)
 {
@@ -56,13 +56,13 @@ TEST_F(MenuBar, AFreshSessionEnablesTheEnzymeCommandsAndNotTheResultsOrAnalyses)
     s.session->Events->nResults = 1;
     openEveryMenu();
     const Expectation table[] = {
-        {zv_MenuItem::itemSave, true},          {zv_MenuItem::itemRestart, true},
-        {zv_MenuItem::itemInformation, true},   {zv_MenuItem::itemGoHome, true},
-        {zv_MenuItem::itemLoad, true},          {zv_MenuItem::itemListExperimental, false},
-        {zv_MenuItem::itemListKinetic, false},  {zv_MenuItem::itemCopy, false},
-        {zv_MenuItem::itemPrecision, false},    {zv_MenuItem::itemKinetics, false},
-        {zv_MenuItem::itemPHProfile, false},    {zv_MenuItem::itemContents, true},
-        {zv_MenuItem::itemWhatNext, true},      {zv_MenuItem::itemMoreFrom, true},
+        {zv_MenuItem::itemSave, true},         {zv_MenuItem::itemRestart, true},
+        {zv_MenuItem::itemInformation, true},  {zv_MenuItem::itemGoHome, true},
+        {zv_MenuItem::itemLoad, true},         {zv_MenuItem::itemListExperimental, false},
+        {zv_MenuItem::itemListKinetic, false}, {zv_MenuItem::itemCopy, false},
+        {zv_MenuItem::itemPrecision, false},   {zv_MenuItem::itemKinetics, false},
+        {zv_MenuItem::itemPHProfile, false},   {zv_MenuItem::itemContents, true},
+        {zv_MenuItem::itemWhatNext, true},     {zv_MenuItem::itemMoreFrom, true},
     };
     for (const Expectation& e : table)
         EXPECT_EQ(enabled(e.item), e.rule && zv_Commands::isAvailable(e.item)) << static_cast<int>(e.item);
@@ -77,8 +77,8 @@ TEST_F(MenuBar, BeforeAnEnzymeIsChosenSelectReadsSelectAndTheEnzymeCommandsAreDi
     openEveryMenu();
     EXPECT_EQ(menus.action(zv_MenuItem::itemSelect)->text(), QStringLiteral("Select..."));
     EXPECT_TRUE(enabled(zv_MenuItem::itemSelect));
-    for (zv_MenuItem item : {zv_MenuItem::itemSave, zv_MenuItem::itemRestart, zv_MenuItem::itemInformation,
-                             zv_MenuItem::itemGoHome})
+    for (zv_MenuItem item :
+         {zv_MenuItem::itemSave, zv_MenuItem::itemRestart, zv_MenuItem::itemInformation, zv_MenuItem::itemGoHome})
         EXPECT_FALSE(enabled(item)) << static_cast<int>(item);
 }
 
@@ -98,7 +98,7 @@ TEST_F(MenuBar, RunsAndAnalysesEnableTheirCommandsAsTheSessionGoesOn)
         s.session->Events->nKinetics = step.nKinetics;
         openEveryMenu();
         const Expectation table[] = {
-            {zv_MenuItem::itemListExperimental, step.lists}, {zv_MenuItem::itemCopy, step.lists},
+            {zv_MenuItem::itemListExperimental, step.lists},  {zv_MenuItem::itemCopy, step.lists},
             {zv_MenuItem::itemListKinetic, step.kineticList}, {zv_MenuItem::itemPrecision, step.analyses},
             {zv_MenuItem::itemKinetics, step.analyses},       {zv_MenuItem::itemPHProfile, step.analyses},
         };

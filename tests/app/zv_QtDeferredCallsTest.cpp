@@ -13,7 +13,7 @@ TEST(DeferredCalls, RunAfterTheCurrentHandlerInTheOrderPosted)
     std::vector<int> order;
     deferred.post([&] {
         order.push_back(1);
-        deferred.post([&] { order.push_back(3); });   // queued behind what is already waiting
+        deferred.post([&] { order.push_back(3); }); // queued behind what is already waiting
     });
     deferred.post([&] { order.push_back(2); });
     EXPECT_TRUE(order.empty());

@@ -1,7 +1,7 @@
+#include "session/zv_QtDialogServices.h"
 #include "session/zv_FileDialog.h"
 #include "session/zv_HelpWindow.h"
 #include "session/zv_MessageBox.h"
-#include "session/zv_QtDialogServices.h"
 #include "zv_ModalDriver.h"
 
 #include <QApplication>
@@ -57,7 +57,8 @@ zv_ModalDriver::Action answer(SeenAlert& seen, const QString& press)
         QList<QAbstractButton*> buttons = box->buttons();
         std::sort(buttons.begin(), buttons.end(),
                   [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
-        for (QAbstractButton* b : buttons) seen.buttonsLeftToRight << b->text();
+        for (QAbstractButton* b : buttons)
+            seen.buttonsLeftToRight << b->text();
         if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
         if (press.isEmpty()) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -68,7 +69,7 @@ zv_ModalDriver::Action answer(SeenAlert& seen, const QString& press)
     };
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DialogServices, AQuestionShowsNoBeforeYesWithNoAsDefaultAndAnswers1000Or1001)
 {
@@ -81,8 +82,8 @@ TEST_F(DialogServices, AQuestionShowsNoBeforeYesWithNoAsDefaultAndAnswers1000Or1
         zv_ModalDriver driver;
         driver.then(answer(seen, c.press));
         window.show();
-        const int result = services.runAlert("Zymvera", "Are you sure?\r\nReally?", {"No", "Yes"},
-                                             zv_AlertStyle::Informational);
+        const int result =
+            services.runAlert("Zymvera", "Are you sure?\r\nReally?", {"No", "Yes"}, zv_AlertStyle::Informational);
         EXPECT_EQ(result, c.expected) << "pressing '" << c.press.toStdString() << "'";
         EXPECT_EQ(seen.title, QStringLiteral("Zymvera"));
         EXPECT_EQ(seen.text, QStringLiteral("Are you sure?\nReally?"));
@@ -132,7 +133,7 @@ public:
 public slots:
     void open(const QUrl& url) { urls << url; }
 };
-}  // namespace
+} // namespace
 
 TEST_F(DialogServices, AnAddressIsHandedToTheDesktopAndTheClipboardGetsTheText)
 {
@@ -214,14 +215,14 @@ TEST_F(DialogServices, HelpOpensAtItsAnchorAndStaysUsableWhileAPanelIsModal)
         services.openHelpAnchor("enz_sel");
         helpParentDuringPanel = services.helpWindow()->parentWidget();
         helpVisibleDuringPanel = services.helpWindow()->isVisible();
-        EXPECT_EQ(QApplication::activeModalWidget(), modal);   // the panel stays open and modal
+        EXPECT_EQ(QApplication::activeModalWidget(), modal); // the panel stays open and modal
         static_cast<QDialog*>(modal)->accept();
     });
     panel.exec();
     EXPECT_EQ(helpParentDuringPanel, &panel);
     EXPECT_TRUE(helpVisibleDuringPanel);
     ASSERT_NE(services.helpWindow(), nullptr);
-    EXPECT_EQ(services.helpWindow()->parentWidget(), &window);   // home again, still open
+    EXPECT_EQ(services.helpWindow()->parentWidget(), &window); // home again, still open
     EXPECT_TRUE(services.helpWindow()->isVisible());
     EXPECT_EQ(services.helpWindow()->currentSource().fragment(), QStringLiteral("enz_sel"));
 }

@@ -25,14 +25,22 @@ QString unescapeXml(const QString& text)
             continue;
         }
         const QString entity = text.mid(i + 1, end - i - 1);
-        if (entity == QLatin1String("amp")) out += QLatin1Char('&');
-        else if (entity == QLatin1String("lt")) out += QLatin1Char('<');
-        else if (entity == QLatin1String("gt")) out += QLatin1Char('>');
-        else if (entity == QLatin1String("quot")) out += QLatin1Char('"');
-        else if (entity == QLatin1String("apos")) out += QLatin1Char('\'');
-        else if (entity.startsWith(QLatin1String("#x"))) out += QChar(entity.mid(2).toUInt(nullptr, 16));
-        else if (entity.startsWith(QLatin1Char('#'))) out += QChar(entity.mid(1).toUInt(nullptr, 10));
-        else out += QLatin1Char('&') + entity + QLatin1Char(';');
+        if (entity == QLatin1String("amp"))
+            out += QLatin1Char('&');
+        else if (entity == QLatin1String("lt"))
+            out += QLatin1Char('<');
+        else if (entity == QLatin1String("gt"))
+            out += QLatin1Char('>');
+        else if (entity == QLatin1String("quot"))
+            out += QLatin1Char('"');
+        else if (entity == QLatin1String("apos"))
+            out += QLatin1Char('\'');
+        else if (entity.startsWith(QLatin1String("#x")))
+            out += QChar(entity.mid(2).toUInt(nullptr, 16));
+        else if (entity.startsWith(QLatin1Char('#')))
+            out += QChar(entity.mid(1).toUInt(nullptr, 10));
+        else
+            out += QLatin1Char('&') + entity + QLatin1Char(';');
         i = end;
     }
     return out;
@@ -43,19 +51,31 @@ QString cppLiteral(const QString& text)
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
         default:
-            if (c.unicode() < 0x20) out += QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QLatin1Char('0'));
-            else out += c;
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QLatin1Char('0'));
+            else
+                out += c;
         }
     }
     return out + QLatin1Char('"');
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
