@@ -88,16 +88,21 @@ QWidget* zv_BenchWindow::makeConditions()
         const char* name;
         const char* caption;
         const char* unit;
+        const char* tip;
     };
     const Row rows[] = {
-        {zv_Box::Vol, "Vol_box", ZV_TEXT_NOOP("Enzyme solution"), ZV_TEXT_NOOP("µL")},
-        {zv_Box::pH, "pH_box", ZV_TEXT_NOOP("pH"), ""},
-        {zv_Box::Substrate, "Substrate_box", ZV_TEXT_NOOP("Substrate"), ZV_TEXT_NOOP("mM")},
-        {zv_Box::Inhibitor, "Inhibitor_box", ZV_TEXT_NOOP("Inhibitor"), ZV_TEXT_NOOP("mM")},
+        {zv_Box::Vol, "Vol_box", ZV_TEXT_NOOP("Enzyme solution"), ZV_TEXT_NOOP("µL"),
+         ZV_TEXT_NOOP("Volume of today's thawed enzyme solution for the run: at least 5 µL")},
+        {zv_Box::pH, "pH_box", ZV_TEXT_NOOP("pH"), "", ZV_TEXT_NOOP("pH of the assay, from 4 to 10")},
+        {zv_Box::Substrate, "Substrate_box", ZV_TEXT_NOOP("Substrate"), ZV_TEXT_NOOP("mM"),
+         ZV_TEXT_NOOP("Substrate concentration, from 0 to 100 mM")},
+        {zv_Box::Inhibitor, "Inhibitor_box", ZV_TEXT_NOOP("Inhibitor"), ZV_TEXT_NOOP("mM"),
+         ZV_TEXT_NOOP("Inhibitor concentration: 0 for none")},
     };
     int r = 0;
     for (const Row& row : rows) {
         QLineEdit* edit = makeBox(row.box, row.name);
+        edit->setToolTip(zv_Tr(row.tip));
         auto* caption = new QLabel(zv_Tr(row.caption));
         caption->setBuddy(edit);
         grid->addWidget(caption, r, 0);
