@@ -6,6 +6,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -63,9 +66,14 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     stepper_ = new QSpinBox;
     stepper_->setObjectName(QStringLiteral("stepper"));
     stepper_->setRange(0, 0);
-    // The stepper only steps; the label beside it shows the number.
+    // The stepper only steps; the label beside it shows the number, so only its arrows show.
     stepper_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    stepper_->setMaximumWidth(56);
+    if (auto* field = stepper_->findChild<QLineEdit*>()) field->setVisible(false);
+    QStyleOptionSpinBox option;
+    option.initFrom(stepper_);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QRect arrows = stepper_->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, stepper_);
+    stepper_->setFixedWidth(arrows.width() + 2 * stepper_->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth) + 2);
     connect(stepper_, &QSpinBox::valueChanged, this, [this](int v) { controller_.stepperDidChange(v); });
 
     help_ = new QPushButton(lookedUp("Help"));
