@@ -9,8 +9,9 @@
 //   int entry(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 // taking the words after the command's name and returning the exit status.
 // A new command adds exactly one line here.
-#define ZV_TOOL_COMMANDS(COMMAND)                                                                         \
-    COMMAND(lab, zv_ToolLab, "run the laboratory on a known enzyme from a script; print the runs as CSV") \
+#define ZV_TOOL_COMMANDS(COMMAND)                                                                                \
+    COMMAND(lab, zv_ToolLab, "run the laboratory on a known enzyme from a script; print the runs as CSV")        \
+    COMMAND(fit, zv_Tool_fit, "fit Km and Vmax with 95 % limits to \"S,v\" pairs, as the kinetic analysis does") \
     /* end of the commands */
 
 #define ZV_TOOL_DECLARE(name, entry, summary) \
