@@ -18,3 +18,19 @@ struct zv_Cross {
 };
 // Pairs of consecutive single-line strokes that cross at their middles as an X does.
 std::vector<zv_Cross> zv_Crosses(const zv_DisplayList& list);
+
+inline std::vector<std::string> zv_TextStrings(const zv_DisplayList& list)
+{
+    std::vector<std::string> out;
+    for (const auto& t : zv_Texts(list)) out.push_back(t.text);
+    return out;
+}
+
+// Single lines from the point `from` (each stroke with one two-point subpath).
+inline std::vector<zv_StrokeItem> zv_LinesFrom(const zv_DisplayList& list, zv_Point from)
+{
+    std::vector<zv_StrokeItem> out;
+    for (const auto& s : zv_Strokes(list))
+        if (s.subpaths.size() == 1 && s.subpaths[0].size() == 2 && s.subpaths[0][0] == from) out.push_back(s);
+    return out;
+}
