@@ -1,9 +1,7 @@
 #include "day/zv_NewDayView.h"
 
-#include "session/zv_Dialogs.h"
+#include "session/zv_QtText.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +16,8 @@
 
 namespace {
 
-QString text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-QString lookedUp(const char* english) { return text(zv_Text(english)); }
+QString text(const std::string& utf8) { return zv_QStr(utf8); }
+QString lookedUp(const char* english) { return zv_Tr(english); }
 
 int clampToInt(int64_t v)
 {
@@ -37,16 +35,15 @@ const bool registered = [] {
 
 std::unique_ptr<zv_NewDayController::View> zv_MakeNewDayView(zv_NewDayController& controller)
 {
-    return std::make_unique<zv_NewDayView>(controller, QApplication::activeModalWidget());
+    return std::make_unique<zv_NewDayView>(controller, zv_PanelDialog::defaultParent());
 }
 
 zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
-    : QDialog(parent), controller_(controller)
+    : zv_PanelDialog(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("zv_NewDayController"));
     setWindowTitle(lookedUp("Zymvera"));
-    setModal(true);
-    // No close control and no "?" button: OK is the only way out.
+    // No close control: OK is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     day_ = new QLabel;
@@ -127,22 +124,3 @@ void zv_NewDayView::setStepperEnabled(bool enabled) { stepper_->setEnabled(enabl
 void zv_NewDayView::setOKEnabled(bool enabled) { ok_->setEnabled(enabled); }
 void zv_NewDayView::setOKTitle(const std::string& title) { ok_->setText(text(title)); }
 void zv_NewDayView::makeStepperFirstResponder() { stepper_->setFocus(Qt::OtherFocusReason); }
-
-void zv_NewDayView::runModal() { exec(); }
-
-void zv_NewDayView::stopModal()
-{
-    hide();
-    done(QDialog::Accepted);
-}
-
-void zv_NewDayView::closeEvent(QCloseEvent* event)
-{
-    // Closing would skip the thawing; the panel stays until OK.
-    event->ignore();
-}
-
-void zv_NewDayView::reject()
-{
-    // Escape, likewise.
-}

@@ -4,8 +4,7 @@
 // ignored, so a day never begins without its thawing.
 
 #include "day/zv_NewDayController.h"
-
-#include <QDialog>
+#include "session/zv_PanelDialog.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-class zv_NewDayView : public QDialog, public zv_NewDayController::View {
+class zv_NewDayView : public zv_PanelDialog, public zv_NewDayController::View {
     Q_OBJECT
 public:
     explicit zv_NewDayView(zv_NewDayController& controller, QWidget* parent = nullptr);
@@ -27,16 +26,16 @@ public:
     void setOKEnabled(bool enabled) override;
     void setOKTitle(const std::string& title) override;
     void makeStepperFirstResponder() override;
-    void runModal() override;
-    void stopModal() override;
+    void runModal() override { runPanel(); }
+    void stopModal() override { stopPanel(); }
 
     QSpinBox* stepper() const { return stepper_; }
     QPushButton* okButton() const { return ok_; }
     QPushButton* helpButton() const { return help_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    // Closing would skip the thawing: the window's close control is ignored, like Escape.
+    void closeControlUsed() override {}
 
 private:
     zv_NewDayController& controller_;
