@@ -114,10 +114,22 @@ private:
     zv_PanelScript& s_;
 };
 
+// Undoes one replacement of a view factory: the factory the program installed comes back.
+template <class Factory>
+std::function<void()> keep(Factory& factory)
+{
+    return [&factory, saved = factory] { factory = saved; };
+}
+
 }  // namespace
 
 zv_TestSession::zv_TestSession()
 {
+    // The front end's tests share the binary with the real views; they get them back after.
+    restoreFactories_ = {keep(zv_EnzSelController::viewFactory()),   keep(zv_EnzInfoController::viewFactory()),
+                         keep(zv_IntroController::viewFactory()),     keep(zv_WelcomeController::viewFactory()),
+                         keep(zv_NewDayController::viewFactory()),    keep(zv_SelController::viewFactory()),
+                         keep(zv_PlotDialogController::viewFactory()), keep(zv_PrecResController::viewFactory())};
     zv_EnzSelController::viewFactory() = [this](zv_EnzSelController& c) {
         return std::make_unique<ScriptedEnzSel>(c, panels);
     };
@@ -149,14 +161,7 @@ zv_TestSession::zv_TestSession()
 zv_TestSession::~zv_TestSession()
 {
     session.reset();
-    zv_EnzSelController::viewFactory() = nullptr;
-    zv_EnzInfoController::viewFactory() = nullptr;
-    zv_IntroController::viewFactory() = nullptr;
-    zv_WelcomeController::viewFactory() = nullptr;
-    zv_NewDayController::viewFactory() = nullptr;
-    zv_SelController::viewFactory() = nullptr;
-    zv_PlotDialogController::viewFactory() = nullptr;
-    zv_PrecResController::viewFactory() = nullptr;
+    for (auto& restore : restoreFactories_) restore();
 }
 
 void zv_TestSession::start()

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class zv_EnzSelController;
 
@@ -72,4 +73,8 @@ public:
     zv_FakePlatform fakes;
     zv_PanelScript panels;
     std::unique_ptr<zv_AppDelegate> session;
+
+private:
+    // Puts back the view factories that were installed before this session replaced them.
+    std::vector<std::function<void()>> restoreFactories_;
 };
