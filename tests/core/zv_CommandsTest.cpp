@@ -91,6 +91,7 @@ TEST(Commands, ACommandTheProgramDoesNotHaveDoesNothing)
     zv_TestSession t;
     t.start();
     for (int k = 0; k < 5; ++k) t.addRun(10, 7, 1, 0, 1);
+    t.fakes.dialogs.alerts.clear();   // the first morning's planning messages
     for (int k = 0; k < zv_MenuItemCount; ++k) {
         I item = static_cast<I>(k);
         if (zv_Commands::isAvailable(item)) continue;

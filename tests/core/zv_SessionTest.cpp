@@ -91,11 +91,12 @@ TEST(Session, RestartAfterRunsKeepsTheWorkersAndEmptiesTheLists)
     auto* clock = s.clock.get();
     auto oldEvents = s.Events;
 
+    t.fakes.dialogs.alerts.clear();   // the first morning's planning messages
     t.fakes.dialogs.answerYes();
     t.panels.groupRow = 4;
     s.dispatch(zv_MenuItem::itemRestart);
 
-    ASSERT_EQ(t.fakes.dialogs.alerts.size(), 1u);
+    ASSERT_EQ(t.fakes.dialogs.alerts.size(), 3u);   // the question, then the new day's two planning messages
     EXPECT_EQ(t.fakes.dialogs.alerts[0].title, "Zymvera");
     EXPECT_EQ(t.fakes.dialogs.alerts[0].text, kRestartQuestion);
     EXPECT_EQ(t.fakes.dialogs.alerts[0].buttons, (std::vector<std::string>{"No", "Yes"}));
@@ -141,7 +142,7 @@ TEST(Session, ReselectionAsksOnlyOnceAnEnzymeExists)
     t.panels.groupOK = true;
     t.panels.groupRow = 3;
     t.session->dispatch(zv_MenuItem::itemSelect);
-    EXPECT_TRUE(t.fakes.dialogs.alerts.empty()) << "no question before an enzyme was chosen";
+    EXPECT_EQ(t.fakes.dialogs.alerts.size(), 2u) << "no question before an enzyme was chosen, only the day's planning";
     EXPECT_EQ(t.session->EnzChar->ID, 344);
     EXPECT_EQ(t.session->Events->bEnzSel, 1);
     EXPECT_EQ(t.session->list.size(), 1u);
@@ -150,6 +151,7 @@ TEST(Session, ReselectionAsksOnlyOnceAnEnzymeExists)
     t.session->nulEnzyme = 480;
     t.session->clock->clkDay = 2;
     auto enzyme = t.session->EnzChar;
+    t.fakes.dialogs.alerts.clear();
     t.fakes.dialogs.answerNo();
     t.session->dispatch(zv_MenuItem::itemSelect);
     ASSERT_EQ(t.fakes.dialogs.alerts.size(), 1u);
@@ -168,7 +170,7 @@ TEST(Session, ReselectionAsksOnlyOnceAnEnzymeExists)
     t.session->dispatch(zv_MenuItem::itemSelect);
     EXPECT_EQ(t.session->EnzChar->ID, 341);
     EXPECT_TRUE(t.session->list.empty());
-    EXPECT_EQ(t.session->nSamples, 6);
+    EXPECT_EQ(t.session->nSamples, 5);   // a full stock, less the sample thawed on the new day 1
     for (bool visible : t.fakes.dialogs.menuBarHistory) EXPECT_TRUE(visible);
 }
 

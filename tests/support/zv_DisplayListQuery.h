@@ -1,5 +1,5 @@
 #pragma once
-// Looking into a display list from a test: its texts, its strokes, the text that reads so.
+// Questions tests ask of a drawing: its texts, its strokes, the crosses that mark points.
 
 #include "bench/zv_DisplayList.h"
 
@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
-inline std::vector<zv_TextItem> zv_Texts(const zv_DisplayList& list)
-{
-    std::vector<zv_TextItem> out;
-    for (const auto& item : list.items)
-        if (const auto* t = std::get_if<zv_TextItem>(&item)) out.push_back(*t);
-    return out;
-}
+std::vector<zv_TextItem> zv_Texts(const zv_DisplayList& list);
+std::vector<zv_StrokeItem> zv_Strokes(const zv_DisplayList& list);
+// The first text item with exactly this text.
+std::optional<zv_TextItem> zv_FindText(const zv_DisplayList& list, const std::string& text);
 
+struct zv_Cross {
+    zv_Point centre;
+    double halfSize = 0;
+};
+// Pairs of consecutive single-line strokes that cross at their middles as an X does.
+std::vector<zv_Cross> zv_Crosses(const zv_DisplayList& list);
+
+// The texts in the order drawn.
 inline std::vector<std::string> zv_TextStrings(const zv_DisplayList& list)
 {
     std::vector<std::string> out;
@@ -22,22 +27,7 @@ inline std::vector<std::string> zv_TextStrings(const zv_DisplayList& list)
     return out;
 }
 
-inline std::optional<zv_TextItem> zv_FindText(const zv_DisplayList& list, const std::string& text)
-{
-    for (const auto& t : zv_Texts(list))
-        if (t.text == text) return t;
-    return std::nullopt;
-}
-
-inline std::vector<zv_StrokeItem> zv_Strokes(const zv_DisplayList& list)
-{
-    std::vector<zv_StrokeItem> out;
-    for (const auto& item : list.items)
-        if (const auto* s = std::get_if<zv_StrokeItem>(&item)) out.push_back(*s);
-    return out;
-}
-
-// Single lines from the point `from` (each stroke with one two-point subpath).
+// Single lines from the point `from` (each a stroke with one two-point subpath).
 inline std::vector<zv_StrokeItem> zv_LinesFrom(const zv_DisplayList& list, zv_Point from)
 {
     std::vector<zv_StrokeItem> out;

@@ -1,6 +1,7 @@
 #include "support/zv_TestSession.h"
 
 #include "commands/zv_OpeningPanels.h"
+#include "day/zv_NewDayController.h"
 #include "session/zv_EnzInfoController.h"
 #include "session/zv_EnzSelController.h"
 #include "session/zv_Reslist.h"
@@ -72,6 +73,47 @@ private:
     bool close_;
 };
 
+class ScriptedNewDay : public zv_NewDayController::View {
+public:
+    ScriptedNewDay(zv_NewDayController& c, zv_PanelScript& s) : c_(c), s_(s) { s_.lastNewDay = {}; }
+    void setDayText(const std::string& t) override { s_.lastNewDay.dayText = t; }
+    void setSamplesText(const std::string& t) override { s_.lastNewDay.samplesText = t; }
+    void setThawText(const std::string& t) override { s_.lastNewDay.thawText = t; }
+    void setStepperRange(int64_t lo, int64_t hi, int64_t inc) override
+    {
+        s_.lastNewDay.stepperMin = lo;
+        s_.lastNewDay.stepperMax = hi;
+        s_.lastNewDay.stepperIncrement = inc;
+    }
+    void setStepperValue(int64_t v) override { s_.lastNewDay.stepperValue = v; }
+    void setStepperEnabled(bool e) override { s_.lastNewDay.stepperEnabled = e; }
+    void setOKEnabled(bool e) override { s_.lastNewDay.okEnabled = e; }
+    void setOKTitle(const std::string& t) override { s_.lastNewDay.okTitle = t; }
+    void makeStepperFirstResponder() override { s_.lastNewDay.stepperFirstResponder = true; }
+    void runModal() override
+    {
+        ++s_.newDayShown;
+        if (s_.onNewDay) s_.onNewDay();
+        if (!s_.thawCounts.empty()) {
+            int64_t v = s_.thawCounts.front();
+            s_.thawCounts.pop_front();
+            zv_NewDayPanelSeen& p = s_.lastNewDay;
+            if (p.stepperEnabled && p.stepperMax >= p.stepperMin) {
+                if (v < p.stepperMin) v = p.stepperMin;
+                if (v > p.stepperMax) v = p.stepperMax;
+                p.stepperValue = v;
+                c_.stepperDidChange(v);
+            }
+        }
+        c_.OKButtonPressed();
+    }
+    void stopModal() override {}
+
+private:
+    zv_NewDayController& c_;
+    zv_PanelScript& s_;
+};
+
 }  // namespace
 
 zv_TestSession::zv_TestSession()
@@ -89,6 +131,18 @@ zv_TestSession::zv_TestSession()
         return std::make_unique<ScriptedOpening<zv_WelcomeController>>(c, panels.welcomeShown,
                                                                        panels.closeWelcome);
     };
+    zv_NewDayController::viewFactory() = [this](zv_NewDayController& c) {
+        return std::make_unique<ScriptedNewDay>(c, panels);
+    };
+    zv_SelController::viewFactory() = [this](zv_SelController& c) {
+        return std::make_unique<zv_ScriptedSelView>(c, panels.selection);
+    };
+    zv_PlotDialogController::viewFactory() = [this](zv_PlotDialogController& c) {
+        return std::make_unique<zv_ScriptedPlotView>(c, panels.plots);
+    };
+    zv_PrecResController::viewFactory() = [this](zv_PrecResController& c) {
+        return std::make_unique<zv_ScriptedPrecResView>(c, panels.precRes);
+    };
     session = std::make_unique<zv_AppDelegate>(fakes.platform());
 }
 
@@ -99,6 +153,10 @@ zv_TestSession::~zv_TestSession()
     zv_EnzInfoController::viewFactory() = nullptr;
     zv_IntroController::viewFactory() = nullptr;
     zv_WelcomeController::viewFactory() = nullptr;
+    zv_NewDayController::viewFactory() = nullptr;
+    zv_SelController::viewFactory() = nullptr;
+    zv_PlotDialogController::viewFactory() = nullptr;
+    zv_PrecResController::viewFactory() = nullptr;
 }
 
 void zv_TestSession::start()

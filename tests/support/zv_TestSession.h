@@ -3,13 +3,34 @@
 // the panels answer as the test sets beforehand.
 
 #include "support/zv_FakePlatform.h"
+#include "support/zv_ScriptedAnalysisViews.h"
+#include "support/zv_ScriptedSelView.h"
 
 #include "session/zv_AppDelegate.h"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class zv_EnzSelController;
+
+// What the new-day panel showed the last time it was filled.
+struct zv_NewDayPanelSeen {
+    std::string dayText;
+    std::string samplesText;
+    std::string thawText;     // as it stood when OK was pressed
+    std::string okTitle;
+    int64_t stepperMin = -1;  // -1: never set
+    int64_t stepperMax = -1;
+    int64_t stepperIncrement = -1;
+    int64_t stepperValue = -1;
+    bool stepperEnabled = true;
+    bool okEnabled = true;
+    bool stepperFirstResponder = false;
+};
 
 struct zv_PanelScript {
     // Enzyme-group dialog: the row to click (none: keep the preselection), then OK or Cancel.
@@ -23,6 +44,18 @@ struct zv_PanelScript {
     int welcomeShown = 0;
     bool closeIntro = false;
     bool closeWelcome = false;
+    // New-day panel: where to set the stepper before OK, one entry per showing (none left:
+    // OK at once, as it stands). The stepper keeps a value within its range, as a real one does.
+    std::deque<int64_t> thawCounts;
+    int newDayShown = 0;
+    zv_NewDayPanelSeen lastNewDay;
+    // Runs while the panel is open, before it is answered.
+    std::function<void()> onNewDay;
+    // The three run-selection dialogs (precision, kinetic, pH profile).
+    zv_SelScript selection;
+    // The plot dialogs (kinetic result and examination, pH profile) and the precision result.
+    zv_PlotScript plots;
+    zv_PrecResScript precRes;
 };
 
 class zv_TestSession {

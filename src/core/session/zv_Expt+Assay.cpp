@@ -1,6 +1,164 @@
 // Experimental runs: the checks, the rate law, the noise and the outcome of one run.
+#include "bench/zv_EnzController.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
+#include "session/zv_EntryText.h"
 #include "session/zv_Expt.h"
+#include "session/zv_Format.h"
+#include "session/zv_Rand.h"
+#include "session/zv_Reslist.h"
 
-// Placeholder until the assay lands: every run is refused and nothing changes.
-bool zv_Expt::DoEnzRun() { return false; }
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kDeadVolume = 20.0;   // µL that can never be drawn from the tube
+constexpr float kSmallestVolume = 5.0f;
+constexpr float kLowestPH = 4.0f;
+constexpr float kHighestPH = 10.0f;
+constexpr float kMostSubstrate = 100.0f;
+constexpr double kRatePerMicrolitre = 0.25;   // µmol/min per µL of stock, times the group's factor
+constexpr double kNoise = 0.03;               // relative standard deviation of a measurement
+constexpr float kFastest = 10.0f;
+constexpr float kSlowest = 0.2f;
+
+void refuse(const std::string& text) { zv_Inform(zv_Text("Zymvera"), text); }
+
+float entry(zv_Box box) { return zv_EntryNumber(app->platform.bench->boxText(box)); }
+
+// The conditions as read, or nothing after the student was told why they are refused.
+// Every comparison is written so that a NaN fails it: a non-finite value must never be
+// recorded, and the field's own check is the one that refuses it.
+struct Conditions {
+    float V, P, S, I;
+};
+
+bool readConditions(Conditions& c)
+{
+    if (app->nulEnzyme == 0) {
+        refuse(app->nSamples != 0 ? zv_Text("You have no thawed enzyme left: you can do no more experimental work "
+                                            "today.\n(You could thaw some more tomorrow morning.)")
+                                  : zv_Text("You have no enzyme left, thawed or otherwise.\nYou can do no more "
+                                            "experimental work."));
+        return false;
+    }
+    c.V = entry(zv_Box::Vol);
+    const double usable = static_cast<double>(app->nulEnzyme) - kDeadVolume;
+    if (static_cast<double>(c.V) > usable) {
+        if (static_cast<double>(c.V) <= static_cast<double>(app->nulEnzyme))
+            refuse(zv_Format(zv_Text("You don't have enough enzyme to use\n%g µL as the last %g µL cannot be used."),
+                             {c.V, kDeadVolume}));
+        else
+            refuse(zv_Format(zv_Text("You don't have enough enzyme to use %g µL!"), {c.V}));
+        return false;
+    }
+    if (!(c.V >= kSmallestVolume)) {
+        refuse(zv_Text("You'll need to use more enzyme than that!"));
+        return false;
+    }
+    c.P = entry(zv_Box::pH);
+    if (!(c.P >= kLowestPH && c.P <= kHighestPH)) {
+        refuse(zv_Format(zv_Text("pH must be between %.2g and %.2g!"), {kLowestPH, kHighestPH}));
+        return false;
+    }
+    c.S = entry(zv_Box::Substrate);
+    if (!(c.S >= 0.0f)) {
+        refuse(zv_Text("You'll need more substrate than that!"));
+        return false;
+    }
+    if (c.S > kMostSubstrate) {
+        refuse(zv_Text("Think!  You are wasting substrate."));
+        return false;
+    }
+    c.I = entry(zv_Box::Inhibitor);
+    if (!(c.I >= 0.0f) || std::isinf(c.I)) {
+        refuse(zv_Text("You are trying to use a silly amount of inhibitor!"));
+        return false;
+    }
+    return true;
+}
+
+// Takes the volume from the thawed solution, in whole µL (a fraction of a µL is lost with
+// it). The checks leave at least the dead volume, so the result never wraps; the clamp
+// only guards a stock too large for a float to hold exactly.
+void useSolution(float V)
+{
+    const float left = static_cast<float>(app->nulEnzyme) - V;
+    uint64_t whole = 0;
+    if (left >= 18446744073709551616.0f)
+        whole = app->nulEnzyme;
+    else if (left > 0.0f)
+        whole = static_cast<uint64_t>(left);
+    if (whole > app->nulEnzyme) whole = app->nulEnzyme;
+    app->nulEnzyme = whole;
+}
+
+// 10^-x / 1000, the way the program has always formed its hydrogen-ion terms.
+float tenth(float x) { return static_cast<float>(std::pow(10.0, -static_cast<double>(x)) / 1000.0); }
+
+}  // namespace
+
+float zv_Expt::RateLaw(const zv_EnzChar& e, float V, float P, float S, float I, float g)
+{
+    const float h = tenth(P) / tenth(e.Ka);
+    const float k = tenth(e.Kb) / tenth(P);
+    const float Ki = 1.5f * e.Kn;
+    const float fK = (e.p == 0 || e.p == 2) ? 1.0f : 0.0f;
+    const float fV = (e.p == 1 || e.p == 2) ? 1.0f : 0.0f;
+    const auto m = static_cast<float>(e.m);
+    const auto n = static_cast<float>(e.n);
+
+    const float Kapp = e.Kn * (1.0f + fK * I / Ki) * (1.0f + (1.0f - m) * h + (1.0f - n) * k);
+    const float denominator = (1.0f + fV * I / Ki) * (1.0f + m * h + n * k);
+    const auto Vapp = static_cast<float>(static_cast<double>(e.mod) * kRatePerMicrolitre * static_cast<double>(V) /
+                                         static_cast<double>(denominator));
+    const float w = Vapp * S / (Kapp + S);
+    const auto factor = static_cast<float>(1.0 + kNoise * static_cast<double>(g));
+    const float v = w * factor;
+    // Rates are measured to four decimals.
+    return zv_EntryNumber(zv_Format("%0.4f", {v}));
+}
+
+bool zv_Expt::DoEnzRun()
+{
+    Conditions c{};
+    if (!readConditions(c)) return false;
+
+    useSolution(c.V);
+    UpdateEnzSoln();
+
+    const float g = gasdev(&idnum);
+    float v = RateLaw(*app->EnzChar, c.V, c.P, c.S, c.I, g);
+
+    // Accidents get likelier as the day wears on; the first run of a session is spared,
+    // though its draw is still made.
+    const int64_t tod = app->Events->todNow;
+    const uint32_t odds = tod == 5 ? 9 : tod == 4 ? 18 : tod == 3 ? 68 : 90;
+    const uint32_t r = app->platform.uniform->next();
+    const bool accident = r % odds == 0 && app->Events->nResults >= 2;
+
+    std::string label;
+    if (accident) {
+        zv_Inform(zv_Text("Ooops!"),
+                  zv_Text("You've just had one of those irritating accidents (spilled the enzyme solution, broke a "
+                          "pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially "
+                          "when you're tired."));
+        label = zv_Text("[SPLAT!]");
+        v = -1.0f;
+    } else if (v > kFastest) {
+        label = zv_Text("[TOO FAST]");
+        v = -20.0f;
+    } else if (v < kSlowest) {
+        label = zv_Text("[TOO SLOW]");
+        v = 0.0f;
+    } else {
+        label = zv_Format(zv_Text("Vₒ = %0.3g µmol/min"), {v});
+    }
+
+    app->lists->AddToList(c.V, c.P, c.S, c.I, v);
+    app->Events->nResults += 1;
+    app->ec->setVelocityString(label);
+    app->ec->PaintEnzGraph(app->platform.bench->isRepeatEnabled() ? -2.0f : 2.0f);
+    return true;
+}

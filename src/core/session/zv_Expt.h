@@ -2,6 +2,7 @@
 // The experiment engine: the unknown enzyme, experimental runs, the start of each working
 // day and the kinetic fit. It keeps no session state of its own.
 
+#include "session/zv_EnzChar.h"
 #include "session/zv_ExptRun.h"
 
 #include <array>
@@ -23,6 +24,9 @@ public:
 
     // Experimental runs.
     bool DoEnzRun();
+    // The rate a run would measure with enzyme e under these conditions, for the normal
+    // deviate g of its measurement noise, rounded to four decimals (before any outcome code).
+    static float RateLaw(const zv_EnzChar& e, float V, float P, float S, float I, float g);
     void UpdateRunNo();
     void UpdateEnzSoln();
     void EmptyEnzRunControls();

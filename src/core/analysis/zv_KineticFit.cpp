@@ -1,0 +1,140 @@
+#include "analysis/zv_KineticFit.h"
+
+#include "analysis/Linreg.h"
+#include "analysis/Nrc.h"
+
+#include <climits>
+#include <cmath>
+
+zv_KinFitMessage zv_KinFitMessageFor(zv_KinFitFailure failure)
+{
+    const char* error = "Zymvera: Error";
+    const char* internal = "Zymvera: INTERNAL ERROR";
+    switch (failure) {
+    case zv_KinFitFailure::NoMemory:
+        return {"Zymvera: WARNING", "There isn't enough free memory to perform kinetic analysis!",
+                zv_AlertStyle::Informational};
+    case zv_KinFitFailure::SameSubstrate:
+        return {error,
+                "You cannot perform a kinetic analysis on experiments that were all carried out at the same "
+                "substrate concentration!",
+                zv_AlertStyle::Informational};
+    case zv_KinFitFailure::Saturated:
+        return {error,
+                "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your "
+                "enzyme being saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least "
+                "squares fitting is impossible on this data.)",
+                zv_AlertStyle::Informational};
+    case zv_KinFitFailure::StartFailed:
+        return {internal, "There is a serious internal problem with the nonlinear regression algorithm!",
+                zv_AlertStyle::Critical};
+    case zv_KinFitFailure::StepFailed:
+        return {internal, "There is a very serious internal problem with the nonlinear regression algorithm!",
+                zv_AlertStyle::Critical};
+    case zv_KinFitFailure::FinishFailed:
+        return {internal, "There is a extremely serious internal problem with the nonlinear regression algorithm!",
+                zv_AlertStyle::Critical};
+    case zv_KinFitFailure::None:
+        break;
+    }
+    return {"", "", zv_AlertStyle::Informational};
+}
+
+zv_KineticFit::zv_KineticFit(int64_t capacity)
+{
+    // The engine counts its points in an int; more than that cannot be had either.
+    if (capacity < 0 || capacity > INT_MAX) return;
+    capacity_ = static_cast<int>(capacity);
+    S_ = nrc::vector(1, capacity_);
+    v_ = S_ ? nrc::vector(1, capacity_) : nullptr;
+    sd_ = v_ ? nrc::vector(1, capacity_) : nullptr;
+    covariance_ = sd_ ? nrc::matrix(1, 2, 1, 2) : nullptr;
+    curvature_ = covariance_ ? nrc::matrix(1, 2, 1, 2) : nullptr;
+    if (!curvature_) {
+        nrc::free_matrix(covariance_, 1, 2, 1, 2);
+        nrc::free_vector(sd_, 1, capacity_);
+        nrc::free_vector(v_, 1, capacity_);
+        nrc::free_vector(S_, 1, capacity_);
+        covariance_ = nullptr;
+        sd_ = v_ = S_ = nullptr;
+        capacity_ = 0;
+    }
+}
+
+zv_KineticFit::~zv_KineticFit()
+{
+    nrc::free_matrix(curvature_, 1, 2, 1, 2);
+    nrc::free_matrix(covariance_, 1, 2, 1, 2);
+    nrc::free_vector(sd_, 1, capacity_);
+    nrc::free_vector(v_, 1, capacity_);
+    nrc::free_vector(S_, 1, capacity_);
+}
+
+void zv_KineticFit::addPoint(float S, float v)
+{
+    if (n_ >= capacity_) return;
+    if (n_ > 0 && S != S_[1]) oneSubstrate_ = false;
+    ++n_;
+    S_[n_] = S;
+    v_[n_] = v;
+    sd_[n_] = static_cast<float>(0.03 * v);
+    const float x = 1.0f / S;
+    const float y = 1.0f / v;
+    sumx_ += x;
+    sumy_ += y;
+    sumxy_ += x * y;
+    sumxx_ += x * x;
+}
+
+namespace {
+
+// Gives back the engine's working state however the fit ends.
+struct AbandonGuard {
+    ~AbandonGuard() { nrc::mrqmin_abandon(); }
+};
+
+}  // namespace
+
+zv_KinFitFailure zv_KineticFit::fit(float* Km, float* Vmax, float* cKm, float* cVmax)
+{
+    iterations_ = 0;
+    if (!allocated()) return zv_KinFitFailure::NoMemory;
+    if (oneSubstrate_) return zv_KinFitFailure::SameSubstrate;
+
+    // Start from the straight line of 1/v against 1/S: intercept 1/Vmax, slope Km/Vmax.
+    const double* line = regress(sumx_, sumy_, sumxy_, sumxx_, n_);
+    const float Vmax0 = static_cast<float>(1.0 / line[1]);
+    const float Km0 = static_cast<float>(Vmax0 * line[0]);
+    *Vmax = Vmax0;
+    *Km = Km0;
+
+    float params[3] = {0.0f, Vmax0, Km0};   // Vmax, Km from index 1
+    int lista[3] = {0, 1, 2};
+    float chisq = 0.0f;
+    double lambda = -1.0;
+    AbandonGuard guard;
+    auto call = [&] {
+        return nrc::mrqmin(S_, v_, sd_, n_, params, 2, lista, 2, covariance_, curvature_, &chisq, nrc::MMkin,
+                           &lambda);
+    };
+    if (!call()) return zv_KinFitFailure::StartFailed;
+
+    float previous = chisq;
+    while (iterations_ < maxIterations) {
+        ++iterations_;
+        if (!call()) return zv_KinFitFailure::StepFailed;
+        if (params[2] <= 0.0f || lambda >= 1e20 || params[1] < 0.0f) return zv_KinFitFailure::Saturated;
+        if (chisq < previous && previous - chisq < 0.1) break;
+        previous = chisq;
+    }
+
+    lambda = 0.0;
+    if (!call()) return zv_KinFitFailure::FinishFailed;
+
+    *Vmax = params[1];
+    *Km = params[2];
+    const double t = t95(n_ - 2);
+    *cVmax = static_cast<float>(t * std::sqrt(static_cast<double>(covariance_[1][1])));
+    *cKm = static_cast<float>(t * std::sqrt(static_cast<double>(covariance_[2][2])));
+    return zv_KinFitFailure::None;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The Michaelis-Menten fit of initial rates against substrate concentrations, shared by the
+// kinetic analysis and the command-line tool: a straight line through the double-reciprocal
+// points gives the start, the Levenberg-Marquardt engine the fit, each rate taken to have a
+// standard deviation of 3 %, and Student's t the 95 % confidence limits.
+
+#include "session/zv_DialogServices.h"
+
+#include <cstdint>
+
+enum class zv_KinFitFailure {
+    None,
+    NoMemory,         // the working arrays could not be had
+    SameSubstrate,    // every point at one substrate concentration (or no point at all)
+    Saturated,        // Km <= 0, Vmax < 0 or lambda up to 1e20 while iterating
+    StartFailed,      // the engine's starting call failed
+    StepFailed,       // one of its iterating calls failed
+    FinishFailed,     // its finishing call failed
+};
+
+// How the program tells the student about a failure: English keys of title and text, looked
+// up by whoever shows them, and the alert's style.
+struct zv_KinFitMessage {
+    const char* title;
+    const char* text;
+    zv_AlertStyle style;
+};
+zv_KinFitMessage zv_KinFitMessageFor(zv_KinFitFailure failure);
+
+class zv_KineticFit {
+public:
+    // Takes the working arrays for up to `capacity` points; see allocated().
+    explicit zv_KineticFit(int64_t capacity);
+    ~zv_KineticFit();
+    zv_KineticFit(const zv_KineticFit&) = delete;
+    zv_KineticFit& operator=(const zv_KineticFit&) = delete;
+
+    bool allocated() const { return S_ != nullptr; }
+
+    // Adds one point (rate above 0). Points beyond the capacity are not stored.
+    void addPoint(float S, float v);
+    int points() const { return n_; }
+
+    // Fits the points. The start estimates are written to Km and Vmax at once; on success the
+    // four outputs hold the fit and its confidence half-widths.
+    zv_KinFitFailure fit(float* Km, float* Vmax, float* cKm, float* cVmax);
+
+    // Iterating calls of the engine made by the last fit.
+    int iterations() const { return iterations_; }
+
+    // At most this many iterating calls; the fit is taken as converged after them.
+    static constexpr int maxIterations = 100;
+
+private:
+    int capacity_ = 0;
+    int n_ = 0;
+    float* S_ = nullptr;
+    float* v_ = nullptr;
+    float* sd_ = nullptr;
+    float** covariance_ = nullptr;
+    float** curvature_ = nullptr;
+    double sumx_ = 0.0, sumy_ = 0.0, sumxy_ = 0.0, sumxx_ = 0.0;
+    bool oneSubstrate_ = true;
+    int iterations_ = 0;
+};

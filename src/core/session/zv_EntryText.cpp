@@ -1,0 +1,101 @@
+#include "session/zv_EntryText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool startsWithWord(std::string_view text, size_t at, std::string_view word)
+{
+    if (text.size() - at < word.size()) return false;
+    for (size_t k = 0; k < word.size(); ++k)
+        if (lower(text[at + k]) != word[k]) return false;
+    return true;
+}
+
+}  // namespace
+
+float zv_EntryNumber(std::string_view text)
+{
+    size_t at = 0;
+    while (at < text.size() && isBlank(text[at])) ++at;
+    const size_t start = at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+    }
+    if (startsWithWord(text, at, "nan")) return std::numeric_limits<float>::quiet_NaN();
+    if (startsWithWord(text, at, "inf")) {
+        const float inf = std::numeric_limits<float>::infinity();
+        return negative ? -inf : inf;
+    }
+
+    // Mantissa: digits, optionally a point and more digits; at least one digit in all.
+    // The order of magnitude of its first significant digit tells an overflow from an
+    // underflow should the conversion find the value out of range.
+    size_t digits = 0;
+    long long magnitude = 0;     // decimal exponent of the first non-zero digit, before the exponent part
+    bool significant = false;
+    long long intDigits = 0;
+    while (at < text.size() && isDigit(text[at])) {
+        if (text[at] != '0' && !significant) significant = true;
+        if (significant) ++intDigits;
+        ++digits;
+        ++at;
+    }
+    if (significant) magnitude = intDigits - 1;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        long long place = -1;
+        while (at < text.size() && isDigit(text[at])) {
+            if (text[at] != '0' && !significant) {
+                significant = true;
+                magnitude = place;
+            }
+            --place;
+            ++digits;
+            ++at;
+        }
+    }
+    if (digits == 0) return 0.0f;
+
+    // Exponent, only when at least one digit follows the letter.
+    long long exponent = 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        size_t e = at + 1;
+        bool negativeExponent = false;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-')) {
+            negativeExponent = text[e] == '-';
+            ++e;
+        }
+        if (e < text.size() && isDigit(text[e])) {
+            while (e < text.size() && isDigit(text[e])) {
+                if (exponent < 100000) exponent = exponent * 10 + (text[e] - '0');
+                ++e;
+            }
+            if (negativeExponent) exponent = -exponent;
+            at = e;
+        }
+    }
+
+    // from_chars does not take a leading plus sign.
+    size_t from = start;
+    if (text[from] == '+') ++from;
+    float value = 0.0f;
+    const auto result = std::from_chars(text.data() + from, text.data() + at, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (!significant || magnitude + exponent < 0) return negative ? -0.0f : 0.0f;
+        const float inf = std::numeric_limits<float>::infinity();
+        return negative ? -inf : inf;
+    }
+    if (result.ec != std::errc()) return 0.0f;
+    return value;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Reads the number a student typed into one of the bench window's entry boxes.
+
+#include <string_view>
+
+// The decimal number at the start of the text, as a 32-bit float: blanks before it are
+// skipped, anything after it is ignored, and a text with no number at its start reads as 0.
+// "1,5" reads 1 and "0x10" reads 0 whatever the user's locale. Words that the C library
+// would take for numbers ("nan", "inf", "infinity") and numbers too large for a float
+// ("1e999") read as NaN or an infinity, so that the checks of a run refuse them instead of
+// taking them for 0.
+float zv_EntryNumber(std::string_view text);

@@ -1,0 +1,309 @@
+#include "zv_ToolLab.h"
+
+#include "zv_ToolEnzymeRef.h"
+#include "zv_ToolPlatform.h"
+
+#include "day/zv_Clock.h"
+#include "day/zv_NewDayController.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Expt.h"
+#include "session/zv_Reslist.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+const char* const kName = "zymvera-tool lab";
+
+struct Options {
+    std::string ref;
+    std::optional<std::string> script;
+    bool verbose = false;
+    bool help = false;
+};
+
+// Returns false (after saying why) when the command line is wrong.
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream& err)
+{
+    for (size_t k = 0; k < args.size(); ++k) {
+        const std::string& a = args[k];
+        auto value = [&](const std::string& option, std::string& into) {
+            if (a.rfind(option + "=", 0) == 0) {
+                into = a.substr(option.size() + 1);
+                return true;
+            }
+            if (k + 1 >= args.size()) return false;
+            into = args[++k];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--enzyme" || a.rfind("--enzyme=", 0) == 0) {
+            if (!value("--enzyme", o.ref)) {
+                err << kName << ": --enzyme needs a reference number\n";
+                return false;
+            }
+        } else if (a == "--script" || a.rfind("--script=", 0) == 0) {
+            std::string file;
+            if (!value("--script", file)) {
+                err << kName << ": --script needs a file name\n";
+                return false;
+            }
+            o.script = file;
+        } else {
+            err << kName << ": unknown argument \"" << a << "\"\n";
+            return false;
+        }
+    }
+    if (!o.help && o.ref.empty()) {
+        err << kName << ": --enzyme REF is required\n";
+        return false;
+    }
+    return true;
+}
+
+// Splits a script line into words at blanks. A word in double quotes may hold blanks or be
+// empty; inside it \" is a quote and \\ a backslash.
+bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error)
+{
+    size_t at = 0;
+    while (true) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+        if (at >= line.size()) return true;
+        std::string word;
+        if (line[at] == '"') {
+            ++at;
+            bool closed = false;
+            while (at < line.size()) {
+                char c = line[at++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && at < line.size() && (line[at] == '"' || line[at] == '\\')) c = line[at++];
+                word += c;
+            }
+            if (!closed) {
+                error = "a quoted text is not closed";
+                return false;
+            }
+        } else {
+            while (at < line.size() && line[at] != ' ' && line[at] != '\t') word += line[at++];
+        }
+        words.push_back(word);
+    }
+}
+
+// The shortest text that reads back as the same 32-bit float; never locale-dependent.
+std::string csvNumber(float v)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+// The new-day panel, answered from the script: the stepper is set to the number the script
+// asked for, or left as it stands when a day begins of itself (after midnight).
+class HeadlessNewDay : public zv_NewDayController::View {
+public:
+    HeadlessNewDay(zv_NewDayController& c, std::optional<int64_t>& request, bool& unasked)
+        : c_(c), request_(request), unasked_(unasked)
+    {
+    }
+    void setDayText(const std::string&) override {}
+    void setSamplesText(const std::string&) override {}
+    void setThawText(const std::string&) override {}
+    void setStepperRange(int64_t, int64_t, int64_t) override {}
+    void setStepperValue(int64_t) override {}
+    void setStepperEnabled(bool enabled) override { stepperEnabled_ = enabled; }
+    void setOKEnabled(bool) override {}
+    void setOKTitle(const std::string&) override {}
+    void makeStepperFirstResponder() override {}
+    void runModal() override
+    {
+        if (!request_) unasked_ = true;
+        if (request_ && stepperEnabled_) c_.stepperDidChange(*request_);
+        request_.reset();
+        c_.OKButtonPressed();
+    }
+    void stopModal() override {}
+
+private:
+    zv_NewDayController& c_;
+    std::optional<int64_t>& request_;
+    bool& unasked_;
+    bool stepperEnabled_ = true;
+};
+
+class Laboratory {
+public:
+    Laboratory(const zv_EnzChar& enzyme, zv_UniformSource& uniform, std::ostream& out, std::ostream& err,
+               bool verbose)
+        : session_(platform_.platform(uniform)), out_(out), err_(err), verbose_(verbose)
+    {
+        savedFactory_ = zv_NewDayController::viewFactory();
+        zv_NewDayController::viewFactory() = [this](zv_NewDayController& c) {
+            return std::make_unique<HeadlessNewDay>(c, thawRequest_, unaskedDay_);
+        };
+        // A session as the program starts one once the group is chosen, before day 1.
+        session_.createWorkers();
+        session_.Events = std::make_shared<zv_SFlags>();
+        session_.Events->nResults = 1;
+        session_.lists = std::make_shared<zv_Reslist>();
+        session_.lists->InitResList();
+        session_.lists->InitAnList();
+        session_.EnzChar = std::make_shared<zv_EnzChar>(enzyme);
+        session_.Events->bEnzSel = 1;
+    }
+    ~Laboratory() { zv_NewDayController::viewFactory() = savedFactory_; }
+    Laboratory(const Laboratory&) = delete;
+    Laboratory& operator=(const Laboratory&) = delete;
+
+    // Returns false on a bad line (after saying why).
+    bool line(const std::vector<std::string>& words, size_t number)
+    {
+        number_ = number;
+        if (words[0] == "thaw") return thaw(words);
+        if (words[0] == "run") return run(words);
+        return fail("unknown command \"" + words[0] + "\" (thaw or run)");
+    }
+
+private:
+    bool fail(const std::string& why)
+    {
+        err_ << kName << ": line " << number_ << ": " << why << "\n";
+        return false;
+    }
+
+    void say(const std::string& text) { err_ << "line " << number_ << ": " << text << "\n"; }
+
+    bool thaw(const std::vector<std::string>& words)
+    {
+        int64_t n = -1;
+        if (words.size() != 2) return fail("thaw takes one number: thaw N");
+        const std::string& w = words[1];
+        const auto r = std::from_chars(w.data(), w.data() + w.size(), n);
+        if (r.ec != std::errc() || r.ptr != w.data() + w.size()) return fail("\"" + w + "\" is not a whole number");
+        const int64_t left = session_.nSamples;
+        if (left <= 0 && n != 0) return fail("no frozen samples are left: only \"thaw 0\" can begin a day");
+        if (left > 0 && (n < 1 || n > left))
+            return fail("thaw " + std::to_string(n) + ": " + std::to_string(left) +
+                        " samples are left; thaw 1 to " + std::to_string(left));
+        thawRequest_ = n;
+        session_.expt->NewDay();
+        thawRequest_.reset();
+        tellAlerts(false);
+        return true;
+    }
+
+    bool run(const std::vector<std::string>& words)
+    {
+        if (words.size() != 5) return fail("run takes four texts: run VOL PH S I");
+        zv_ToolBench& bench = platform_.bench;
+        bench.setBoxText(zv_Box::Vol, words[1]);
+        bench.setBoxText(zv_Box::pH, words[2]);
+        bench.setBoxText(zv_Box::Substrate, words[3]);
+        bench.setBoxText(zv_Box::Inhibitor, words[4]);
+        unaskedDay_ = false;
+        if (!session_.expt->DoEnzRun()) {
+            tellAlerts(true);
+            return true;
+        }
+        const zv_ExptRun& r = *session_.list.back();
+        out_ << r.n << ',' << csvNumber(r.vol) << ',' << csvNumber(r.pH) << ',' << csvNumber(r.s) << ','
+             << csvNumber(r.i) << ',' << csvNumber(r.v) << '\n';
+        // A measured rate costs half an hour, as when the bench's trace has been drawn.
+        if (r.v > 0.0f) session_.clock->ClockFwd(1);
+        tellAlerts(false);
+        if (unaskedDay_)
+            say("the day ended at midnight; day " + std::to_string(session_.clock->clkDay) + " began with " +
+                std::to_string(session_.nulEnzyme / 500) + " sample(s) thawed");
+        return true;
+    }
+
+    // A refusal is always told; every other message only when asked for.
+    void tellAlerts(bool refused)
+    {
+        const auto& shown = platform_.dialogs.shown;
+        for (size_t k = told_; k < shown.size(); ++k) {
+            if (refused)
+                say(shown[k].text);
+            else if (verbose_)
+                say("[" + shown[k].title + "] " + shown[k].text);
+        }
+        told_ = shown.size();
+    }
+
+    zv_ToolPlatform platform_;
+    zv_AppDelegate session_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool verbose_;
+    zv_ViewFactory<zv_NewDayController, zv_NewDayController::View> savedFactory_;
+    std::optional<int64_t> thawRequest_;
+    bool unaskedDay_ = false;
+    size_t told_ = 0;
+    size_t number_ = 0;
+};
+
+int runScript(Laboratory& lab, std::istream& script, std::ostream& err)
+{
+    std::string text;
+    size_t number = 0;
+    while (std::getline(script, text)) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        std::vector<std::string> words;
+        std::string error;
+        if (!splitWords(text, words, error)) {
+            err << kName << ": line " << number << ": " << error << "\n";
+            return 1;
+        }
+        if (words.empty() || words[0][0] == '#') continue;
+        if (!lab.line(words, number)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+               zv_UniformSource& uniform)
+{
+    Options o;
+    if (!parseOptions(args, o, err)) {
+        err << "Try \"" << kName << " --help\".\n";
+        return 2;
+    }
+    if (o.help) {
+        out << zv_ToolLabHelp();
+        return 0;
+    }
+    std::string error;
+    const std::optional<zv_EnzChar> enzyme = zv_EnzymeFromRef(o.ref, error);
+    if (!enzyme) {
+        err << kName << ": " << error << "\n";
+        return 2;
+    }
+    std::ifstream file;
+    if (o.script) {
+        file.open(*o.script);
+        if (!file) {
+            err << kName << ": cannot read the script \"" << *o.script << "\"\n";
+            return 1;
+        }
+    }
+    Laboratory lab(*enzyme, uniform, out, err, o.verbose);
+    return runScript(lab, o.script ? static_cast<std::istream&>(file) : in, err);
+}
+
+int zv_Tool_lab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    auto uniform = zv_MakeSystemUniformSource();
+    return zv_ToolLab(args, in, out, err, *uniform);
+}

@@ -1,0 +1,178 @@
+// The Michaelis-Menten fit shared by the kinetic analysis and the command-line tool.
+#include "analysis/Linreg.h"
+#include "analysis/zv_KineticFit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    zv_KinFitFailure failure;
+    float Km = -1, Vmax = -1, cKm = -1, cVmax = -1;
+};
+
+Result fitPoints(const std::vector<float>& S, const std::vector<float>& v)
+{
+    zv_KineticFit fit(static_cast<int64_t>(S.size()));
+    for (size_t k = 0; k < S.size(); ++k) fit.addPoint(S[k], v[k]);
+    Result r{};
+    r.failure = fit.fit(&r.Km, &r.Vmax, &r.cKm, &r.cVmax);
+    return r;
+}
+
+// Rates on v = Vmax S / (Km + S) at n substrate concentrations, alternately 1 % above and
+// below the curve. (Rates exactly on the curve would leave the fit no step that lowers
+// chi-square, and it gives up as if the enzyme were saturated.)
+void measuredPoints(int n, double Km, double Vmax, std::vector<float>& S, std::vector<float>& v)
+{
+    S.clear();
+    v.clear();
+    for (int k = 1; k <= n; ++k) {
+        const double s = 0.08 * k;
+        S.push_back(static_cast<float>(s));
+        v.push_back(static_cast<float>(Vmax * s / (Km + s) * (k % 2 ? 1.01 : 0.99)));
+    }
+}
+
+// Standard errors of Vmax and Km at the given parameters, each rate with a 3 % deviation:
+// the square roots of the diagonal of the inverse of JᵀWJ, in double precision.
+std::pair<double, double> standardErrors(const std::vector<float>& S, const std::vector<float>& v, double Km,
+                                         double Vmax)
+{
+    double a11 = 0, a12 = 0, a22 = 0;
+    for (size_t k = 0; k < S.size(); ++k) {
+        const double s = S[k];
+        const double sd = static_cast<float>(0.03 * v[k]);
+        const double w = 1.0 / (sd * sd);
+        const double d1 = s / (Km + s);
+        const double d2 = -Vmax * s / ((Km + s) * (Km + s));
+        a11 += d1 * d1 * w;
+        a12 += d1 * d2 * w;
+        a22 += d2 * d2 * w;
+    }
+    const double det = a11 * a22 - a12 * a12;
+    return {std::sqrt(a22 / det), std::sqrt(a11 / det)};
+}
+
+}  // namespace
+
+TEST(KineticFit, FitsRatesNearAMichaelisMentenCurve)
+{
+    const Result r = fitPoints({0.1f, 0.2f, 0.5f, 1.0f, 2.0f, 5.0f}, {0.34f, 0.57f, 0.99f, 1.34f, 1.6f, 1.82f});
+    ASSERT_EQ(r.failure, zv_KinFitFailure::None);
+    EXPECT_NEAR(r.Km, 0.5f, 0.02f);
+    EXPECT_NEAR(r.Vmax, 2.0f, 0.02f);
+    EXPECT_GT(r.cKm, 0.0f);
+    EXPECT_GT(r.cVmax, 0.0f);
+}
+
+// The half-widths are t(N - 2) times the standard errors, which are known in closed form at
+// the fitted parameters. 33 points are the last with
+// a table value (31 degrees of freedom: 2.039, next to 2.042 for 30); from 34 on it is 1.96.
+TEST(KineticFit, ConfidenceLimitsUseStudentsTForNMinusTwoDegreesOfFreedom)
+{
+    for (int n : {5, 32, 33, 34, 40}) {
+        SCOPED_TRACE(testing::Message() << n << " points");
+        std::vector<float> S, v;
+        measuredPoints(n, 0.6, 3.0, S, v);
+        const Result r = fitPoints(S, v);
+        ASSERT_EQ(r.failure, zv_KinFitFailure::None);
+        EXPECT_NEAR(r.Km, 0.6f, 0.03f);
+        EXPECT_NEAR(r.Vmax, 3.0f, 0.06f);
+        const auto [seVmax, seKm] = standardErrors(S, v, r.Km, r.Vmax);
+        const double t = n == 5 ? 3.182 : n == 32 ? 2.042 : n == 33 ? 2.039 : 1.96;
+        EXPECT_NEAR(r.cVmax / seVmax, t, 5e-4);
+        EXPECT_NEAR(r.cKm / seKm, t, 5e-4);
+    }
+}
+
+TEST(KineticFit, WritesTheDoubleReciprocalStartEvenWhenTheFitFails)
+{
+    // Equal rates: the line is flat, so the start has Km = 0 and the fit cannot go on.
+    const Result r = fitPoints({0.1f, 0.2f, 0.5f, 1.0f, 2.0f}, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(r.failure, zv_KinFitFailure::Saturated);
+    EXPECT_EQ(r.Km, 0.0f);
+    EXPECT_EQ(r.Vmax, 1.0f);
+    EXPECT_EQ(r.cKm, -1.0f) << "the limits are written only on success";
+}
+
+TEST(KineticFit, FailuresAndTheirReasons)
+{
+    struct Case {
+        const char* what;
+        std::vector<float> S, v;
+        zv_KinFitFailure failure;
+    };
+    const Case cases[] = {
+        {"no point", {}, {}, zv_KinFitFailure::SameSubstrate},
+        {"one substrate", {2.0f, 2.0f, 2.0f, 2.0f, 2.0f}, {1.0f, 1.1f, 0.9f, 1.0f, 1.05f},
+         zv_KinFitFailure::SameSubstrate},
+        // Rates rising faster than the substrate: the reciprocal line starts Vmax below 0.
+        {"sigmoid", {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}, {0.01f, 0.04f, 0.25f, 1.0f, 4.0f}, zv_KinFitFailure::Saturated},
+        // Concentrations so high that the reciprocal line's denominator underflows: the start
+        // is not a number, and the engine's first elimination finds no pivot.
+        {"underflow", {1e30f, 2e30f, 1e30f, 2e30f, 1e30f}, {1.0f, 2.0f, 1.0f, 2.0f, 1.0f},
+         zv_KinFitFailure::StartFailed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitPoints(c.S, c.v).failure, c.failure) << c.what;
+}
+
+TEST(KineticFit, WorkingArraysThatCannotBeHad)
+{
+    zv_KineticFit fit(INT64_MAX / 4);
+    EXPECT_FALSE(fit.allocated());
+    fit.addPoint(1.0f, 1.0f);   // ignored
+    float Km = 0, Vmax = 0, cKm = 0, cVmax = 0;
+    EXPECT_EQ(fit.fit(&Km, &Vmax, &cKm, &cVmax), zv_KinFitFailure::NoMemory);
+    EXPECT_FALSE(zv_KineticFit(-1).allocated());
+}
+
+TEST(KineticFit, PointsBeyondTheCapacityAreNotStored)
+{
+    zv_KineticFit fit(2);
+    fit.addPoint(1.0f, 1.0f);
+    fit.addPoint(2.0f, 1.5f);
+    fit.addPoint(3.0f, 1.8f);
+    EXPECT_EQ(fit.points(), 2);
+}
+
+TEST(KineticFit, EachFailureHasTheProgramsMessage)
+{
+    struct Case {
+        zv_KinFitFailure failure;
+        std::string title, text;
+        zv_AlertStyle style;
+    };
+    const Case cases[] = {
+        {zv_KinFitFailure::NoMemory, "Zymvera: WARNING", "There isn't enough free memory to perform kinetic analysis!",
+         zv_AlertStyle::Informational},
+        {zv_KinFitFailure::SameSubstrate, "Zymvera: Error",
+         "You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate "
+         "concentration!",
+         zv_AlertStyle::Informational},
+        {zv_KinFitFailure::Saturated, "Zymvera: Error",
+         "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
+         "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is "
+         "impossible on this data.)",
+         zv_AlertStyle::Informational},
+        {zv_KinFitFailure::StartFailed, "Zymvera: INTERNAL ERROR",
+         "There is a serious internal problem with the nonlinear regression algorithm!", zv_AlertStyle::Critical},
+        {zv_KinFitFailure::StepFailed, "Zymvera: INTERNAL ERROR",
+         "There is a very serious internal problem with the nonlinear regression algorithm!",
+         zv_AlertStyle::Critical},
+        {zv_KinFitFailure::FinishFailed, "Zymvera: INTERNAL ERROR",
+         "There is a extremely serious internal problem with the nonlinear regression algorithm!",
+         zv_AlertStyle::Critical},
+    };
+    for (const Case& c : cases) {
+        const zv_KinFitMessage m = zv_KinFitMessageFor(c.failure);
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(m.style, c.style) << c.text;
+    }
+}

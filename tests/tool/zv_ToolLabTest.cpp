@@ -1,0 +1,279 @@
+#include "zv_ToolLab.h"
+
+#include "support/zv_FakePlatform.h"
+
+#include "session/zv_Rand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Each invocation of the tool is a fresh program: its noise starts from the first deviate.
+class ToolLab : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = zv_SaveRandState();
+        zv_ResetRandState();
+    }
+    void TearDown() override { zv_RestoreRandState(saved_); }
+
+    int lab(const std::vector<std::string>& args, const std::string& script)
+    {
+        zv_ResetRandState();
+        std::istringstream in(script);
+        out.str("");
+        err.str("");
+        return zv_ToolLab(args, in, out, err, uniform);
+    }
+
+    zv_FakeUniform uniform;   // 1 unless told otherwise: never an accident
+    std::ostringstream out;
+    std::ostringstream err;
+
+private:
+    zv_RandState saved_;
+};
+
+const std::vector<std::string> kEnzyme = {"--enzyme", "DH/37-141-102"};
+
+}  // namespace
+
+TEST_F(ToolLab, RatesOfTheRateLawWithTheFixedNoise)
+{
+    // DH/37-141-102: Kn 0.5 mM, pKa 5.8 and 9.0, m 1, n 0, inhibition on binding and rate.
+    // Rates worked out by hand for the first deviates of seed -1; refused lines take none.
+    const std::string script = "# demonstration\n"
+                               "thaw 2\n"
+                               "run 40 7 1.5 0.25\n"
+                               "run 990 7 1.5 0.25\n"
+                               "run 40 3 1.5 0.25\n"
+                               "\n"
+                               "run 40 7 1.5 0.25\n"
+                               "run 20 9 2 0.6\n"
+                               "run 10 5 0 0\n"
+                               "run 20 6.2 2 0.6\n";
+    EXPECT_EQ(lab(kEnzyme, script), 0);
+    EXPECT_EQ(out.str(), "1,40,7,1.5,0.25,4.7956\n"
+                         "2,40,7,1.5,0.25,4.9094\n"
+                         "3,20,9,2,0.6,1.5307\n"
+                         "4,10,5,0,0,0\n"
+                         "5,20,6.2,2,0.6,1.4189\n");
+    EXPECT_EQ(err.str(), "line 4: You don't have enough enzyme to use 990 µL!\n"
+                         "line 5: pH must be between 4 and 10!\n");
+}
+
+TEST_F(ToolLab, RunsBeforeTheFirstThawAreRefused)
+{
+    EXPECT_EQ(lab(kEnzyme, "run 10 7 1 0\n"), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "line 1: You have no thawed enzyme left: you can do no more experimental work today.\n"
+                         "(You could thaw some more tomorrow morning.)\n");
+}
+
+TEST_F(ToolLab, EntryTextsExactlyAsTyped)
+{
+    EXPECT_EQ(lab(kEnzyme, "thaw 1\n"
+                           "run \"\" 7 1 0\n"
+                           "run \"  7.5\" 7,5 1abc \"\"\n"
+                           "run nan 7 1 0\n"
+                           "run 10 7 1 inf\n"),
+              0);
+    EXPECT_EQ(out.str(), "1,7.5,7,1,0,1.1542\n");
+    EXPECT_EQ(err.str(), "line 2: You'll need to use more enzyme than that!\n"
+                         "line 4: You'll need to use more enzyme than that!\n"
+                         "line 5: You are trying to use a silly amount of inhibitor!\n");
+}
+
+TEST_F(ToolLab, AccidentsComeFromTheInjectedSource)
+{
+    uniform.values = {0, 90, 89};   // run 1 is spared; run 2 is an accident in the morning; run 3 is not
+    EXPECT_EQ(lab(kEnzyme, "thaw 1\nrun 10 7 1 0\nrun 10 7 1 0\nrun 10 7 1 0\n"), 0);
+    std::istringstream lines(out.str());
+    std::string one, two, three;
+    std::getline(lines, one);
+    std::getline(lines, two);
+    std::getline(lines, three);
+    EXPECT_NE(one.substr(one.rfind(',')), ",-1");
+    EXPECT_EQ(two, "2,10,7,1,0,-1");
+    EXPECT_NE(three.substr(three.rfind(',')), ",-1");
+    EXPECT_EQ(uniform.draws, 3);
+}
+
+TEST_F(ToolLab, RunsChargeTheClockUntilMidnight)
+{
+    // From 10:00, the 25th measured run reaches midnight; the next day thaws one sample, and
+    // what was left of the first day's 1000 µL is lost: 481 µL is more than 500 µL allows.
+    std::string script = "thaw 2\n";
+    for (int k = 0; k < 25; ++k) script += "run 10 7 1 0\n";
+    script += "run 481 7 1 0\n";
+    script += "run 480 7 1 0\n";
+    EXPECT_EQ(lab(kEnzyme, script), 0);
+    EXPECT_EQ(err.str(), "line 26: the day ended at midnight; day 2 began with 1 sample(s) thawed\n"
+                         "line 27: You don't have enough enzyme to use\n481 µL as the last 20 µL cannot be used.\n");
+    std::string last;
+    std::istringstream lines(out.str());
+    int count = 0;
+    for (std::string l; std::getline(lines, l); ++count) last = l;
+    EXPECT_EQ(count, 26);
+    EXPECT_EQ(last.substr(0, 7), "26,480,");
+}
+
+TEST_F(ToolLab, VerboseTellsTheDaysMessages)
+{
+    EXPECT_EQ(lab({"--enzyme", "HY/10-042-000", "--verbose"}, "thaw 1\n"), 0);
+    EXPECT_EQ(err.str(),
+              "line 1: [Zymvera] You should now plan your experimental tactics for today. You need to decide what "
+              "experimental runs to carry out, what analyses to perform, and so on.\n"
+              "line 1: [Zymvera] The planning has taken you an hour.\n");
+}
+
+TEST_F(ToolLab, ThawingWithinTheStock)
+{
+    EXPECT_EQ(lab(kEnzyme, "thaw 6\nrun 2980 7 1 0\nthaw 0\nrun 10 7 1 0\n"), 0);
+    EXPECT_EQ(out.str().substr(0, 8), "1,2980,7");
+    EXPECT_EQ(err.str(), "line 4: You have no enzyme left, thawed or otherwise.\nYou can do no more experimental "
+                         "work.\n");
+}
+
+TEST_F(ToolLab, WrongScriptLinesStopTheScript)
+{
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"thaw 7\nrun 10 7 1 0\n", "zymvera-tool lab: line 1: thaw 7: 6 samples are left; thaw 1 to 6\n"},
+        {"thaw 0\n", "zymvera-tool lab: line 1: thaw 0: 6 samples are left; thaw 1 to 6\n"},
+        {"thaw 6\nthaw 1\n", "zymvera-tool lab: line 2: no frozen samples are left: only \"thaw 0\" can begin a day\n"},
+        {"thaw two\n", "zymvera-tool lab: line 1: \"two\" is not a whole number\n"},
+        {"thaw\n", "zymvera-tool lab: line 1: thaw takes one number: thaw N\n"},
+        {"thaw 1\nrun 10 7 1\n", "zymvera-tool lab: line 2: run takes four texts: run VOL PH S I\n"},
+        {"thaw 1\nrun \"10 7 1 0\n", "zymvera-tool lab: line 2: a quoted text is not closed\n"},
+        {"go 1\n", "zymvera-tool lab: line 1: unknown command \"go\" (thaw or run)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(lab(kEnzyme, c.script), 1);
+        EXPECT_EQ(err.str(), c.message);
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+TEST_F(ToolLab, MalformedReferencesNameTheWrongPart)
+{
+    const struct {
+        const char* ref;
+        const char* why;
+    } cases[] = {
+        {"DH/37-141-10", "expected two capitals, a slash, two digits, a hyphen, three digits, a hyphen and three "
+                         "digits, as in DH/37-141-102"},
+        {"dh/37-141-102", "expected two capitals"},
+        {"DH-37-141-102", "expected two capitals"},
+        {"XX/37-141-102", "unknown group code \"XX\" (PR, DH, HY, DC or PH)"},
+        {"DH/37-541-102", "the Ka index is 5, but must be 0 to 4"},
+        {"DH/37-191-102", "the Kb index is 9, but must be 0 to 4"},
+        {"DH/37-142-102", "the group digit is 2, but DH is group 1"},
+        {"DH/37-141-202", "m is 2, but must be 0 or 1"},
+        {"DH/37-141-192", "n is 9, but must be 0 or 1"},
+        {"DH/37-141-103", "p (the kind of inhibition) is 3, but must be 0, 1 or 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ref);
+        EXPECT_EQ(lab({"--enzyme", c.ref}, "thaw 1\n"), 2);
+        EXPECT_NE(err.str().find(std::string("zymvera-tool lab: enzyme reference \"") + c.ref + "\": " + c.why),
+                  std::string::npos)
+            << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
+TEST_F(ToolLab, EveryEnzymeReadsBackFromItsReference)
+{
+    // The highest index of every table, in every group: a run shows the enzyme was built.
+    for (const char* ref : {"PR/99-440-112", "DH/00-001-000", "HY/55-222-011", "DC/99-443-101", "PH/99-444-112"}) {
+        SCOPED_TRACE(ref);
+        EXPECT_EQ(lab({"--enzyme", ref}, "thaw 1\nrun 100 7 100 0\n"), 0);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(out.str().substr(0, 11), "1,100,7,100");
+    }
+}
+
+TEST_F(ToolLab, UsageAndHelp)
+{
+    EXPECT_EQ(lab({}, ""), 2);
+    EXPECT_EQ(err.str(), "zymvera-tool lab: --enzyme REF is required\nTry \"zymvera-tool lab --help\".\n");
+    EXPECT_EQ(lab({"--enzyme"}, ""), 2);
+    EXPECT_EQ(lab({"--enzyme", "DH/37-141-102", "--frobnicate"}, ""), 2);
+    EXPECT_EQ(err.str(), "zymvera-tool lab: unknown argument \"--frobnicate\"\nTry \"zymvera-tool lab --help\".\n");
+    EXPECT_EQ(lab({"--help"}, ""), 0);
+    EXPECT_EQ(out.str(), zv_ToolLabHelp());
+    for (const char* said : {"Teachers use it to prepare demonstration data", "n,vol,pH,S,I,v",
+                             "A run with a measured rate costs half an hour", "answered Yes", "thaw N",
+                             "run VOL PH S I"})
+        EXPECT_NE(zv_ToolLabHelp().find(said), std::string::npos) << said;
+}
+
+TEST_F(ToolLab, ReadsTheScriptFromAFile)
+{
+    const std::string path = ::testing::TempDir() + "zv_tool_lab_script.txt";
+    {
+        std::ofstream f(path);
+        f << "thaw 1\r\nrun 40 7 1.5 0.25\r\n";
+    }
+    EXPECT_EQ(lab({"--enzyme=DH/37-141-102", "--script", path}, "run 1 2 3 4\n"), 0);
+    EXPECT_EQ(out.str(), "1,40,7,1.5,0.25,4.7956\n");
+    std::remove(path.c_str());
+    EXPECT_EQ(lab({"--enzyme", "DH/37-141-102", "--script=" + path}, ""), 1);
+    EXPECT_EQ(err.str(), "zymvera-tool lab: cannot read the script \"" + path + "\"\n");
+}
+
+namespace {
+// Runs the real program with its standard streams; returns the exit status and its output.
+int tool(const std::string& arguments, std::string& output)
+{
+    const std::string command = std::string(ZV_TOOL_PATH) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[512];
+    output.clear();
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+TEST(ToolDispatcher, NamesItsCommands)
+{
+    std::string output;
+    EXPECT_EQ(tool("", output), 2);
+    EXPECT_NE(output.find("Usage: zymvera-tool <command>"), std::string::npos);
+    EXPECT_NE(output.find("  lab     run the laboratory"), std::string::npos);
+    EXPECT_EQ(tool("--help", output), 0);
+    EXPECT_EQ(tool("brew", output), 2);
+    EXPECT_NE(output.find("zymvera-tool: unknown command \"brew\""), std::string::npos);
+    EXPECT_EQ(tool("lab --help", output), 0);
+    EXPECT_NE(output.find("Teachers use it"), std::string::npos);
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 < /dev/null", output), 0);
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script /dev/null", output), 0);
+    EXPECT_EQ(output, "");
+}
+
+TEST(ToolDispatcher, AFreshProgramGivesTheFirstDeviate)
+{
+    std::string output;
+    const std::string script = ::testing::TempDir() + "zv_tool_fresh.txt";
+    {
+        std::ofstream f(script);
+        f << "thaw 1\nrun 40 7 1.5 0.25\n";
+    }
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script " + script, output), 0);
+    EXPECT_EQ(output, "1,40,7,1.5,0.25,4.7956\n");
+    std::remove(script.c_str());
+}
