@@ -19,7 +19,6 @@ struct zv_Cross {
 // Pairs of consecutive single-line strokes that cross at their middles as an X does.
 std::vector<zv_Cross> zv_Crosses(const zv_DisplayList& list);
 
-// The texts in the order drawn.
 inline std::vector<std::string> zv_TextStrings(const zv_DisplayList& list)
 {
     std::vector<std::string> out;
@@ -27,7 +26,7 @@ inline std::vector<std::string> zv_TextStrings(const zv_DisplayList& list)
     return out;
 }
 
-// Single lines from the point `from` (each a stroke with one two-point subpath).
+// Single lines from the point `from` (each stroke with one two-point subpath).
 inline std::vector<zv_StrokeItem> zv_LinesFrom(const zv_DisplayList& list, zv_Point from)
 {
     std::vector<zv_StrokeItem> out;
