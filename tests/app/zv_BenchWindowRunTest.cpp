@@ -83,7 +83,7 @@ void typeInto(QLineEdit* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-}  // namespace
+} // namespace
 
 TEST(BenchWindowRun, GoAndRepeatOnTheRealWindow)
 {
@@ -92,7 +92,7 @@ TEST(BenchWindowRun, GoAndRepeatOnTheRealWindow)
         zv_NewDayController::viewFactory() = [](zv_NewDayController& c) { return std::make_unique<zv_OKNewDay>(c); };
     {
         auto uniform = std::make_unique<zv_FakeUniform>();
-        uniform->fallback = 7;   // never an accident
+        uniform->fallback = 7; // never an accident
         zv_AcceptEveryModal answers;
         zv_Application program(std::move(uniform));
         ASSERT_TRUE(program.start());
@@ -127,7 +127,8 @@ TEST(BenchWindowRun, GoAndRepeatOnTheRealWindow)
             window.repeatButton()->click();
             EXPECT_EQ(window.label(zv_Label::Run)->text(), QStringLiteral("Run no. %1").arg(repeat + 2));
             if (repeat == 1) {
-                ASSERT_TRUE(zv_PumpUntil([&] { return session.ec->isAnimating() && session.ec->lineLayer().strokeEnd > 0.6; }));
+                ASSERT_TRUE(
+                    zv_PumpUntil([&] { return session.ec->isAnimating() && session.ec->lineLayer().strokeEnd > 0.6; }));
                 const QImage animating = window.grab().toImage();
                 EXPECT_GT(zv_CountPixels(animating, zv_IsRed), 20);
                 if (const char* dir = std::getenv("ZV_SCREENSHOT_DIR"))
@@ -141,8 +142,8 @@ TEST(BenchWindowRun, GoAndRepeatOnTheRealWindow)
         zv_PumpFor(200);
         EXPECT_EQ(session.clock->clkHour * 60 + session.clock->clkMin, start + 90);
         zv_Layer& layer = *session.ec->graphLayer();
-        const zv_DisplayList& drawing = layer.contents(float(window.graphView()->width()),
-                                                       float(window.graphView()->height()));
+        const zv_DisplayList& drawing =
+            layer.contents(float(window.graphView()->width()), float(window.graphView()->height()));
         EXPECT_TRUE(zv_FindText(drawing, "Latest Experimental Plots"));
         EXPECT_TRUE(zv_FindText(drawing, "Absorbance"));
         EXPECT_TRUE(zv_FindText(drawing, "2 min"));
@@ -152,9 +153,8 @@ TEST(BenchWindowRun, GoAndRepeatOnTheRealWindow)
         // The latest trace ends in black at the right end of the time axis.
         const QPoint graph = window.graphView()->mapTo(&window, QPoint(0, 0));
         const zv_Point end = layer.path.back();
-        EXPECT_GT(zv_CountPixels(settled, zv_IsInk,
-                                 QRect(graph.x() + int(end.x) - 4, graph.y() + int(end.y) - 3, 4, 6)),
-                  0);
+        EXPECT_GT(
+            zv_CountPixels(settled, zv_IsInk, QRect(graph.x() + int(end.x) - 4, graph.y() + int(end.y) - 3, 4, 6)), 0);
         if (const char* dir = std::getenv("ZV_SCREENSHOT_DIR")) settled.save(QDir(dir).filePath("bench.png"));
     }
     if (ownNewDay) zv_NewDayController::viewFactory() = nullptr;

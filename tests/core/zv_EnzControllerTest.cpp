@@ -63,7 +63,7 @@ protected:
     zv_TestSession ts;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EnzControllerTest, EditsBeforeAnEnzymeIsChosenChangeNothing)
 {
@@ -173,7 +173,7 @@ TEST_F(EnzControllerTest, ANewRunDuringAnAnimationEndsItOnceAndStartsItsOwn)
     refresh();
     animation().running.at(0).onFrame(0.3);
 
-    ec().controlTextDidChange();   // Go is armed again by an edit
+    ec().controlTextDidChange(); // Go is armed again by an edit
     recordRun(2.0f, "second", 30);
     EXPECT_EQ(layer().delay, 2.0f);
     refresh();
@@ -252,7 +252,7 @@ TEST(EnzControllerWindow, ResizingStopsAtTheSmallestBenchWindow)
         zv_Size proposed, allowed;
     };
     const Case cases[] = {
-        {{600, 400}, {700, 450}}, {{800, 300}, {800, 450}}, {{650, 900}, {700, 900}},
+        {{600, 400}, {700, 450}}, {{800, 300}, {800, 450}},   {{650, 900}, {700, 900}},
         {{700, 450}, {700, 450}}, {{1024, 768}, {1024, 768}},
     };
     for (const Case& c : cases) {
@@ -264,7 +264,7 @@ TEST(EnzControllerWindow, ResizingStopsAtTheSmallestBenchWindow)
 
 TEST(TraceOverlay, DrawsTheFractionOfItsPathByLength)
 {
-    const std::vector<zv_Point> path = {{0, 0}, {30, 40}, {30, 90}};   // 50 + 50 long
+    const std::vector<zv_Point> path = {{0, 0}, {30, 40}, {30, 90}}; // 50 + 50 long
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.0), (std::vector<zv_Point>{{0, 0}}));
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.25), (std::vector<zv_Point>{{0, 0}, {15, 20}}));
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.75), (std::vector<zv_Point>{{0, 0}, {30, 40}, {30, 65}}));
@@ -304,7 +304,7 @@ protected:
     uint64_t minutes() const { return ts.session->clock->clkHour * 60 + ts.session->clock->clkMin; }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(BenchDayTest, GoThenRepeatEachChargeHalfAnHourWhenTheirAnimationEnds)
 {
@@ -338,7 +338,7 @@ TEST_F(BenchDayTest, GoThenRepeatEachChargeHalfAnHourWhenTheirAnimationEnds)
 
 TEST_F(BenchDayTest, AFailedRunCostsNoTime)
 {
-    type("20", "7", "0", "0");   // no substrate: too slow to measure
+    type("20", "7", "0", "0"); // no substrate: too slow to measure
     bench().setLabelText(zv_Label::Rate, "");
     const uint64_t start = minutes();
     ec().GoButtonClicked();

@@ -33,7 +33,10 @@ void zv_EnzController::controlTextDidChange()
     app->expt->UpdateRunNo();
 }
 
-void zv_EnzController::GoButtonClicked() { app->expt->DoEnzRun(); }
+void zv_EnzController::GoButtonClicked()
+{
+    app->expt->DoEnzRun();
+}
 
 void zv_EnzController::RepeatButtonClicked()
 {
