@@ -197,6 +197,34 @@ TEST_F(EnzControllerTest, ANewRunDuringAnAnimationEndsItOnceAndStartsItsOwn)
     EXPECT_FALSE(bench().goEnabled);
 }
 
+TEST_F(EnzControllerTest, AnAnimationEndingJustAfterTheNextRunLeavesTheGraphToThatRun)
+{
+    recordRun(1.0f, "first");
+    refresh();
+    // The next run is recorded; before its drawing or its signal, the first animation ends.
+    recordRun(2.0f, "second", 30);
+    layer().contents(W, H);
+    animation().finishAll();
+    EXPECT_EQ(layer().delay, 2.0f) << "the new run must still be animated";
+    EXPECT_EQ(rateTexts(), std::vector<std::string>{"first"});
+    refresh();
+    EXPECT_EQ(animation().started, 2);
+    EXPECT_EQ(blackTraces(), 0u);
+    animation().finishAll();
+    refresh();
+    EXPECT_EQ(rateTexts(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(blackTraces(), 1u);
+
+    // Likewise when the newer run failed: its failure text stays.
+    recordRun(1.0f, "third", 40);
+    refresh();
+    recordRun(-1.0f, "[SPLAT!]", 40);
+    animation().finishAll();
+    refresh();
+    EXPECT_TRUE(zv_FindText(layer().contents(W, H), "SPLAT!"));
+    EXPECT_EQ(rateTexts().back(), "third");
+}
+
 TEST_F(EnzControllerTest, ResizingDuringAnAnimationFollowsTheNewSizeWithoutStartingAgain)
 {
     recordRun(1.0f, "only");
