@@ -3,6 +3,7 @@
 // examination of runs done above 50 Km.
 #include "analysis/zv_KineticsDialogs.h"
 #include "commands/zv_Commands.h"
+#include "day/zv_Clock.h"
 #include "session/zv_Expt.h"
 #include "session/zv_Reslist.h"
 #include "support/zv_TestSession.h"
@@ -76,7 +77,12 @@ protected:
             log.push_back("examination");
             outliersSeen = app->nOutliers;
         };
-        t.fakes.dialogs.onAlert = [this](const zv_RecordedAlert& a) { log.push_back("alert: " + a.text); };
+        t.fakes.dialogs.onAlert = [this](const zv_RecordedAlert& a) {
+            log.push_back("alert: " + a.text);
+            clockAtAlerts.push_back(clock());
+        };
+        // Day 1, ten o'clock: an analysis's half hour passes no daily event.
+        app->clock->ClockSetDay(1, 10, 0);
     }
     ~KineticAnalysis() override { zv_KineticsDialogs::current() = {}; }
 
@@ -97,6 +103,12 @@ protected:
     {
         return app->expt->MMKinetics(marked(), app->list, &Km, &Vmax, &cKm, &cVmax);
     }
+    // The laboratory clock as hh:mm.
+    std::string clock() const
+    {
+        return std::to_string(app->clock->clkHour) + ":" + (app->clock->clkMin < 10 ? "0" : "") +
+               std::to_string(app->clock->clkMin);
+    }
     std::vector<std::string> alertTexts() const
     {
         std::vector<std::string> texts;
@@ -107,6 +119,7 @@ protected:
     zv_TestSession t;
     bool selectOK = true;
     std::vector<std::string> log;
+    std::vector<std::string> clockAtAlerts;
     int64_t outliersSeen = -1;
     float Km = 0, Vmax = 0, cKm = 0, cVmax = 0;
 };
@@ -242,6 +255,7 @@ TEST_F(KineticAnalysis, CancellingTheSelectionDoesNothing)
     EXPECT_EQ(log, std::vector<std::string>{"selection"});
     EXPECT_EQ(app->Events->nKinetics, 0);
     EXPECT_TRUE(app->anlist.empty());
+    EXPECT_EQ(clock(), "10:00");
 }
 
 TEST_F(KineticAnalysis, FourRunsAreTooFewAndCostNoTime)
@@ -254,6 +268,7 @@ TEST_F(KineticAnalysis, FourRunsAreTooFewAndCostNoTime)
     EXPECT_EQ(t.fakes.dialogs.alerts[0].title, "Zymvera: Error");
     EXPECT_EQ(app->Events->nKinetics, 0);
     EXPECT_TRUE(app->anlist.empty());
+    EXPECT_EQ(clock(), "10:00");
 }
 
 TEST_F(KineticAnalysis, FiveRunsAreEnough)
@@ -265,6 +280,9 @@ TEST_F(KineticAnalysis, FiveRunsAreEnough)
     EXPECT_EQ(log, (std::vector<std::string>{"selection", "result", std::string("alert: ") + halfHour}));
     ASSERT_EQ(app->anlist.size(), 1u);
     EXPECT_EQ(app->anlist[0]->nResults, 5);
+    // The half hour is charged after its message.
+    EXPECT_EQ(clockAtAlerts, std::vector<std::string>{"10:00"});
+    EXPECT_EQ(clock(), "10:30");
 }
 
 TEST_F(KineticAnalysis, AFailedFitCostsHalfAnHourAndRecordsNothing)
@@ -279,6 +297,8 @@ TEST_F(KineticAnalysis, AFailedFitCostsHalfAnHourAndRecordsNothing)
     EXPECT_EQ(log, (std::vector<std::string>{"selection", std::string("alert: ") + oneSubstrate,
                                              std::string("alert: ") + failedHalfHour}));
     EXPECT_EQ(t.fakes.dialogs.alerts[1].title, "Zymvera");
+    EXPECT_EQ(clockAtAlerts, (std::vector<std::string>{"10:00", "10:00"}));
+    EXPECT_EQ(clock(), "10:30");
     EXPECT_EQ(app->Events->nKinetics, 0);
     EXPECT_TRUE(app->anlist.empty());
     EXPECT_EQ(app->Km, 7.0f);
@@ -342,6 +362,7 @@ TEST_F(KineticAnalysis, AnalysesAreNumberedFromOne)
     EXPECT_EQ(app->anlist[0]->n, 1);
     EXPECT_EQ(app->anlist[1]->n, 2);
     EXPECT_EQ(app->Events->nKinetics, 2);
+    EXPECT_EQ(clock(), "11:00");
 }
 
 // ---------------------------------------------------------------------------------------------
