@@ -1,8 +1,22 @@
 // Zymvera: a laboratory simulation for teaching enzyme kinetics.
+#include "session/zv_AppIcon.h"
+#include "session/zv_Application.h"
+#include "session/zv_Translations.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Zymvera"));
+    QApplication::setDesktopFileName(QStringLiteral("zymvera"));
+    QApplication::setWindowIcon(zv_AppIcon());
+    // The program ends when the bench window closes or the student quits, not when the last
+    // of the other windows (help, lists) goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    zv_InstallTranslations(application);
+
+    zv_Application program;
+    if (!program.start()) return 0;
+    return QApplication::exec();
 }

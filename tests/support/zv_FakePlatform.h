@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct zv_RecordedAlert {
@@ -58,7 +59,11 @@ public:
     std::string boxText(zv_Box box) override { return boxes[box]; }
     void setBoxText(zv_Box box, const std::string& text) override { boxes[box] = text; }
     std::string labelText(zv_Label label) override { return labels[label]; }
-    void setLabelText(zv_Label label, const std::string& text) override { labels[label] = text; }
+    void setLabelText(zv_Label label, const std::string& text) override
+    {
+        labels[label] = text;
+        labelHistory.emplace_back(label, text);
+    }
     bool isGoEnabled() override { return goEnabled; }
     void setGoEnabled(bool e) override { goEnabled = e; }
     bool isRepeatEnabled() override { return repeatEnabled; }
@@ -67,6 +72,8 @@ public:
 
     std::map<zv_Box, std::string> boxes;
     std::map<zv_Label, std::string> labels;
+    // Every label text set, in order.
+    std::vector<std::pair<zv_Label, std::string>> labelHistory;
     bool goEnabled = false;
     bool repeatEnabled = false;
     std::optional<zv_Box> firstResponder;

@@ -134,6 +134,15 @@ zv_TestSession::zv_TestSession()
     zv_NewDayController::viewFactory() = [this](zv_NewDayController& c) {
         return std::make_unique<ScriptedNewDay>(c, panels);
     };
+    zv_SelController::viewFactory() = [this](zv_SelController& c) {
+        return std::make_unique<zv_ScriptedSelView>(c, panels.selection);
+    };
+    zv_PlotDialogController::viewFactory() = [this](zv_PlotDialogController& c) {
+        return std::make_unique<zv_ScriptedPlotView>(c, panels.plots);
+    };
+    zv_PrecResController::viewFactory() = [this](zv_PrecResController& c) {
+        return std::make_unique<zv_ScriptedPrecResView>(c, panels.precRes);
+    };
     session = std::make_unique<zv_AppDelegate>(fakes.platform());
 }
 
@@ -145,6 +154,9 @@ zv_TestSession::~zv_TestSession()
     zv_IntroController::viewFactory() = nullptr;
     zv_WelcomeController::viewFactory() = nullptr;
     zv_NewDayController::viewFactory() = nullptr;
+    zv_SelController::viewFactory() = nullptr;
+    zv_PlotDialogController::viewFactory() = nullptr;
+    zv_PrecResController::viewFactory() = nullptr;
 }
 
 void zv_TestSession::start()

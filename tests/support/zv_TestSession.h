@@ -3,6 +3,8 @@
 // the panels answer as the test sets beforehand.
 
 #include "support/zv_FakePlatform.h"
+#include "support/zv_ScriptedAnalysisViews.h"
+#include "support/zv_ScriptedSelView.h"
 
 #include "session/zv_AppDelegate.h"
 
@@ -49,6 +51,11 @@ struct zv_PanelScript {
     zv_NewDayPanelSeen lastNewDay;
     // Runs while the panel is open, before it is answered.
     std::function<void()> onNewDay;
+    // The three run-selection dialogs (precision, kinetic, pH profile).
+    zv_SelScript selection;
+    // The plot dialogs (kinetic result and examination, pH profile) and the precision result.
+    zv_PlotScript plots;
+    zv_PrecResScript precRes;
 };
 
 class zv_TestSession {

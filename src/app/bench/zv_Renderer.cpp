@@ -10,14 +10,19 @@ namespace {
 
 QColor toQColor(zv_Color c) { return QColor(c.r, c.g, c.b, c.a); }
 
-QFont plotFont(const zv_TextItem& t)
-{
-    QFont f(QString::fromStdString(t.font));
-    f.setPointSizeF(t.fontSize);
-    return f;
-}
+QFont plotFont(const zv_TextItem& t) { return zv_PlotFont(QString::fromStdString(t.font), t.fontSize); }
 
 }  // namespace
+
+QFont zv_PlotFont(const QString& family, double size)
+{
+    // Display lists are in points, which the painter's transformation maps to the device: the
+    // font is sized in the same units, not by the screen's resolution.
+    QFont f(family);
+    f.setPixelSize(qRound(size));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
 
 void zv_PaintDisplayList(QPainter& painter, const zv_DisplayList& list)
 {

@@ -1,5 +1,29 @@
-// The pH profile command.
+// The pH profile command: rate against pH for runs under otherwise equal conditions.
 #include "commands/zv_Commands.h"
 
-bool zv_Commands::PHProfile() { return false; }
-void zv_Commands::PHPRes() {}
+#include "analysis/zv_PHPResController.h"
+#include "day/zv_Clock.h"
+#include "selection/zv_SelController.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
+
+bool zv_Commands::PHProfile()
+{
+    zv_PHPSelController sel;
+    sel.showDialog();
+    if (!sel.result) return false;
+    if (app->nPHPSel <= 4) {
+        zv_Inform(zv_Text("Zymvera: Error"), zv_Text("You have not selected enough experiments to draw a pH profile."));
+        return false;
+    }
+    PHPRes();
+    zv_Inform(zv_Text("Zymvera"), zv_Text("Plotting the pH profile took you half an hour."));
+    app->clock->ClockFwd(1);
+    return true;
+}
+
+void zv_Commands::PHPRes()
+{
+    zv_PHPResController res;
+    res.showDialog();
+}

@@ -1,4 +1,12 @@
 #include "analysis/zv_KinExamController.h"
 
-// Placeholder until the kinetics plot lands.
-void zv_KinExamController::showDialog() {}
+#include "analysis/zv_KinView.h"
+
+zv_KinExamController::zv_KinExamController() : zv_PlotDialogController("zv_KinExamController", "kin_exam", false) {}
+
+zv_DisplayList zv_KinExamController::drawPlot(float width, float height, bool printing) const
+{
+    zv_KinView view(width, height);
+    view.printing = printing;
+    return view.drawRect();
+}

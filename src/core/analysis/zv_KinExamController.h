@@ -1,7 +1,11 @@
 #pragma once
-// The kinetic examination dialog (plot with the notice about runs above 50 Km).
+// The kinetic examination dialog: the kinetics plot with the notice about the runs done above
+// 50 Km and a dashed line there. It offers no printing.
 
-class zv_KinExamController {
+#include "analysis/zv_PlotDialogController.h"
+
+class zv_KinExamController : public zv_PlotDialogController {
 public:
-    void showDialog();
+    zv_KinExamController();
+    zv_DisplayList drawPlot(float width, float height, bool printing) const override;
 };

@@ -1,4 +1,12 @@
 #include "analysis/zv_KinResController.h"
 
-// Placeholder until the kinetics plot lands.
-void zv_KinResController::showDialog() {}
+#include "analysis/zv_KinView.h"
+
+zv_KinResController::zv_KinResController() : zv_PlotDialogController("zv_KinResController", "kin_res", true) {}
+
+zv_DisplayList zv_KinResController::drawPlot(float width, float height, bool printing) const
+{
+    zv_KinView view(width, height);
+    view.printing = printing;
+    return view.drawRect();
+}

@@ -1,7 +1,10 @@
 #pragma once
-// The kinetic result dialog (plot and figures, with Print).
+// The kinetic result dialog: the kinetics plot with the fitted figures, which can be printed.
 
-class zv_KinResController {
+#include "analysis/zv_PlotDialogController.h"
+
+class zv_KinResController : public zv_PlotDialogController {
 public:
-    void showDialog();
+    zv_KinResController();
+    zv_DisplayList drawPlot(float width, float height, bool printing) const override;
 };

@@ -1,17 +1,119 @@
 #include "bench/zv_EnzController.h"
 
 #include "bench/zv_Layer.h"
+#include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_Expt.h"
+
+#include <algorithm>
+
+// One run's animation. The run and its rate text are taken when it starts, so that its end
+// settles that run even when a newer run has been recorded meanwhile.
+struct zv_EnzController::Animation {
+    std::shared_ptr<zv_ExptRun> run;
+    std::string rateText;
+    bool ended = false;
+};
 
 zv_EnzController::zv_EnzController() : graphLayer_(std::make_unique<zv_Layer>()) {}
-zv_EnzController::~zv_EnzController() = default;
 
-void zv_EnzController::controlTextDidChange() {}
-void zv_EnzController::GoButtonClicked() {}
-void zv_EnzController::RepeatButtonClicked() {}
+zv_EnzController::~zv_EnzController()
+{
+    // A platform animation may outlive the controller; its callbacks must then do nothing.
+    if (current_) current_->ended = true;
+}
+
+void zv_EnzController::controlTextDidChange()
+{
+    if (!app->Events || app->Events->bEnzSel != 1) return;
+    zv_BenchControls& bench = *app->platform.bench;
+    bench.setRepeatEnabled(false);
+    bench.setGoEnabled(true);
+    bench.setLabelText(zv_Label::Rate, "");
+    app->expt->UpdateRunNo();
+}
+
+void zv_EnzController::GoButtonClicked() { app->expt->DoEnzRun(); }
+
+void zv_EnzController::RepeatButtonClicked()
+{
+    app->expt->UpdateRunNo();
+    app->expt->DoEnzRun();
+}
 
 void zv_EnzController::PaintEnzGraph(float mode)
 {
     graphLayer_->delay = mode;
-    if (app->platform.graph) app->platform.graph->setNeedsDisplay();
+    graphLayer_->setNeedsDisplay();
+}
+
+zv_Size zv_EnzController::windowWillResize(zv_Size proposed)
+{
+    return {std::max(proposed.width, minWindowWidth), std::max(proposed.height, minWindowHeight)};
+}
+
+void zv_EnzController::userNotificationCenterDidDeliverNotification(const std::string& title)
+{
+    if (title != zv_FinishedDrawingAxes) return;
+    zv_Layer& layer = *graphLayer_;
+    if (layer.delay == 0.0f) return;
+
+    // The run being animated was drawn again (the graph area changed size): the animation
+    // goes on along the new geometry rather than starting over and charging the run twice.
+    if (current_ && current_->run == layer.listtail) {
+        lineLayer_.path = layer.path;
+        if (app->platform.graph) app->platform.graph->setNeedsDisplay();
+        return;
+    }
+
+    // A new run ends the animation still playing; its end settles the earlier run but
+    // leaves the drawing, which already shows the new run, alone.
+    superseding_ = true;
+    app->platform.animation->removeAll();
+    superseding_ = false;
+    if (layer.delay == 0.0f) return;
+
+    lineLayer_.hidden = false;
+    lineLayer_.path = layer.path;
+    lineLayer_.strokeEnd = 0.0;
+
+    auto animation = std::make_shared<Animation>();
+    animation->run = layer.listtail;
+    animation->rateText = velocityString_;
+    current_ = animation;
+    animationDidStart();
+    app->platform.animation->start(
+        animationSeconds,
+        [this, animation](double fraction) {
+            if (animation->ended) return;
+            lineLayer_.strokeEnd = fraction;
+            if (app->platform.graph) app->platform.graph->setNeedsDisplay();
+        },
+        [this, animation] {
+            if (!animation->ended) animationDidStop(animation);
+        });
+}
+
+void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animation)
+{
+    if (animation->ended) return;
+    animation->ended = true;
+    const bool superseded = superseding_;
+    if (current_ == animation) current_.reset();
+
+    lineLayer_.hidden = true;
+    if (superseded) {
+        if (app->platform.graph) app->platform.graph->setNeedsDisplay();
+    } else {
+        // The settled drawing strokes the trace in black; the signal it posts is ignored.
+        graphLayer_->delay = 0.0f;
+        graphLayer_->setNeedsDisplay();
+    }
+    zv_BenchControls& bench = *app->platform.bench;
+    bench.setLabelText(zv_Label::Rate, animation->rateText);
+    // False: the student went home during the advance, and the new day set the buttons.
+    if (app->clock->ClockFwd(1)) {
+        bench.setRepeatEnabled(true);
+        bench.setGoEnabled(false);
+    }
 }

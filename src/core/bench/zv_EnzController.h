@@ -1,16 +1,36 @@
 #pragma once
 // The bench controller: arms Go and Repeat, starts runs, animates the latest trace and,
 // when the animation ends, shows the rate and charges the run's half hour.
+//
+// A run's life on the bench: DoEnzRun records it and asks for the trace (PaintEnzGraph);
+// the trace layer draws the axes and posts "finishedDrawingAxes"; the signal starts a
+// two-second animation of the overlay; the end of the animation (however it ends, exactly
+// once) settles the run: the layer strokes the trace itself, the rate appears, half an hour
+// is charged and, if the day goes on, Repeat is armed.
+
+#include "bench/zv_TraceOverlay.h"
+#include "session/zv_ExptRun.h"
+#include "session/zv_Platform.h"
 
 #include <memory>
 #include <string>
 
 class zv_Layer;
 
+// The title of the trace layer's end-of-drawing signal.
+inline constexpr const char* zv_FinishedDrawingAxes = "finishedDrawingAxes";
+
 class zv_EnzController {
 public:
     zv_EnzController();
     ~zv_EnzController();
+    zv_EnzController(const zv_EnzController&) = delete;
+    zv_EnzController& operator=(const zv_EnzController&) = delete;
+
+    // Smallest size of the bench window, in points.
+    static constexpr double minWindowWidth = 700;
+    static constexpr double minWindowHeight = 450;
+    static constexpr double animationSeconds = 2.0;
 
     // An edit in one of the four entry boxes.
     void controlTextDidChange();
@@ -20,13 +40,31 @@ public:
     // Trace mode: +2 new plot, -2 repeat plot, 0 settled.
     void PaintEnzGraph(float mode);
 
+    // A signal delivered after a drawing; "finishedDrawingAxes" starts the animation.
+    void userNotificationCenterDidDeliverNotification(const std::string& title);
+
+    // The proposed size of the bench window, raised to the smallest size allowed.
+    static zv_Size windowWillResize(zv_Size proposed);
+
     void setVelocityString(const std::string& text) { velocityString_ = text; }
     const std::string& velocityString() const { return velocityString_; }
 
     // The trace layer, drawn by the platform when the graph area repaints.
     zv_Layer* graphLayer() { return graphLayer_.get(); }
+    // The red overlay, painted by the platform over the trace layer's drawing.
+    zv_TraceOverlay& lineLayer() { return lineLayer_; }
+    const zv_TraceOverlay& lineLayer() const { return lineLayer_; }
+
+    bool isAnimating() const { return current_ != nullptr; }
 
 private:
+    struct Animation;
+    void animationDidStart() {}
+    void animationDidStop(const std::shared_ptr<Animation>& animation);
+
     std::string velocityString_;
     std::unique_ptr<zv_Layer> graphLayer_;
+    zv_TraceOverlay lineLayer_;
+    std::shared_ptr<Animation> current_;
+    bool superseding_ = false;
 };

@@ -1,4 +1,228 @@
 #include "selection/zv_SelController.h"
 
-// Placeholder until the selection dialogs land: every selection is cancelled.
-void zv_SelController::showDialog() { result = false; }
+#include "selection/zv_RunTableText.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
+#include "session/zv_Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The number a box's text begins with, leading blanks skipped, or 0 when it begins with
+// none; never dependent on the user's locale. A number beyond the range of a float reads as
+// not a number, which no run matches.
+float boxValue(const std::string& text)
+{
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (p == end || !(digit(*p) || (*p == '.' && p + 1 < end && digit(p[1])))) return 0.0f;
+    double value = 0;
+    const auto parsed = std::from_chars(p, end, value, std::chars_format::general);
+    if (parsed.ec != std::errc()) return std::numeric_limits<float>::quiet_NaN();
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::numeric_limits<float>::quiet_NaN();
+    const float f = static_cast<float>(value);
+    return negative ? -f : f;
+}
+
+constexpr zv_SelCondition allConditions[] = {zv_SelCondition::Vol, zv_SelCondition::pH, zv_SelCondition::S,
+                                             zv_SelCondition::I};
+
+}  // namespace
+
+zv_ViewFactory<zv_SelController, zv_SelController::View>& zv_SelController::viewFactory()
+{
+    static zv_ViewFactory<zv_SelController, View> factory;
+    return factory;
+}
+
+zv_SelController::zv_SelController(std::array<bool, zv_SelConditionCount> held, int64_t zv_AppDelegate::*count,
+                                   std::string interfaceName, std::string helpAnchor)
+    : held_(held), count_(count), interfaceName_(std::move(interfaceName)), helpAnchor_(std::move(helpAnchor))
+{
+}
+
+zv_PrecSelController::zv_PrecSelController()
+    : zv_SelController({true, true, true, true}, &zv_AppDelegate::nPrecSel, "zv_PrecSelController", "prec_sel")
+{
+}
+
+zv_KinSelController::zv_KinSelController()
+    : zv_SelController({true, true, false, true}, &zv_AppDelegate::nKinSel, "zv_KinSelController", "kin_sel")
+{
+}
+
+zv_PHPSelController::zv_PHPSelController()
+    : zv_SelController({true, false, true, true}, &zv_AppDelegate::nPHPSel, "zv_PHPSelController", "php_sel")
+{
+}
+
+int64_t& zv_SelController::sessionCount() const { return app->*count_; }
+
+const char* zv_SelController::boxFormat(zv_SelCondition c) { return c == zv_SelCondition::pH ? "%.1f" : "%g"; }
+
+float& zv_SelController::condition(zv_SelCondition c)
+{
+    switch (c) {
+    case zv_SelCondition::Vol: return selVol;
+    case zv_SelCondition::pH: return selpH;
+    case zv_SelCondition::S: return selS;
+    case zv_SelCondition::I: break;
+    }
+    return selI;
+}
+
+float zv_SelController::condition(zv_SelCondition c) const
+{
+    switch (c) {
+    case zv_SelCondition::Vol: return selVol;
+    case zv_SelCondition::pH: return selpH;
+    case zv_SelCondition::S: return selS;
+    case zv_SelCondition::I: break;
+    }
+    return selI;
+}
+
+float zv_SelController::runValue(const zv_ExptRun& run, zv_SelCondition c)
+{
+    switch (c) {
+    case zv_SelCondition::Vol: return run.vol;
+    case zv_SelCondition::pH: return run.pH;
+    case zv_SelCondition::S: return run.s;
+    case zv_SelCondition::I: break;
+    }
+    return run.i;
+}
+
+bool zv_SelController::matches(const zv_ExptRun& run) const
+{
+    if (!(run.v > 0)) return false;
+    for (zv_SelCondition c : allConditions) {
+        if (!holds(c)) continue;
+        const float wanted = condition(c);
+        if (!std::isfinite(wanted) || runValue(run, c) != wanted) return false;
+    }
+    return true;
+}
+
+void zv_SelController::showDialog()
+{
+    result = false;
+    if (!viewFactory()) return;
+    view_ = viewFactory()(*this);
+    view_->reloadTable();
+    // The latest run sets the conditions, whether it succeeded or not.
+    if (!app->list.empty())
+        FillBoxes(*app->list.back());
+    else
+        HighLighting();
+    view_->makeTableFirstResponder();
+    view_->setOKTitle(zv_Text("OK"));
+    view_->runModal();
+    view_.reset();
+}
+
+void zv_SelController::FillBoxes(const zv_ExptRun& run)
+{
+    // The conditions keep the run's exact values, even where a box shows them rounded.
+    for (zv_SelCondition c : allConditions) {
+        if (!holds(c)) continue;
+        condition(c) = runValue(run, c);
+        if (view_) view_->setBoxText(c, zv_Format(boxFormat(c), {condition(c)}));
+    }
+    HighLighting();
+}
+
+void zv_SelController::HighLighting()
+{
+    int64_t& count = sessionCount();
+    count = 0;
+    std::vector<zv_RowRange> rows;
+    const zv_RunList& list = app->list;
+    for (size_t r = 0; r < list.size(); ++r) {
+        zv_ExptRun& run = *list[r];
+        run.sel = 0;
+        if (!matches(run)) continue;
+        run.sel = 1;
+        const auto row = static_cast<int64_t>(r);
+        if (!rows.empty() && rows.back().last == row - 1)
+            rows.back().last = row;
+        else
+            rows.push_back({row, row});
+        ++count;
+    }
+    if (!view_) return;
+    view_->selectRows(rows);
+    view_->setMatchedText(zv_Format("%ld", {static_cast<long>(count)}));
+    view_->setOKEnabled(count > 4);
+}
+
+void zv_SelController::controlTextDidChange()
+{
+    // Every box is read back as shown, so a condition rounded by its box no longer keeps
+    // the run's exact value.
+    for (zv_SelCondition c : allConditions)
+        if (holds(c) && view_) condition(c) = boxValue(view_->boxText(c));
+    HighLighting();
+}
+
+void zv_SelController::TableRowSelected(int64_t selectedRow)
+{
+    if (selectedRow < 0 || selectedRow >= numberOfRows()) return;
+    FillBoxes(*app->list[static_cast<size_t>(selectedRow)]);
+}
+
+void zv_SelController::rowClicked(int64_t row)
+{
+    if (!shouldSelectRow(row)) return;
+    TableRowSelected(row);
+}
+
+void zv_SelController::helpButtonPressed() { zv_OpenHelp(helpAnchor_); }
+
+void zv_SelController::OKButtonPressed()
+{
+    // The count follows the marks, which the last highlighting left.
+    int64_t& count = sessionCount();
+    count = 0;
+    for (const auto& run : app->list)
+        if (run->sel) ++count;
+    close(true);
+}
+
+void zv_SelController::cancelButtonPressed()
+{
+    // Marks an earlier analysis left go as well: no run stays chosen.
+    for (const auto& run : app->list) run->sel = 0;
+    close(false);
+}
+
+void zv_SelController::close(bool ok)
+{
+    result = ok;
+    if (view_) view_->stopModal();
+}
+
+bool zv_SelController::shouldSelectRow(int64_t row) const
+{
+    if (row < 0 || row >= numberOfRows()) return false;
+    return app->list[static_cast<size_t>(row)]->v > 0;
+}
+
+int64_t zv_SelController::numberOfRows() const { return static_cast<int64_t>(app->list.size()); }
+
+std::string zv_SelController::cellText(int column, int64_t row) const
+{
+    if (row < 0 || row >= numberOfRows()) return {};
+    return zv_RunCellText(*app->list[static_cast<size_t>(row)], column);
+}

@@ -1,0 +1,89 @@
+#include "analysis/zv_PrecResView.h"
+
+#include "analysis/zv_PrecTableModel.h"
+#include "session/zv_Dialogs.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char* key) { return QString::fromStdString(zv_Text(key)); }
+
+const bool registered = [] {
+    zv_PrecResView::install();
+    return true;
+}();
+
+}  // namespace
+
+void zv_PrecResView::install()
+{
+    zv_PrecResController::viewFactory() = [](zv_PrecResController& c) { return std::make_unique<zv_PrecResView>(c); };
+}
+
+zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent)
+    : QDialog(parent), controller_(controller), model_(new zv_PrecTableModel(controller, this)),
+      selection_(new QLabel(this)), mean_(new QLabel(this)), stddev_(new QLabel(this)),
+      tableView_(new QTableView(this)), helpButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
+{
+    (void)registered;
+    setWindowTitle(text("Precision Analysis"));
+    setModal(true);
+
+    tableView_->setModel(model_);
+    tableView_->setSelectionMode(QAbstractItemView::NoSelection);
+    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView_->setFocusPolicy(Qt::NoFocus);
+    tableView_->verticalHeader()->setVisible(false);
+    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tableView_->setMinimumSize(640, 200);
+
+    auto* form = new QFormLayout;
+    form->addRow(selection_);
+    form->addRow(text("Mean initial rate:"), mean_);
+    form->addRow(text("Standard deviation:"), stddev_);
+
+    helpButton_->setText(text("Help"));
+    connect(helpButton_, &QPushButton::clicked, this, [this] {
+        helpButton_->setFocus();
+        controller_.helpButtonPressed();
+    });
+    OKButton_->setText(text("OK"));
+    OKButton_->setDefault(true);
+    connect(OKButton_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpButton_);
+    buttons->addStretch();
+    buttons->addWidget(OKButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(tableView_, 1);
+    layout->addLayout(buttons);
+}
+
+void zv_PrecResView::setSelectionText(const std::string& t) { selection_->setText(QString::fromStdString(t)); }
+
+void zv_PrecResView::setMeanText(const std::string& t) { mean_->setText(QString::fromStdString(t)); }
+
+void zv_PrecResView::setStdDevText(const std::string& t) { stddev_->setText(QString::fromStdString(t)); }
+
+void zv_PrecResView::setOKTitle(const std::string& title) { OKButton_->setText(QString::fromStdString(title)); }
+
+void zv_PrecResView::reloadTable() { model_->reload(); }
+
+void zv_PrecResView::runModal()
+{
+    OKButton_->setFocus();
+    exec();
+}
+
+void zv_PrecResView::stopModal() { done(QDialog::Accepted); }
+
+void zv_PrecResView::reject() { controller_.OKButtonPressed(); }

@@ -1,0 +1,29 @@
+#include "analysis/zv_VerticalLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+zv_VerticalLabel::zv_VerticalLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
+{
+    QFont f("Helvetica");
+    f.setPointSizeF(14);
+    setFont(f);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+QSize zv_VerticalLabel::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return {fm.height() + 4, fm.horizontalAdvance(text_) + 8};
+}
+
+void zv_VerticalLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    // Turned about the axis normal to the screen: the text runs from bottom to top.
+    p.translate(0, height());
+    p.rotate(-90);
+    p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text_);
+}

@@ -1,0 +1,79 @@
+#include "bench/zv_ExportDisplayList.h"
+
+#include "bench/zv_Renderer.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+
+void zv_PaintDisplayListFitted(QPainter& painter, const zv_DisplayList& list, const QRectF& target)
+{
+    if (list.width <= 0 || list.height <= 0 || target.isEmpty()) return;
+    const double scale = std::min(target.width() / list.width, target.height() / list.height);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(0, 0, list.width, list.height));
+    zv_PaintDisplayList(painter, list);
+    painter.restore();
+}
+
+bool zv_PrintDisplayList(const zv_DisplayList& list, QPagedPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    zv_PaintDisplayListFitted(painter, list, QRectF(0, 0, page.width(), page.height()));
+    return painter.end();
+}
+
+bool zv_ExportDisplayListPdf(const zv_DisplayList& list, const QString& path)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) return false;
+    probe.close();
+    QPdfWriter writer(path);
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(list.width, list.height), QPageSize::Point),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(QStringLiteral("Zymvera"));
+    writer.setCreator(QStringLiteral("Zymvera"));
+    return zv_PrintDisplayList(list, writer);
+}
+
+bool zv_ExportDisplayListSvg(const zv_DisplayList& list, const QString& path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(qRound(list.width), qRound(list.height)));
+    svg.setViewBox(QRectF(0, 0, list.width, list.height));
+    svg.setResolution(72);
+    svg.setTitle(QStringLiteral("Zymvera"));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    painter.fillRect(QRectF(0, 0, list.width, list.height), Qt::white);
+    zv_PaintDisplayList(painter, list);
+    return painter.end();
+}
+
+QImage zv_RenderDisplayList(const zv_DisplayList& list, double pixelsPerPoint)
+{
+    const QSize size(std::max(1, qRound(list.width * pixelsPerPoint)), std::max(1, qRound(list.height * pixelsPerPoint)));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(pixelsPerPoint, pixelsPerPoint);
+    zv_PaintDisplayList(painter, list);
+    painter.end();
+    return image;
+}
+
+bool zv_ExportDisplayListPng(const zv_DisplayList& list, const QString& path, double pixelsPerPoint)
+{
+    return zv_RenderDisplayList(list, pixelsPerPoint).save(path, "PNG");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Putting a plot's display list on paper and into files. The list's own size (in points)
+// is the plot's size; on a page the plot is scaled to fit the printable area, keeping its
+// proportions, and placed at its top left.
+//
+//   zv_PrintDisplayList(list, printer)       onto a printer set up by the caller (QPrintDialog)
+//   zv_ExportDisplayListPdf(list, path)      a one-page PDF exactly the plot's size
+//   zv_ExportDisplayListSvg(list, path)      an SVG of the plot's size
+//   zv_ExportDisplayListPng(list, path, 2)   a PNG, two pixels a point by default
+//   zv_RenderDisplayList(list, 2)            the same image in memory
+//
+// The file functions return false when the file cannot be written.
+
+#include "bench/zv_DisplayList.h"
+
+#include <QImage>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Paints the list scaled to fit the rectangle (in the painter's units), top left aligned.
+void zv_PaintDisplayListFitted(QPainter& painter, const zv_DisplayList& list, const QRectF& target);
+
+// Paints the list on the current page of a printer or PDF writer, fitted to its printable area.
+bool zv_PrintDisplayList(const zv_DisplayList& list, QPagedPaintDevice& device);
+
+bool zv_ExportDisplayListPdf(const zv_DisplayList& list, const QString& path);
+bool zv_ExportDisplayListSvg(const zv_DisplayList& list, const QString& path);
+bool zv_ExportDisplayListPng(const zv_DisplayList& list, const QString& path, double pixelsPerPoint = 2.0);
+QImage zv_RenderDisplayList(const zv_DisplayList& list, double pixelsPerPoint = 2.0);

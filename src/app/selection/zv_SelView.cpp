@@ -1,0 +1,141 @@
+#include "selection/zv_SelView.h"
+
+#include "selection/zv_SelTableModel.h"
+#include "session/zv_Dialogs.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char* key) { return QString::fromStdString(zv_Text(key)); }
+
+const char* boxTitle(zv_SelCondition c)
+{
+    switch (c) {
+    case zv_SelCondition::Vol: return "Volume of enzyme (µL):";
+    case zv_SelCondition::pH: return "pH:";
+    case zv_SelCondition::S: return "Substrate concentration (mM):";
+    case zv_SelCondition::I: break;
+    }
+    return "Inhibitor concentration (mM):";
+}
+
+const char* titleFor(const std::string& interfaceName)
+{
+    if (interfaceName == "zv_PrecSelController") return "Select Experiments for Precision Analysis";
+    if (interfaceName == "zv_KinSelController") return "Select Experiments for Kinetic Analysis";
+    return "Select Experiments for pH Profile";
+}
+
+const bool registered = [] {
+    zv_SelView::install();
+    return true;
+}();
+
+}  // namespace
+
+void zv_SelView::install()
+{
+    zv_SelController::viewFactory() = [](zv_SelController& c) { return std::make_unique<zv_SelView>(c); };
+}
+
+zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
+    : QDialog(parent), controller_(controller), model_(new zv_SelTableModel(controller, this)),
+      tableView_(new QTableView(this)), nMatched_(new QLabel(this)), helpButton_(new QPushButton(this)),
+      cancelButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
+{
+    (void)registered;
+    setWindowTitle(text(titleFor(controller.interfaceName())));
+    setModal(true);
+
+    tableView_->setModel(model_);
+    tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The student chooses conditions, not rows: a click moves the conditions to that run's,
+    // and the dialog selects every matching run itself.
+    tableView_->setSelectionMode(QAbstractItemView::NoSelection);
+    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableView_->verticalHeader()->setVisible(false);
+    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableView_->setMinimumSize(640, 260);
+    connect(tableView_, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { controller_.rowClicked(index.row()); });
+    connect(tableView_, &QTableView::activated, this,
+            [this](const QModelIndex& index) { controller_.rowClicked(index.row()); });
+
+    auto* form = new QFormLayout;
+    for (int c = 0; c < zv_SelConditionCount; ++c) {
+        const auto cond = static_cast<zv_SelCondition>(c);
+        if (!controller.holds(cond)) continue;
+        auto* edit = new QLineEdit(this);
+        boxes_[static_cast<size_t>(c)] = edit;
+        // Only the student's own edits re-read the boxes; filling them from a run does not.
+        connect(edit, &QLineEdit::textEdited, this, [this] { controller_.controlTextDidChange(); });
+        form->addRow(text(boxTitle(cond)), edit);
+    }
+    form->addRow(text("Experiments selected:"), nMatched_);
+
+    helpButton_->setText(text("Help"));
+    cancelButton_->setText(text("Cancel"));
+    OKButton_->setText(text("OK"));
+    OKButton_->setDefault(true);
+    connect(helpButton_, &QPushButton::clicked, this, [this] { controller_.helpButtonPressed(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { controller_.cancelButtonPressed(); });
+    connect(OKButton_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(helpButton_);
+    buttons->addStretch();
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(OKButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tableView_, 1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+std::string zv_SelView::boxText(zv_SelCondition c)
+{
+    QLineEdit* e = box(c);
+    return e ? e->text().toStdString() : std::string();
+}
+
+void zv_SelView::setBoxText(zv_SelCondition c, const std::string& t)
+{
+    if (QLineEdit* e = box(c)) e->setText(QString::fromStdString(t));
+}
+
+void zv_SelView::setMatchedText(const std::string& t) { nMatched_->setText(QString::fromStdString(t)); }
+
+void zv_SelView::setOKEnabled(bool enabled) { OKButton_->setEnabled(enabled); }
+
+void zv_SelView::setOKTitle(const std::string& title) { OKButton_->setText(QString::fromStdString(title)); }
+
+void zv_SelView::selectRows(const std::vector<zv_RowRange>& rows)
+{
+    // One selection change for all the matching runs, however long the list.
+    QItemSelection selection;
+    const int lastColumn = model_->columnCount() - 1;
+    for (const zv_RowRange& r : rows)
+        selection.select(model_->index(static_cast<int>(r.first), 0), model_->index(static_cast<int>(r.last), lastColumn));
+    tableView_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!rows.empty()) tableView_->scrollTo(model_->index(static_cast<int>(rows.back().last), 0));
+}
+
+void zv_SelView::reloadTable() { model_->reload(); }
+
+void zv_SelView::makeTableFirstResponder() { tableView_->setFocus(); }
+
+void zv_SelView::runModal() { exec(); }
+
+void zv_SelView::stopModal() { done(QDialog::Accepted); }
+
+void zv_SelView::reject() { controller_.cancelButtonPressed(); }

@@ -1,0 +1,56 @@
+#include "session/zv_Application.h"
+
+#include "bench/zv_GraphView.h"
+#include "bench/zv_QtAnimationDriver.h"
+#include "bench/zv_QtFontMetrics.h"
+#include "commands/zv_MenuBar.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_BenchWindow.h"
+#include "session/zv_PanelDialog.h"
+#include "session/zv_QtDeferredCalls.h"
+#include "session/zv_QtDialogServices.h"
+
+#include <QMenuBar>
+
+zv_Application::zv_Application(std::unique_ptr<zv_UniformSource> uniform)
+    : dialogs_(std::make_unique<zv_QtDialogServices>()),
+      deferred_(std::make_unique<zv_QtDeferredCalls>()),
+      window_(std::make_unique<zv_BenchWindow>()),
+      animation_(std::make_unique<zv_QtAnimationDriver>()),
+      fonts_(std::make_unique<zv_QtFontMetrics>()),
+      uniform_(uniform ? std::move(uniform) : zv_MakeSystemUniformSource())
+{
+    dialogs_->setMainWindow(window_.get());
+    dialogs_->setMenuBar(window_->menuBar());
+    zv_PanelDialog::setMainWindow(window_.get());
+    zv_QtDialogServices* services = dialogs_.get();
+    menus_ = new zv_MenuBar(window_->menuBar(), [services] { services->terminate(); });
+    QObject::connect(window_.get(), &zv_BenchWindow::closed, services, &zv_QtDialogServices::terminate);
+
+    zv_Platform platform;
+    platform.dialogs = dialogs_.get();
+    platform.bench = window_.get();
+    platform.deferred = deferred_.get();
+    platform.graph = window_->graphView();
+    platform.animation = animation_.get();
+    platform.fonts = fonts_.get();
+    platform.uniform = uniform_.get();
+    session_ = std::make_unique<zv_AppDelegate>(platform);
+}
+
+zv_Application::~zv_Application()
+{
+    // The session's workers still reach the window and the services while they go.
+    session_.reset();
+    animation_.reset();
+    window_.reset();
+}
+
+bool zv_Application::start()
+{
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    session_->applicationDidFinishLaunching();
+    return !(session_->terminating || dialogs_->isTerminating());
+}

@@ -1,0 +1,191 @@
+#include "session/zv_BenchWindow.h"
+
+#include "bench/zv_EnzController.h"
+#include "bench/zv_GraphView.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_AppIcon.h"
+#include "session/zv_QtText.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The bench controller exists once start-up has created the workers.
+zv_EnzController* benchController() { return app ? app->ec.get() : nullptr; }
+}  // namespace
+
+zv_BenchWindow::zv_BenchWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("benchWindow"));
+    setWindowTitle(zv_Tr("Zymvera"));
+    setWindowIcon(zv_AppIcon());
+    // The graph needs room for its axes and labels.
+    setMinimumSize(700, 450);
+    resize(900, 560);
+
+    auto* central = new QWidget(this);
+    auto* side = new QVBoxLayout;
+    side->addWidget(makeConditions());
+    side->addWidget(makeLaboratory());
+    side->addStretch(1);
+
+    graphView_ = new zv_GraphView(central);
+    graphView_->setObjectName(QStringLiteral("graphView"));
+    graphView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* layout = new QHBoxLayout(central);
+    layout->addLayout(side, 0);
+    layout->addWidget(graphView_, 1);
+    setCentralWidget(central);
+    menuBar();   // created now, so that the menus can be put in before the window shows
+
+    setGoEnabled(false);
+    setRepeatEnabled(false);
+}
+
+QLineEdit* zv_BenchWindow::makeBox(zv_Box which, const char* objectName)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(objectName));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMaximumWidth(90);
+    connect(edit, &QLineEdit::textEdited, this, [] {
+        if (zv_EnzController* ec = benchController()) ec->controlTextDidChange();
+    });
+    // Return in a box does what Go does, when Go can be pressed.
+    connect(edit, &QLineEdit::returnPressed, this, [this] {
+        if (go_->isEnabled()) go_->click();
+    });
+    boxes_[which] = edit;
+    return edit;
+}
+
+QLabel* zv_BenchWindow::makeLabel(zv_Label which, const char* objectName)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    labels_[which] = label;
+    return label;
+}
+
+QWidget* zv_BenchWindow::makeConditions()
+{
+    auto* group = new QGroupBox(zv_Tr("Conditions of the next run"));
+    auto* grid = new QGridLayout(group);
+    struct Row {
+        zv_Box box;
+        const char* name;
+        const char* caption;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {zv_Box::Vol, "Vol_box", ZV_TEXT_NOOP("Enzyme solution"), ZV_TEXT_NOOP("µL")},
+        {zv_Box::pH, "pH_box", ZV_TEXT_NOOP("pH"), ""},
+        {zv_Box::Substrate, "Substrate_box", ZV_TEXT_NOOP("Substrate"), ZV_TEXT_NOOP("mM")},
+        {zv_Box::Inhibitor, "Inhibitor_box", ZV_TEXT_NOOP("Inhibitor"), ZV_TEXT_NOOP("mM")},
+    };
+    int r = 0;
+    for (const Row& row : rows) {
+        QLineEdit* edit = makeBox(row.box, row.name);
+        auto* caption = new QLabel(zv_Tr(row.caption));
+        caption->setBuddy(edit);
+        grid->addWidget(caption, r, 0);
+        grid->addWidget(edit, r, 1);
+        grid->addWidget(new QLabel(row.unit[0] ? zv_Tr(row.unit) : QString()), r, 2);
+        ++r;
+    }
+
+    go_ = new QPushButton(zv_Tr("Go"));
+    go_->setObjectName(QStringLiteral("Go_button"));
+    go_->setToolTip(zv_Tr("Make a run with the conditions above"));
+    repeat_ = new QPushButton(zv_Tr("Repeat"));
+    repeat_->setObjectName(QStringLiteral("Repeat_button"));
+    repeat_->setToolTip(zv_Tr("Make another run with the same conditions"));
+    connect(go_, &QPushButton::clicked, this, [] {
+        if (zv_EnzController* ec = benchController()) ec->GoButtonClicked();
+    });
+    connect(repeat_, &QPushButton::clicked, this, [] {
+        if (zv_EnzController* ec = benchController()) ec->RepeatButtonClicked();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(go_);
+    buttons->addWidget(repeat_);
+    grid->addLayout(buttons, r++, 0, 1, 3);
+
+    QLabel* run = makeLabel(zv_Label::Run, "Run_label");
+    QFont bold = run->font();
+    bold.setBold(true);
+    run->setFont(bold);
+    grid->addWidget(run, r++, 0, 1, 3);
+
+    QLabel* rate = makeLabel(zv_Label::Rate, "Rate_label");
+    rate->setWordWrap(true);
+    rate->setMinimumHeight(rate->fontMetrics().height() * 2);
+    rate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rate->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont large = bold;
+    large.setPointSizeF(large.pointSizeF() * 1.15);
+    rate->setFont(large);
+    grid->addWidget(rate, r++, 0, 1, 3);
+    return group;
+}
+
+QWidget* zv_BenchWindow::makeLaboratory()
+{
+    auto* group = new QGroupBox(zv_Tr("Laboratory"));
+    auto* column = new QVBoxLayout(group);
+    QLabel* clock = makeLabel(zv_Label::Clock, "Clock_Label");
+    QLabel* remaining = makeLabel(zv_Label::VolRemaining, "Vol_remaining_label");
+    for (QLabel* label : {clock, remaining}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumHeight(label->fontMetrics().height() * 3 + 8);
+        column->addWidget(label);
+    }
+    return group;
+}
+
+std::string zv_BenchWindow::boxText(zv_Box which) { return zv_StdStr(boxes_.at(which)->text()); }
+
+void zv_BenchWindow::setBoxText(zv_Box which, const std::string& text) { boxes_.at(which)->setText(zv_QStr(text)); }
+
+std::string zv_BenchWindow::labelText(zv_Label which)
+{
+    const auto found = labelTexts_.find(which);
+    return found == labelTexts_.end() ? std::string() : found->second;
+}
+
+void zv_BenchWindow::setLabelText(zv_Label which, const std::string& text)
+{
+    labelTexts_[which] = text;
+    labels_.at(which)->setText(zv_LabelText(text));
+}
+
+bool zv_BenchWindow::isGoEnabled() { return go_->isEnabled(); }
+
+void zv_BenchWindow::setGoEnabled(bool enabled) { go_->setEnabled(enabled); }
+
+bool zv_BenchWindow::isRepeatEnabled() { return repeat_->isEnabled(); }
+
+void zv_BenchWindow::setRepeatEnabled(bool enabled) { repeat_->setEnabled(enabled); }
+
+void zv_BenchWindow::makeFirstResponder(zv_Box which)
+{
+    QLineEdit* edit = boxes_.at(which);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void zv_BenchWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
+}

@@ -1,0 +1,97 @@
+#include "session/zv_EnzSelView.h"
+
+#include "session/zv_AppIcon.h"
+#include "session/zv_QtText.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const bool registered = [] {
+    zv_EnzSelController::viewFactory() = [](zv_EnzSelController& controller) {
+        return std::make_unique<zv_EnzSelView>(controller, zv_PanelDialog::defaultParent());
+    };
+    return true;
+}();
+
+// The group names as the string table has them, headed with a capital for a list of choices.
+QString groupTitle(const char* name)
+{
+    QString title = zv_Tr(name);
+    if (!title.isEmpty()) title[0] = title[0].toUpper();
+    return title;
+}
+}  // namespace
+
+zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
+    : zv_PanelDialog(parent), controller_(controller)
+{
+    setObjectName(QStringLiteral("zv_EnzSelController"));
+    setWindowTitle(zv_Tr("Zymvera: Choose an Enzyme"));
+
+    auto* prompt = new QLabel(zv_Tr("Which group of enzymes would you like to work on?\n"
+                                    "The program will give you an unknown enzyme of that group."));
+    prompt->setWordWrap(true);
+
+    static const char* const names[] = {ZV_TEXT_NOOP("protease"), ZV_TEXT_NOOP("dehydrogenase"),
+                                         ZV_TEXT_NOOP("hydratase"), ZV_TEXT_NOOP("decarboxylase"),
+                                         ZV_TEXT_NOOP("phosphatase")};
+    group_ = new QButtonGroup(this);
+    group_->setObjectName(QStringLiteral("enzymeGroup"));
+    auto* choices = new QVBoxLayout;
+    for (int row = 0; row < 5; ++row) {
+        auto* button = new QRadioButton(groupTitle(names[row]));
+        button->setObjectName(QLatin1String(names[row]));
+        group_->addButton(button, row);
+        choices->addWidget(button);
+        rows_[static_cast<size_t>(row)] = button;
+    }
+    connect(group_, &QButtonGroup::idToggled, this, [this](int row, bool checked) {
+        if (checked) controller_.enzymeGroupClicked(row);
+    });
+
+    auto* buttons = new QDialogButtonBox;
+    auto* help = buttons->addButton(zv_Tr("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("helpButton"));
+    auto* cancel = buttons->addButton(zv_Tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    ok_ = buttons->addButton(zv_Tr("OK"), QDialogButtonBox::AcceptRole);
+    ok_->setObjectName(QStringLiteral("OKButton"));
+    ok_->setDefault(true);
+    for (QPushButton* button : {help, cancel}) button->setAutoDefault(false);
+    connect(help, &QPushButton::clicked, this, [this] { controller_.helpButtonClicked(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { controller_.cancelButtonClicked(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { controller_.OKButtonClicked(); });
+
+    auto* picture = new QLabel;
+    picture->setPixmap(zv_AppIconPixmap(64));
+    picture->setAlignment(Qt::AlignTop);
+    auto* body = new QVBoxLayout;
+    body->addWidget(prompt);
+    body->addSpacing(6);
+    body->addLayout(choices);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture);
+    top->addSpacing(12);
+    top->addLayout(body, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(8);
+    layout->addWidget(buttons);
+}
+
+void zv_EnzSelView::selectGroupRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    QRadioButton* button = rows_[static_cast<size_t>(row)];
+    button->setChecked(true);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+void zv_EnzSelView::setOKTitle(const std::string& title) { ok_->setText(zv_QStr(title)); }

@@ -1,0 +1,28 @@
+#pragma once
+// The open and save panels for session files. Tests queue the next panel's answer instead
+// of showing it.
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+class zv_FileDialog {
+public:
+    // The chosen file, or nothing when the student cancels.
+    static std::optional<QString> getSaveFileName(QWidget* parent);
+    static std::optional<QString> getOpenFileName(QWidget* parent);
+
+    // The next panel is not shown but answered with this (nothing: cancelled).
+    static void setNextAnswer(const std::optional<QString>& answer);
+    static void clearNextAnswers();
+    // Queued answers; a null text stands for a cancelled panel.
+    static std::deque<QString>& nextAnswers();
+    // How many panels were asked for (for tests).
+    static int& requests();
+
+    // The extension of session files, without the dot.
+    static QString suffix();
+};

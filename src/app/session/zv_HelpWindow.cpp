@@ -1,0 +1,93 @@
+#include "session/zv_HelpWindow.h"
+
+#include "session/zv_QtText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+const QString helpFolder = QStringLiteral(":/help");
+}
+
+const QMap<QString, QString>& zv_HelpWindow::anchorPages()
+{
+    static const QMap<QString, QString> pages = [] {
+        QMap<QString, QString> found;
+        const QRegularExpression anchorPattern(QStringLiteral("<a\\s+(?:name|id)=\"([^\"]+)\""));
+        const QStringList files = QDir(helpFolder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            QFile page(helpFolder + QLatin1Char('/') + file);
+            if (!page.open(QIODevice::ReadOnly)) continue;
+            const QString html = QString::fromUtf8(page.readAll());
+            for (auto match = anchorPattern.globalMatch(html); match.hasNext();) {
+                const QString anchor = match.next().captured(1);
+                if (!found.contains(anchor)) found.insert(anchor, file);
+            }
+        }
+        return found;
+    }();
+    return pages;
+}
+
+QUrl zv_HelpWindow::urlForAnchor(const QString& anchor)
+{
+    const QString page = anchorPages().value(anchor);
+    if (page.isEmpty()) return QUrl(QStringLiteral("qrc:/help/index.html"));
+    QUrl url(QStringLiteral("qrc:/help/") + page);
+    if (anchor != QLatin1String("index")) url.setFragment(anchor);
+    return url;
+}
+
+zv_HelpWindow::zv_HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(zv_Tr("Zymvera Help"));
+    resize(640, 560);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    browser_->setSearchPaths({helpFolder});
+
+    back_ = new QPushButton(zv_Tr("Back"), this);
+    forward_ = new QPushButton(zv_Tr("Forward"), this);
+    auto* contents = new QPushButton(zv_Tr("Contents"), this);
+    auto* close = new QPushButton(zv_Tr("Close"), this);
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+    connect(contents, &QPushButton::clicked, this, [this] { showAnchor(QStringLiteral("index")); });
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addWidget(contents);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_, 1);
+}
+
+void zv_HelpWindow::showAnchor(const QString& anchor)
+{
+    const QUrl url = urlForAnchor(anchor);
+    browser_->setSource(url);
+    // Within the page already shown, setSource alone may not move to another anchor.
+    if (url.hasFragment()) browser_->scrollToAnchor(url.fragment());
+    show();
+    raise();
+    activateWindow();
+}
+
+QUrl zv_HelpWindow::currentSource() const { return browser_->source(); }

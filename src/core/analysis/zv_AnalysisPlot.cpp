@@ -1,0 +1,65 @@
+#include "analysis/zv_AnalysisPlot.h"
+
+#include "session/zv_Format.h"
+
+#include <cmath>
+
+float zv_PlotRatio(float a, float b) { return b > 0 ? a / b : 0.0f; }
+
+zv_AnalysisPlot::zv_AnalysisPlot(zv_FontMetrics& fonts, float width, float height, float offsetFactor)
+    : fonts_(fonts)
+{
+    m = zv_PlotMetrics::compute(fonts, width, height);
+    sX = static_cast<float>(static_cast<double>(m.xPixels) * 0.8);
+    sY = static_cast<float>(static_cast<double>(m.yPixels) * 0.8);
+    d = sX * offsetFactor;
+    h_ = std::trunc(static_cast<float>(static_cast<double>(m.yPixels) * 0.02 * 0.5));
+    list.width = width;
+    list.height = height;
+}
+
+void zv_AnalysisPlot::background() { list.fill({0, 0, W(), H(), zv_Color::white()}); }
+
+void zv_AnalysisPlot::text(const std::string& t, float X, float Y) { create_text_at_point(list, fonts_, t, X, Y + d, 0, 0); }
+
+void zv_AnalysisPlot::verticalTitle()
+{
+    create_text_at_point(list, fonts_, "Vo  (µmol/min)", 0.08f * W(), H() / 2 + d, zv_HalfPi, 0);
+}
+
+void zv_AnalysisPlot::axes()
+{
+    zv_StrokeItem s;
+    const zv_Point origin{0.18f * sX, 0.92f * sY + d};
+    s.subpaths = {{origin, {1.18f * sX, 0.92f * sY + d}}, {origin, {0.18f * sX, 0.15f * sY + d}}};
+    list.stroke(std::move(s));
+}
+
+void zv_AnalysisPlot::horizontalTick(float x, const std::string& label)
+{
+    list.line({x, 0.92f * sY + d}, {x, 0.94f * sY + d});
+    text(label, x, 0.94f * sY);
+}
+
+float zv_AnalysisPlot::yOfRate(float v, float Vtop) const
+{
+    return sY * (1 - (zv_PlotRatio(v, Vtop) * 0.77f + 0.08f)) + d;
+}
+
+void zv_AnalysisPlot::rateTicks(float Vtop)
+{
+    for (int j = 1; j <= 5; ++j) {
+        const float y = sY * (1 - (static_cast<float>(j) * 0.77f / 5 + 0.08f)) + d;
+        list.line({0.18f * sX, y}, {0.17f * sX, y});
+        create_text_at_point(list, fonts_, zv_Format("%.1f", {static_cast<float>(j) / 5 * Vtop}),
+                             0.17f * sX - 1.5f * m.xChar, y - m.yChar / 1.25f, 0, 0);
+    }
+}
+
+void zv_AnalysisPlot::cross(float x, float y)
+{
+    list.line({x - h_, y + h_}, {x + h_, y - h_});
+    list.line({x - h_, y - h_}, {x + h_, y + h_});
+}
+
+float zv_AnalysisPlot::topOfScale(float largestRate) { return std::ceil(largestRate); }

@@ -1,0 +1,50 @@
+#pragma once
+// The frame shared by the kinetics plot and the pH-profile plot: scaled plot size, axes,
+// rate ticks, crosses and texts, all moved down by an offset (none for the kinetics plot).
+// Each drawing makes its own, so a print copy never shares metrics with the screen.
+
+#include "bench/zv_DisplayList.h"
+#include "bench/zv_TextDrawing.h"
+
+#include <string>
+
+class zv_AnalysisPlot {
+public:
+    // Metrics of a frame of this size; `offset` is added to the y of every item.
+    zv_AnalysisPlot(zv_FontMetrics& fonts, float width, float height, float offsetFactor);
+
+    float W() const { return m.xPixels; }
+    float H() const { return m.yPixels; }
+    // The scaled plot size: 0.8 of the frame.
+    float sX = 0, sY = 0;
+    // The vertical offset of every item.
+    float d = 0;
+    zv_PlotMetrics m;
+    zv_DisplayList list;
+
+    // White over the whole frame.
+    void background();
+    // A text at (X, Y + d), centred on X and hanging below.
+    void text(const std::string& text, float X, float Y);
+    // The vertical axis title, reading upward, as the print copy carries it.
+    void verticalTitle();
+    // Both axes in one stroke.
+    void axes();
+    // A tick below the horizontal axis at x, with its label.
+    void horizontalTick(float x, const std::string& label);
+    // Five ticks on the vertical axis, labelled in fifths of Vtop.
+    void rateTicks(float Vtop);
+    // Where a rate lies for this top of scale.
+    float yOfRate(float v, float Vtop) const;
+    // A cross centred on (x, y), y already offset.
+    void cross(float x, float y);
+    // The larger rate rounded up to a whole number.
+    static float topOfScale(float largestRate);
+
+private:
+    zv_FontMetrics& fonts_;
+    float h_ = 0;   // half-size of a cross
+};
+
+// a / b, or 0 where b is not above 0 (a plot with nothing to scale by).
+float zv_PlotRatio(float a, float b);

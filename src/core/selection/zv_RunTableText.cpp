@@ -1,0 +1,17 @@
+#include "selection/zv_RunTableText.h"
+
+#include "session/zv_Dialogs.h"
+#include "session/zv_Format.h"
+
+std::string zv_RunCellText(const zv_ExptRun& run, int column)
+{
+    switch (column) {
+    case 0: return zv_Format("%ld", {static_cast<long>(run.n)});
+    case 1: return zv_Format("%.3g", {run.vol});
+    case 2: return zv_Format("%.1f", {run.pH});
+    case 3: return zv_Format("%.3g", {run.s});
+    case 4: return zv_Format("%.3g", {run.i});
+    case 5: return run.v > 0 ? zv_Format("%.2f", {run.v}) : zv_Text(zv_OutcomeLabelKey(run.v));
+    default: return {};
+    }
+}

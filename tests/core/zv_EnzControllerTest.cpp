@@ -1,0 +1,273 @@
+#include "bench/zv_EnzController.h"
+#include "bench/zv_Layer.h"
+
+#include "support/zv_DisplayListQuery.h"
+#include "support/zv_TestSession.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float W = 700, H = 400;
+
+class EnzControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ts.start();
+        ASSERT_EQ(ts.session->Events->bEnzSel, 1);
+        ts.fakes.deferred.drain();
+        ts.fakes.bench.labelHistory.clear();
+    }
+    zv_EnzController& ec() { return *ts.session->ec; }
+    zv_Layer& layer() { return *ec().graphLayer(); }
+    zv_FakeBench& bench() { return ts.fakes.bench; }
+    zv_FakeAnimation& animation() { return ts.fakes.animation; }
+
+    // What the experiment engine does once it has recorded a run.
+    void recordRun(float v, const std::string& rateText, float vol = 20)
+    {
+        ts.addRun(vol, 7, 1, 0, v);
+        ec().setVelocityString(rateText);
+        ec().PaintEnzGraph(bench().isRepeatEnabled() ? -2.0f : 2.0f);
+    }
+    // The next screen refresh: the graph area repaints, then the queued calls run.
+    void refresh(float width = W, float height = H)
+    {
+        for (int k = 0; k < 10; ++k) {
+            layer().contents(width, height);
+            if (ts.fakes.deferred.queue.empty()) return;
+            ts.fakes.deferred.drain();
+        }
+        FAIL() << "the graph area keeps asking to be redrawn";
+    }
+    std::vector<std::string> rateTexts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& [label, text] : ts.fakes.bench.labelHistory)
+            if (label == zv_Label::Rate) out.push_back(text);
+        return out;
+    }
+    // Black lines from the origin to the right end of the time axis in the kept drawing.
+    size_t blackTraces()
+    {
+        const zv_DisplayList& list = layer().contents(W, H);
+        const zv_PlotMetrics& m = layer().metrics;
+        size_t n = 0;
+        for (const auto& s : zv_LinesFrom(list, {m.xLabel, m.yPixels - m.yLabel}))
+            n += s.subpaths[0][1].x == m.xLabel + m.xHeight && s.color == zv_Color::black();
+        return n;
+    }
+
+    zv_TestSession ts;
+};
+
+}  // namespace
+
+TEST_F(EnzControllerTest, EditsBeforeAnEnzymeIsChosenChangeNothing)
+{
+    ts.session->Events->bEnzSel = 0;
+    bench().setGoEnabled(false);
+    bench().setRepeatEnabled(true);
+    bench().setLabelText(zv_Label::Rate, "rate");
+    bench().setLabelText(zv_Label::Run, "run");
+    const size_t labelsSet = bench().labelHistory.size();
+    ec().controlTextDidChange();
+    EXPECT_FALSE(bench().goEnabled);
+    EXPECT_TRUE(bench().repeatEnabled);
+    EXPECT_EQ(bench().labelHistory.size(), labelsSet);
+}
+
+TEST_F(EnzControllerTest, AnEditArmsGoForANewRun)
+{
+    ts.addRun(20, 7, 1, 0, 1.0f);
+    bench().setGoEnabled(false);
+    bench().setRepeatEnabled(true);
+    bench().setLabelText(zv_Label::Rate, "Vₒ = 1 µmol/min");
+    bench().setLabelText(zv_Label::Run, "Run no. 1");
+    ec().controlTextDidChange();
+    EXPECT_TRUE(bench().goEnabled);
+    EXPECT_FALSE(bench().repeatEnabled);
+    EXPECT_EQ(bench().labels[zv_Label::Rate], "");
+    EXPECT_EQ(bench().labels[zv_Label::Run], "Run no. 2");
+}
+
+TEST_F(EnzControllerTest, ASuccessfulRunAnimatesThenShowsTheRateAndArmsRepeat)
+{
+    ec().controlTextDidChange();
+    recordRun(1.5f, "Vₒ = 1.5 µmol/min");
+    EXPECT_EQ(layer().delay, 2.0f);
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    EXPECT_EQ(animation().running.at(0).seconds, 2.0);
+    EXPECT_FALSE(ec().lineLayer().hidden);
+    EXPECT_EQ(ec().lineLayer().path, layer().path);
+    EXPECT_EQ(ec().lineLayer().strokeEnd, 0.0);
+    EXPECT_EQ(blackTraces(), 0u) << "the new trace is left to the animation";
+    EXPECT_EQ(bench().labels[zv_Label::Rate], "");
+
+    // Half-way the red line covers half the trace.
+    animation().running.at(0).onFrame(0.5);
+    const zv_DisplayList overlay = ec().lineLayer().displayList(W, H);
+    const auto strokes = zv_Strokes(overlay);
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(strokes[0].color, zv_Color::red());
+    const zv_Point a = layer().path.front(), b = layer().path.back();
+    EXPECT_NEAR(strokes[0].subpaths[0].back().x, (a.x + b.x) / 2, 1e-9);
+    EXPECT_NEAR(strokes[0].subpaths[0].back().y, (a.y + b.y) / 2, 1e-9);
+
+    animation().finishAll();
+    EXPECT_TRUE(ec().lineLayer().hidden);
+    EXPECT_TRUE(ec().lineLayer().displayList(W, H).items.empty());
+    EXPECT_EQ(layer().delay, 0.0f);
+    EXPECT_EQ(bench().labels[zv_Label::Rate], "Vₒ = 1.5 µmol/min");
+    EXPECT_TRUE(bench().repeatEnabled);
+    EXPECT_FALSE(bench().goEnabled);
+
+    // The settled drawing strokes the trace itself and posts the signal, which is ignored.
+    EXPECT_TRUE(layer().needsDisplay());
+    layer().contents(W, H);
+    EXPECT_EQ(ts.fakes.deferred.queue.size(), 1u);
+    refresh();
+    EXPECT_EQ(blackTraces(), 1u);
+    EXPECT_EQ(animation().started, 1);
+    EXPECT_TRUE(animation().running.empty());
+    EXPECT_EQ(rateTexts(), (std::vector<std::string>{"", "Vₒ = 1.5 µmol/min"}));
+}
+
+TEST_F(EnzControllerTest, ARunWhileRepeatIsArmedIsARepeatPlot)
+{
+    recordRun(1.5f, "first");
+    refresh();
+    animation().finishAll();
+    refresh();
+    ASSERT_TRUE(bench().repeatEnabled);
+    recordRun(1.6f, "second");
+    EXPECT_EQ(layer().delay, -2.0f);
+    refresh();
+    EXPECT_EQ(animation().started, 2);
+    EXPECT_EQ(blackTraces(), 1u) << "the earlier identical run, not the new one";
+}
+
+TEST_F(EnzControllerTest, AFailedRunShowsItsTextAtOnceAndLeavesTheBench)
+{
+    bench().setLabelText(zv_Label::Rate, "before");
+    bench().setGoEnabled(true);
+    bench().setRepeatEnabled(false);
+    const size_t labelsSet = bench().labelHistory.size();
+    recordRun(-1.0f, "[SPLAT!]");
+    refresh();
+    EXPECT_TRUE(zv_FindText(layer().contents(W, H), "SPLAT!"));
+    EXPECT_EQ(animation().started, 0);
+    EXPECT_TRUE(ec().lineLayer().hidden);
+    EXPECT_EQ(bench().labelHistory.size(), labelsSet);
+    EXPECT_TRUE(bench().goEnabled);
+    EXPECT_FALSE(bench().repeatEnabled);
+}
+
+TEST_F(EnzControllerTest, ANewRunDuringAnAnimationEndsItOnceAndStartsItsOwn)
+{
+    ec().controlTextDidChange();
+    recordRun(1.0f, "first");
+    refresh();
+    animation().running.at(0).onFrame(0.3);
+
+    ec().controlTextDidChange();   // Go is armed again by an edit
+    recordRun(2.0f, "second", 30);
+    EXPECT_EQ(layer().delay, 2.0f);
+    refresh();
+    EXPECT_EQ(animation().stopped, 1);
+    EXPECT_EQ(animation().started, 2);
+    EXPECT_EQ(animation().running.size(), 1u);
+    EXPECT_FALSE(ec().lineLayer().hidden);
+    EXPECT_EQ(ec().lineLayer().path, layer().path);
+    EXPECT_EQ(ec().lineLayer().strokeEnd, 0.0);
+    EXPECT_EQ(layer().delay, 2.0f) << "the new trace stays with its animation";
+    EXPECT_EQ(blackTraces(), 0u);
+
+    animation().finishAll();
+    refresh();
+    EXPECT_EQ(animation().stopped, 2);
+    EXPECT_EQ(animation().started, 2);
+    // Each run's end showed that run's own rate, once.
+    EXPECT_EQ(rateTexts(), (std::vector<std::string>{"", "", "first", "second"}));
+    EXPECT_EQ(blackTraces(), 1u);
+    EXPECT_TRUE(bench().repeatEnabled);
+    EXPECT_FALSE(bench().goEnabled);
+}
+
+TEST_F(EnzControllerTest, ResizingDuringAnAnimationFollowsTheNewSizeWithoutStartingAgain)
+{
+    recordRun(1.0f, "only");
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    refresh(900, 500);
+    EXPECT_EQ(animation().started, 1);
+    EXPECT_EQ(animation().stopped, 0);
+    EXPECT_EQ(ec().lineLayer().path, layer().path);
+    EXPECT_EQ(ec().lineLayer().path.back().x, layer().metrics.xLabel + layer().metrics.xHeight);
+    animation().finishAll();
+    EXPECT_EQ(rateTexts(), std::vector<std::string>{"only"});
+}
+
+TEST_F(EnzControllerTest, OnlyTheEndOfDrawingSignalOfANewTraceStartsAnAnimation)
+{
+    recordRun(1.0f, "x");
+    layer().contents(W, H);
+    ts.fakes.deferred.queue.clear();
+    ec().userNotificationCenterDidDeliverNotification("somethingElse");
+    EXPECT_EQ(animation().started, 0);
+    layer().delay = 0.0f;
+    ec().userNotificationCenterDidDeliverNotification(zv_FinishedDrawingAxes);
+    EXPECT_EQ(animation().started, 0);
+    layer().delay = -2.0f;
+    ec().userNotificationCenterDidDeliverNotification(zv_FinishedDrawingAxes);
+    EXPECT_EQ(animation().started, 1);
+}
+
+TEST_F(EnzControllerTest, RepeatShowsTheNumberOfTheComingRunFirstGoDoesNot)
+{
+    bench().setLabelText(zv_Label::Run, "Run no. 1");
+    ts.addRun(20, 7, 1, 0, 1.0f);
+    ec().GoButtonClicked();
+    EXPECT_EQ(bench().labels[zv_Label::Run], "Run no. 1");
+    ec().RepeatButtonClicked();
+    EXPECT_EQ(bench().labels[zv_Label::Run], "Run no. 2");
+}
+
+TEST_F(EnzControllerTest, AnAnimationOutlivingTheControllerDoesNothingWhenItEnds)
+{
+    recordRun(1.0f, "x");
+    refresh();
+    ASSERT_EQ(animation().running.size(), 1u);
+    ts.session.reset();
+    animation().finishAll();
+    EXPECT_EQ(animation().stopped, 1);
+}
+
+TEST(EnzControllerWindow, ResizingStopsAtTheSmallestBenchWindow)
+{
+    struct Case {
+        zv_Size proposed, allowed;
+    };
+    const Case cases[] = {
+        {{600, 400}, {700, 450}}, {{800, 300}, {800, 450}}, {{650, 900}, {700, 900}},
+        {{700, 450}, {700, 450}}, {{1024, 768}, {1024, 768}},
+    };
+    for (const Case& c : cases) {
+        const zv_Size s = zv_EnzController::windowWillResize(c.proposed);
+        EXPECT_EQ(s.width, c.allowed.width);
+        EXPECT_EQ(s.height, c.allowed.height);
+    }
+}
+
+TEST(TraceOverlay, DrawsTheFractionOfItsPathByLength)
+{
+    const std::vector<zv_Point> path = {{0, 0}, {30, 40}, {30, 90}};   // 50 + 50 long
+    EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.0), (std::vector<zv_Point>{{0, 0}}));
+    EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.25), (std::vector<zv_Point>{{0, 0}, {15, 20}}));
+    EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.75), (std::vector<zv_Point>{{0, 0}, {30, 40}, {30, 65}}));
+    EXPECT_EQ(zv_TraceOverlay::partialPath(path, 1.0), path);
+    EXPECT_EQ(zv_TraceOverlay::partialPath(path, 7.0), path);
+    EXPECT_TRUE(zv_TraceOverlay::partialPath({}, 0.5).empty());
+}
