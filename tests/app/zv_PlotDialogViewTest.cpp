@@ -109,7 +109,7 @@ TEST_F(PlotDialogViewTest, TheExaminationDialogCannotPrint)
         auto* view = qobject_cast<zv_PlotDialogView*>(w);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->printButton(), nullptr);
-        view->reject();   // closing the window is OK
+        view->close();   // closing the window is OK
     });
     dialog.showDialog();
 }
