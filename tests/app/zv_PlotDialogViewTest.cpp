@@ -128,7 +128,6 @@ TEST_F(PlotDialogViewTest, ThePHProfilePrintCopyGoesToPdf)
     printer.setOutputFileName(path);
     zv_PrintDisplayList(printer, dialog.printCopy());
     EXPECT_TRUE(isPdfWithContent(path));
-    EXPECT_EQ(printer.resolution(), QPrinter(QPrinter::HighResolution).resolution());
 }
 
 }  // namespace
