@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-// Every command: its name, the one line that describes it, and an entry point
-//   int zv_Tool_<name>(const std::vector<std::string>& args, std::istream& in,
-//                      std::ostream& out, std::ostream& err)
+// Every command: its name, its entry point and the line that describes it. The entry point,
+// defined in the command's own files, is
+//   int entry(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 // taking the words after the command's name and returning the exit status.
 // A new command adds exactly one line here.
-#define ZV_TOOL_COMMANDS(COMMAND)                                                                       \
-    COMMAND(lab, "run the laboratory on a known enzyme from a script; print the runs as CSV")          \
-    COMMAND(fit, "fit Km and Vmax with 95 % limits to \"S,v\" pairs, as the kinetic analysis does")   \
+#define ZV_TOOL_COMMANDS(COMMAND)                                                                                \
+    COMMAND(lab, zv_ToolLab, "run the laboratory on a known enzyme from a script; print the runs as CSV")        \
+    COMMAND(fit, zv_Tool_fit, "fit Km and Vmax with 95 % limits to \"S,v\" pairs, as the kinetic analysis does") \
     /* end of the commands */
 
-#define ZV_TOOL_DECLARE(name, summary) \
-    int zv_Tool_##name(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream&);
+#define ZV_TOOL_DECLARE(name, entry, summary) \
+    int entry(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream&);
 ZV_TOOL_COMMANDS(ZV_TOOL_DECLARE)
 
 namespace {
@@ -26,14 +26,16 @@ struct Command {
     int (*run)(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream&);
 };
 
-#define ZV_TOOL_ENTRY(name, summary) {#name, summary, &zv_Tool_##name},
+#define ZV_TOOL_ENTRY(name, entry, summary) {#name, summary, &entry},
 const Command kCommands[] = {ZV_TOOL_COMMANDS(ZV_TOOL_ENTRY)};
 
 void usage(std::ostream& out)
 {
     out << "Usage: zymvera-tool <command> [options]\n\nCommands:\n";
-    for (const Command& c : kCommands) out << "  " << c.name << std::string(8 - std::string(c.name).size(), ' ')
-                                           << c.summary << "\n";
+    for (const Command& c : kCommands) {
+        const std::string name = c.name;
+        out << "  " << name << std::string(name.size() < 8 ? 8 - name.size() : 1, ' ') << c.summary << "\n";
+    }
     out << "\n\"zymvera-tool <command> --help\" describes a command.\n";
 }
 
@@ -50,8 +52,9 @@ int main(int argc, char** argv)
         usage(std::cout);
         return 0;
     }
+    const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& c : kCommands)
-        if (name == c.name) return c.run(std::vector<std::string>(argv + 2, argv + argc), std::cin, std::cout, std::cerr);
+        if (name == c.name) return c.run(args, std::cin, std::cout, std::cerr);
     std::cerr << "zymvera-tool: unknown command \"" << name << "\"\n";
     usage(std::cerr);
     return 2;

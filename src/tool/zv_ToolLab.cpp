@@ -302,7 +302,7 @@ int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostr
     return runScript(lab, o.script ? static_cast<std::istream&>(file) : in, err);
 }
 
-int zv_Tool_lab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     auto uniform = zv_MakeSystemUniformSource();
     return zv_ToolLab(args, in, out, err, *uniform);

@@ -16,7 +16,7 @@ int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostr
                zv_UniformSource& uniform);
 
 // The same, with the program's own never-reproducible random source; the dispatcher's entry.
-int zv_Tool_lab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // The text of "zymvera-tool lab --help".
 std::string zv_ToolLabHelp();

@@ -23,18 +23,18 @@ Options:
   --help          this text.
 
 Script lines (blank lines and lines beginning with # are ignored):
-  thaw N          go home and begin the next day, thawing N of the frozen samples of 500 uL
+  thaw N          go home and begin the next day, thawing N of the frozen samples of 500 µL
                   (a session has 6; N from 1 to the number left, or 0 when none is left).
                   The first thaw begins day 1; runs before it are refused. Whatever was left
                   of the day's solution is lost.
   run VOL PH S I  one run with these four entry texts, read exactly as the bench window reads
-                  what is typed: volume of enzyme solution (uL), pH, substrate and inhibitor
+                  what is typed: volume of enzyme solution (µL), pH, substrate and inhibitor
                   (mM). Put a text that is empty or holds blanks in double quotes ("").
 
 Output:
   Every recorded run prints one line of CSV on standard output:
       n,vol,pH,S,I,v
-  the run number, the conditions as read and the rate in umol/min, or its outcome code:
+  the run number, the conditions as read and the rate in µmol/min, or its outcome code:
   -20 too fast, 0 too slow, -1 accident. A refused run prints the program's message on
   standard error, after the number of its script line; it uses no solution, no noise, no
   time and no run number.

@@ -488,3 +488,25 @@ TEST_F(Assay, TextsAreLookedUp)
     ASSERT_TRUE(run("10", "7", "0", "0"));
     EXPECT_EQ(app().ec->velocityString(), "[LENT]");
 }
+
+TEST_F(Assay, TheNoiseRunsOnAcrossANewSession)
+{
+    // The k-th accepted run since the program started gets the k-th deviate, whatever
+    // sessions came between: neither a restart nor a reselection resets the generator.
+    app().EnzChar = std::make_shared<zv_EnzChar>(enzyme("DH/37-141-000"));
+    app().nulEnzyme = 500;
+    ASSERT_TRUE(run("40", "7", "1.5", "0.25"));
+    EXPECT_EQ(last().v, 6.6685f);
+
+    t.fakes.dialogs.answerYes();
+    app().dispatch(zv_MenuItem::itemRestart);
+    t.fakes.dialogs.answerYes();
+    app().dispatch(zv_MenuItem::itemSelect);
+    EXPECT_EQ(app().Events->nResults, 1);
+
+    app().EnzChar = std::make_shared<zv_EnzChar>(enzyme("DH/37-141-000"));
+    app().nulEnzyme = 500;
+    ASSERT_TRUE(run("40", "7", "1.5", "0.25"));
+    EXPECT_EQ(last().v, zv_Expt::RateLaw(enzyme("DH/37-141-000"), 40, 7, 1.5, 0.25, kDeviates[1]));
+    EXPECT_NE(last().v, 6.6685f);
+}
