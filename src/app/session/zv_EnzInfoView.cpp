@@ -48,9 +48,9 @@ zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent
     stock->addRow(zv_Tr("Stock solution:"), conc_);
     stock->addRow(zv_Tr("Specific activity:"), act_);
 
-    auto* note = new QLabel(zv_Tr("You have six frozen samples of 500 µL of this solution. Each morning you "
-                                  "decide how many to thaw; thawed solution can only be used on the day it "
-                                  "is thawed."));
+    // Shown again from the menu later on, so it speaks of the stock as it came, not as it is now.
+    auto* note = new QLabel(zv_Tr("The stock came as six frozen samples of 500 µL of this solution. Thawed "
+                                  "solution can only be used on the day it is thawed."));
     note->setWordWrap(true);
 
     auto* body = new QVBoxLayout;
