@@ -72,4 +72,10 @@ public:
     zv_FakePlatform fakes;
     zv_PanelScript panels;
     std::unique_ptr<zv_AppDelegate> session;
+
+private:
+    // The panel factories installed before this session's scripted ones (the front end's,
+    // in the app tests), put back when it ends.
+    struct SavedFactories;
+    std::unique_ptr<SavedFactories> saved_;
 };
