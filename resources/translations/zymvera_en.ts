@@ -5,7 +5,685 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:132</extracomment>
         <translation>https://en.wikipedia.org/wiki/Enzyme_kinetics</translation>
+    </message>
+    <message>
+        <source>Zymvera</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:86</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Reselect Enzyme</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:99</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
+Are you sure?</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:100</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>src/core/session/zv_Dialogs.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>src/core/session/zv_Dialogs.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your enzyme is a %@.</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. no.  %@</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.1f mg/mL</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.1f µmol product per min per mg enzyme</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run no. %ld</source>
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:10</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enzyme <byte value="xd"/>
+Solution Remaining: <byte value="xd"/>
+ %ld µL</source>
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:16</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enzyme <byte value="xd"/>
+Solution Remaining: <byte value="xd"/>
+ [none]</source>
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hello, and welcome to Zymvera!</source>
+        <extracomment>src/app/commands/zv_IntroView.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme&apos;s Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
+        <extracomment>src/app/commands/zv_IntroView.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>src/app/commands/zv_IntroView.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:21</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enzyme</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:29</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List experimental runs</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List kinetic analyses</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy runs to clipboard</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:36</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:40</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetics...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:41</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH profile...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:44</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go home</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:53</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What next?</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More from the authors...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:56</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your laboratory is ready</source>
+        <extracomment>src/app/commands/zv_WelcomeView.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
+        <extracomment>src/app/commands/zv_WelcomeView.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions of the next run</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:81</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enzyme solution</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:90</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µL</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:90</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:91</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substrate</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:92</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:92</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhibitor</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a run with the conditions above</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:108</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:109</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make another run with the same conditions</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:111</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:143</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Your Enzyme</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:36</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock solution:</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific activity:</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have six frozen samples of 500 µL of this solution. Each morning you decide how many to thaw; thawed solution can only be used on the day it is thawed.</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Choose an Enzyme</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which group of enzymes would you like to work on?
+The program will give you an unknown enzyme of that group.</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:37</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>protease</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dehydrogenase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hydratase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decarboxylase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phosphatase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:61</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Session</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:44</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Session</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:44</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera sessions (*.zvb_mac)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:59</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Error</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to perform a kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The (failed) kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:68</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to draw a pH profile.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:16</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plotting the pH profile took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any successful experimental runs!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You only selected one successful experimental run - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You only selected %ld successful experimental runs - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The precision analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should now repeat the kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results obtained from nonlinear least squares regression:</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(with 95% confidence limits)</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Rate Against Substrate Concentration</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for enzyme %@</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH profile of enzyme %@</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%ld experiments selected)</source>
+        <extracomment>src/core/analysis/zv_PrecResController.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.3g min</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:113</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:122</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.1f</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:124</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2g</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absorbance</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t know what time of day it is!
+[I can&apos;t start days except in the morning.]</source>
+        <extracomment>src/core/day/zv_Clock.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
+   [not started] </source>
+        <extracomment>src/core/day/zv_Clock.cpp:94</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
+  %@ (day %lu)  </source>
+        <extracomment>src/core/day/zv_Clock.cpp:95</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for lunch.
+Break for an hour.</source>
+        <extracomment>src/core/day/zv_Clock.cpp:101</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everybody else is going home.
+Do you want to work late?</source>
+        <extracomment>src/core/day/zv_Clock.cpp:109</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spend half an hour having tea.</source>
+        <extracomment>src/core/day/zv_Clock.cpp:110</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s getting quite late.
+Do you want to continue working?</source>
+        <extracomment>src/core/day/zv_Clock.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are too tired to work any later than this!</source>
+        <extracomment>src/core/day/zv_Clock.cpp:137</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit Zymvera?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should now plan your experimental tactics for today. You need to decide what experimental runs to carry out, what analyses to perform, and so on.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planning has taken you an hour.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s day %ld.</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You have %ld.)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You have none left!)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no thawed enzyme left: you can do no more experimental work today.
+(You could thaw some more tomorrow morning.)</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:40</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no enzyme left, thawed or otherwise.
+You can do no more experimental work.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use
+%g µL as the last %g µL cannot be used.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use %g µL!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll need to use more enzyme than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH must be between %.2g and %.2g!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:62</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll need more substrate than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:67</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Think!  You are wasting substrate.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:71</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are trying to use a silly amount of inhibitor!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:143</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:144</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SPLAT!]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:147</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO FAST]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO SLOW]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:153</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vₒ = %0.3g µmol/min</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:156</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

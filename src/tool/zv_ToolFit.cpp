@@ -100,7 +100,11 @@ std::string zv_ToolFitHelp()
            "Blank lines and lines starting with # are skipped. At least 5 pairs are needed.\n"
            "\n"
            "Output: two lines, \"Km = <value> ± <limit>\" (mM) and \"Vmax = <value> ± <limit>\"\n"
-           "(umol/min). A refused fit prints the program's message and exits with status 1.\n";
+           "(umol/min). A refused fit prints the program's message and exits with status 1.\n"
+           "\n"
+           "Rates computed to lie exactly on a curve, rather than measured, leave the fit no step\n"
+           "that improves it, and it gives up as it does for a saturated enzyme; measured rates,\n"
+           "which scatter about the curve, are fitted.\n";
 }
 
 int zv_Tool_fit(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)

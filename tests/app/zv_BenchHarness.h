@@ -121,10 +121,20 @@ inline int zv_CountPixels(const QImage& image, const std::function<bool(QColor)>
     if (area.isNull()) area = image.rect();
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += test(image.pixelColor(x, y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixelColor(x, y));
     return n;
 }
-inline bool zv_IsRed(QColor c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; }
-inline bool zv_IsDark(QColor c) { return c.red() < 110 && c.green() < 110 && c.blue() < 110; }
+inline bool zv_IsRed(QColor c)
+{
+    return c.red() > 180 && c.green() < 120 && c.blue() < 120;
+}
+inline bool zv_IsDark(QColor c)
+{
+    return c.red() < 110 && c.green() < 110 && c.blue() < 110;
+}
 // Any mark at all, such as a thin line smoothed over two rows of pixels.
-inline bool zv_IsInk(QColor c) { return c.lightness() < 200; }
+inline bool zv_IsInk(QColor c)
+{
+    return c.lightness() < 200;
+}

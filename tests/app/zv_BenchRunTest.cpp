@@ -14,7 +14,7 @@ std::vector<std::string> rateTexts(const zv_FakeBench& bench)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BenchRun, ASuccessfulRunAnimatesOnceThenShowsTheRateAndArmsRepeat)
 {

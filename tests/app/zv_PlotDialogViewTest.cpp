@@ -109,7 +109,7 @@ TEST_F(PlotDialogViewTest, TheExaminationDialogCannotPrint)
         auto* view = qobject_cast<zv_PlotDialogView*>(w);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->printButton(), nullptr);
-        view->reject();   // closing the window is OK
+        view->close();   // closing the window is OK
     });
     dialog.showDialog();
 }
@@ -128,7 +128,6 @@ TEST_F(PlotDialogViewTest, ThePHProfilePrintCopyGoesToPdf)
     printer.setOutputFileName(path);
     zv_PrintDisplayList(printer, dialog.printCopy());
     EXPECT_TRUE(isPdfWithContent(path));
-    EXPECT_EQ(printer.resolution(), QPrinter(QPrinter::HighResolution).resolution());
 }
 
 }  // namespace

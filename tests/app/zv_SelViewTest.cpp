@@ -88,7 +88,7 @@ TEST_F(SelViewTest, EachDialogShowsOnlyTheBoxesItHolds)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->box(zv_SelCondition::S), nullptr);
         EXPECT_NE(view->box(zv_SelCondition::pH), nullptr);
-        view->reject();
+        view->close();   // the window's close control is Cancel
     });
     kin.showDialog();
     EXPECT_FALSE(kin.result);

@@ -1,5 +1,6 @@
 #include "bench/zv_EnzController.h"
 #include "bench/zv_Layer.h"
+#include "day/zv_Clock.h"
 
 #include "support/zv_DisplayListQuery.h"
 #include "support/zv_TestSession.h"
@@ -62,7 +63,7 @@ protected:
     zv_TestSession ts;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EnzControllerTest, EditsBeforeAnEnzymeIsChosenChangeNothing)
 {
@@ -172,7 +173,7 @@ TEST_F(EnzControllerTest, ANewRunDuringAnAnimationEndsItOnceAndStartsItsOwn)
     refresh();
     animation().running.at(0).onFrame(0.3);
 
-    ec().controlTextDidChange();   // Go is armed again by an edit
+    ec().controlTextDidChange(); // Go is armed again by an edit
     recordRun(2.0f, "second", 30);
     EXPECT_EQ(layer().delay, 2.0f);
     refresh();
@@ -194,6 +195,34 @@ TEST_F(EnzControllerTest, ANewRunDuringAnAnimationEndsItOnceAndStartsItsOwn)
     EXPECT_EQ(blackTraces(), 1u);
     EXPECT_TRUE(bench().repeatEnabled);
     EXPECT_FALSE(bench().goEnabled);
+}
+
+TEST_F(EnzControllerTest, AnAnimationEndingJustAfterTheNextRunLeavesTheGraphToThatRun)
+{
+    recordRun(1.0f, "first");
+    refresh();
+    // The next run is recorded; before its drawing or its signal, the first animation ends.
+    recordRun(2.0f, "second", 30);
+    layer().contents(W, H);
+    animation().finishAll();
+    EXPECT_EQ(layer().delay, 2.0f) << "the new run must still be animated";
+    EXPECT_EQ(rateTexts(), std::vector<std::string>{"first"});
+    refresh();
+    EXPECT_EQ(animation().started, 2);
+    EXPECT_EQ(blackTraces(), 0u);
+    animation().finishAll();
+    refresh();
+    EXPECT_EQ(rateTexts(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(blackTraces(), 1u);
+
+    // Likewise when the newer run failed: its failure text stays.
+    recordRun(1.0f, "third", 40);
+    refresh();
+    recordRun(-1.0f, "[SPLAT!]", 40);
+    animation().finishAll();
+    refresh();
+    EXPECT_TRUE(zv_FindText(layer().contents(W, H), "SPLAT!"));
+    EXPECT_EQ(rateTexts().back(), "third");
 }
 
 TEST_F(EnzControllerTest, ResizingDuringAnAnimationFollowsTheNewSizeWithoutStartingAgain)
@@ -251,7 +280,7 @@ TEST(EnzControllerWindow, ResizingStopsAtTheSmallestBenchWindow)
         zv_Size proposed, allowed;
     };
     const Case cases[] = {
-        {{600, 400}, {700, 450}}, {{800, 300}, {800, 450}}, {{650, 900}, {700, 900}},
+        {{600, 400}, {700, 450}}, {{800, 300}, {800, 450}},   {{650, 900}, {700, 900}},
         {{700, 450}, {700, 450}}, {{1024, 768}, {1024, 768}},
     };
     for (const Case& c : cases) {
@@ -263,11 +292,117 @@ TEST(EnzControllerWindow, ResizingStopsAtTheSmallestBenchWindow)
 
 TEST(TraceOverlay, DrawsTheFractionOfItsPathByLength)
 {
-    const std::vector<zv_Point> path = {{0, 0}, {30, 40}, {30, 90}};   // 50 + 50 long
+    const std::vector<zv_Point> path = {{0, 0}, {30, 40}, {30, 90}}; // 50 + 50 long
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.0), (std::vector<zv_Point>{{0, 0}}));
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.25), (std::vector<zv_Point>{{0, 0}, {15, 20}}));
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 0.75), (std::vector<zv_Point>{{0, 0}, {30, 40}, {30, 65}}));
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 1.0), path);
     EXPECT_EQ(zv_TraceOverlay::partialPath(path, 7.0), path);
     EXPECT_TRUE(zv_TraceOverlay::partialPath({}, 0.5).empty());
+}
+
+namespace {
+
+// Runs through the experiment engine on an enzyme whose constants make a plain
+// Michaelis-Menten enzyme at pH 7: 20 µL, 1 mM substrate, no inhibitor gives about 2.5 µmol/min.
+class BenchDayTest : public EnzControllerTest {
+protected:
+    void SetUp() override
+    {
+        EnzControllerTest::SetUp();
+        zv_EnzChar& e = *ts.session->EnzChar;
+        e.mod = 1;
+        e.Kn = 1;
+        e.Ka = 2;
+        e.Kb = 12;
+        e.m = 1;
+        e.n = 1;
+        e.p = 0;
+        ASSERT_GE(ts.session->nulEnzyme, 100u);
+        type("20", "7", "1", "0");
+    }
+    void type(const char* vol, const char* pH, const char* s, const char* i)
+    {
+        bench().setBoxText(zv_Box::Vol, vol);
+        bench().setBoxText(zv_Box::pH, pH);
+        bench().setBoxText(zv_Box::Substrate, s);
+        bench().setBoxText(zv_Box::Inhibitor, i);
+        ec().controlTextDidChange();
+    }
+    uint64_t minutes() const { return ts.session->clock->clkHour * 60 + ts.session->clock->clkMin; }
+};
+
+} // namespace
+
+TEST_F(BenchDayTest, GoThenRepeatEachChargeHalfAnHourWhenTheirAnimationEnds)
+{
+    const uint64_t start = minutes();
+    ec().GoButtonClicked();
+    ASSERT_EQ(ts.session->list.size(), 1u);
+    EXPECT_GT(ts.session->list.back()->v, 0.0f);
+    EXPECT_EQ(layer().delay, 2.0f);
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    EXPECT_EQ(minutes(), start) << "no time passes until the animation has ended";
+    animation().finishAll();
+    EXPECT_EQ(minutes(), start + 30);
+    EXPECT_EQ(bench().labels[zv_Label::Rate], ec().velocityString());
+    EXPECT_EQ(bench().labels[zv_Label::Rate].rfind("Vₒ = ", 0), 0u);
+    EXPECT_TRUE(bench().repeatEnabled);
+    EXPECT_FALSE(bench().goEnabled);
+    refresh();
+
+    ec().RepeatButtonClicked();
+    EXPECT_EQ(bench().labels[zv_Label::Run], "Run no. 2");
+    EXPECT_EQ(layer().delay, -2.0f);
+    refresh();
+    ASSERT_EQ(animation().started, 2);
+    animation().finishAll();
+    refresh();
+    EXPECT_EQ(minutes(), start + 60);
+    EXPECT_EQ(blackTraces(), 2u);
+    EXPECT_TRUE(zv_FindText(layer().contents(W, H), "Latest Experimental Plots"));
+}
+
+TEST_F(BenchDayTest, AFailedRunCostsNoTime)
+{
+    type("20", "7", "0", "0"); // no substrate: too slow to measure
+    bench().setLabelText(zv_Label::Rate, "");
+    const uint64_t start = minutes();
+    ec().GoButtonClicked();
+    ASSERT_EQ(ts.session->list.back()->v, 0.0f);
+    refresh();
+    EXPECT_TRUE(zv_FindText(layer().contents(W, H), "TOO SLOW!"));
+    EXPECT_EQ(animation().started, 0);
+    EXPECT_EQ(minutes(), start);
+    EXPECT_EQ(bench().labels[zv_Label::Rate], "");
+    EXPECT_TRUE(bench().goEnabled);
+    EXPECT_FALSE(bench().repeatEnabled);
+}
+
+TEST_F(BenchDayTest, ARefusedRunDrawsNothing)
+{
+    type("2", "7", "1", "0");
+    layer().contents(W, H);
+    ec().GoButtonClicked();
+    ASSERT_EQ(ts.fakes.dialogs.alerts.back().text, "You'll need to use more enzyme than that!");
+    EXPECT_TRUE(ts.session->list.empty());
+    EXPECT_FALSE(layer().needsDisplay());
+    EXPECT_EQ(animation().started, 0);
+}
+
+TEST_F(BenchDayTest, WhenTheDayEndsDuringTheChargeRepeatIsNotArmed)
+{
+    ts.session->clock->clkHour = 23;
+    ts.session->clock->clkMin = 30;
+    ec().GoButtonClicked();
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    // Too tired: OK; no to going in again, no to ending the program: the next morning begins.
+    ts.fakes.dialogs.answers = {1000, 1000, 1000};
+    animation().finishAll();
+    EXPECT_EQ(ts.session->clock->clkDay, 2u);
+    EXPECT_EQ(bench().labels[zv_Label::Rate], ec().velocityString());
+    EXPECT_FALSE(bench().repeatEnabled);
+    EXPECT_TRUE(bench().goEnabled);
 }

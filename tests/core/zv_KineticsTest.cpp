@@ -1,8 +1,9 @@
 // The kinetic analysis: the fit of the marked runs with its refusals, the command around it
 // (selection, result and examination dialogs, the analysis record, the time it costs) and the
 // examination of runs done above 50 Km.
-#include "analysis/zv_KineticsDialogs.h"
+#include "analysis/zv_PlotDialogController.h"
 #include "commands/zv_Commands.h"
+#include "day/zv_Clock.h"
 #include "session/zv_Expt.h"
 #include "session/zv_Reslist.h"
 #include "support/zv_TestSession.h"
@@ -59,27 +60,26 @@ protected:
         app->lists->InitResList();
         app->lists->InitAnList();
 
-        auto& dialogs = zv_KineticsDialogs::current();
-        dialogs.select = [this] {
+        // The selection dialog holds the conditions of the latest run and marks the successful
+        // runs that share them; the plot dialogs are closed with OK.
+        t.panels.selection.actions = [this](zv_SelController& c, zv_SelViewState&) {
             log.push_back("selection");
-            if (!selectOK) return false;
-            app->nKinSel = 0;
-            for (const auto& run : app->list)
-                if (run->sel) app->nKinSel += 1;
-            return true;
+            if (pressOKAnyway) c.OKButtonPressed();
         };
-        dialogs.result = [this] {
-            log.push_back("result");
-            EXPECT_EQ(app->nOutliers, 0) << "the result dialog shows the figures";
+        t.panels.plots.actions = [this](zv_PlotDialogController& c) {
+            log.push_back(c.interfaceName());
+            if (c.interfaceName() == "zv_KinResController")
+                EXPECT_EQ(app->nOutliers, 0) << "the result dialog shows the figures";
+            else
+                outliersSeen = app->nOutliers;
         };
-        dialogs.exam = [this] {
-            log.push_back("examination");
-            outliersSeen = app->nOutliers;
+        t.fakes.dialogs.onAlert = [this](const zv_RecordedAlert& a) {
+            log.push_back("alert: " + a.text);
+            clockAtAlerts.push_back(clock());
         };
-        t.fakes.dialogs.onAlert = [this](const zv_RecordedAlert& a) { log.push_back("alert: " + a.text); };
+        // Day 1, ten o'clock: an analysis's half hour passes no daily event.
+        app->clock->ClockSetDay(1, 10, 0);
     }
-    ~KineticAnalysis() override { zv_KineticsDialogs::current() = {}; }
-
     void add(const std::vector<Assay>& runs)
     {
         for (const Assay& r : runs) {
@@ -97,6 +97,12 @@ protected:
     {
         return app->expt->MMKinetics(marked(), app->list, &Km, &Vmax, &cKm, &cVmax);
     }
+    // The laboratory clock as hh:mm.
+    std::string clock() const
+    {
+        return std::to_string(app->clock->clkHour) + ":" + (app->clock->clkMin < 10 ? "0" : "") +
+               std::to_string(app->clock->clkMin);
+    }
     std::vector<std::string> alertTexts() const
     {
         std::vector<std::string> texts;
@@ -105,8 +111,10 @@ protected:
     }
 
     zv_TestSession t;
-    bool selectOK = true;
+    // OK even where the dialog keeps its OK button disabled (fewer than five runs).
+    bool pressOKAnyway = false;
     std::vector<std::string> log;
+    std::vector<std::string> clockAtAlerts;
     int64_t outliersSeen = -1;
     float Km = 0, Vmax = 0, cKm = 0, cVmax = 0;
 };
@@ -237,11 +245,12 @@ TEST_F(KineticAnalysis, AlertsAreLookedUp)
 TEST_F(KineticAnalysis, CancellingTheSelectionDoesNothing)
 {
     add(goodRuns());
-    selectOK = false;
+    t.panels.selection.ok = false;
     app->dispatch(zv_MenuItem::itemKinetics);
     EXPECT_EQ(log, std::vector<std::string>{"selection"});
     EXPECT_EQ(app->Events->nKinetics, 0);
     EXPECT_TRUE(app->anlist.empty());
+    EXPECT_EQ(clock(), "10:00");
 }
 
 TEST_F(KineticAnalysis, FourRunsAreTooFewAndCostNoTime)
@@ -249,11 +258,13 @@ TEST_F(KineticAnalysis, FourRunsAreTooFewAndCostNoTime)
     std::vector<Assay> runs = goodRuns();
     runs.resize(4);
     add(runs);
+    pressOKAnyway = true;
     app->commands->Kinetics();
     EXPECT_EQ(log, (std::vector<std::string>{"selection", std::string("alert: ") + tooFew}));
     EXPECT_EQ(t.fakes.dialogs.alerts[0].title, "Zymvera: Error");
     EXPECT_EQ(app->Events->nKinetics, 0);
     EXPECT_TRUE(app->anlist.empty());
+    EXPECT_EQ(clock(), "10:00");
 }
 
 TEST_F(KineticAnalysis, FiveRunsAreEnough)
@@ -262,9 +273,12 @@ TEST_F(KineticAnalysis, FiveRunsAreEnough)
     runs.resize(5);
     add(runs);
     app->commands->Kinetics();
-    EXPECT_EQ(log, (std::vector<std::string>{"selection", "result", std::string("alert: ") + halfHour}));
+    EXPECT_EQ(log, (std::vector<std::string>{"selection", "zv_KinResController", std::string("alert: ") + halfHour}));
     ASSERT_EQ(app->anlist.size(), 1u);
     EXPECT_EQ(app->anlist[0]->nResults, 5);
+    // The half hour is charged after its message.
+    EXPECT_EQ(clockAtAlerts, std::vector<std::string>{"10:00"});
+    EXPECT_EQ(clock(), "10:30");
 }
 
 TEST_F(KineticAnalysis, AFailedFitCostsHalfAnHourAndRecordsNothing)
@@ -279,6 +293,8 @@ TEST_F(KineticAnalysis, AFailedFitCostsHalfAnHourAndRecordsNothing)
     EXPECT_EQ(log, (std::vector<std::string>{"selection", std::string("alert: ") + oneSubstrate,
                                              std::string("alert: ") + failedHalfHour}));
     EXPECT_EQ(t.fakes.dialogs.alerts[1].title, "Zymvera");
+    EXPECT_EQ(clockAtAlerts, (std::vector<std::string>{"10:00", "10:00"}));
+    EXPECT_EQ(clock(), "10:30");
     EXPECT_EQ(app->Events->nKinetics, 0);
     EXPECT_TRUE(app->anlist.empty());
     EXPECT_EQ(app->Km, 7.0f);
@@ -299,7 +315,7 @@ TEST_F(KineticAnalysis, ASuccessfulFitWithOutliersShowsResultThenExaminationAndR
     app->dispatch(zv_MenuItem::itemKinetics);
 
     EXPECT_EQ(log,
-              (std::vector<std::string>{"selection", "result", "examination", std::string("alert: ") + halfHour}));
+              (std::vector<std::string>{"selection", "zv_KinResController", "zv_KinExamController", std::string("alert: ") + halfHour}));
     EXPECT_EQ(t.fakes.dialogs.alerts[0].title, "Zymvera");
     EXPECT_EQ(outliersSeen, 1);
     EXPECT_EQ(app->nOutliers, 0);
@@ -326,11 +342,14 @@ TEST_F(KineticAnalysis, ASuccessfulFitWithOutliersShowsResultThenExaminationAndR
     EXPECT_EQ(a.i, 0.2f);
     EXPECT_EQ(a.nResults, 6) << "the outlier counts";
 
-    // The set-aside run is now refused, so the next analysis on the same runs fails.
+    // The set-aside run can no longer be chosen: the repeated analysis leaves it out.
     log.clear();
     app->dispatch(zv_MenuItem::itemKinetics);
-    EXPECT_EQ(log, (std::vector<std::string>{"selection", std::string("alert: ") + unsuccessful,
-                                             std::string("alert: ") + failedHalfHour}));
+    EXPECT_EQ(log, (std::vector<std::string>{"selection", "zv_KinResController", std::string("alert: ") + halfHour}));
+    EXPECT_EQ(app->list[6]->sel, 0);
+    ASSERT_EQ(app->anlist.size(), 2u);
+    EXPECT_EQ(app->anlist[1]->n, 2);
+    EXPECT_EQ(app->anlist[1]->nResults, 5);
 }
 
 TEST_F(KineticAnalysis, AnalysesAreNumberedFromOne)
@@ -342,6 +361,7 @@ TEST_F(KineticAnalysis, AnalysesAreNumberedFromOne)
     EXPECT_EQ(app->anlist[0]->n, 1);
     EXPECT_EQ(app->anlist[1]->n, 2);
     EXPECT_EQ(app->Events->nKinetics, 2);
+    EXPECT_EQ(clock(), "11:00");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,7 +373,7 @@ TEST_F(KineticAnalysis, ARunAtExactly50KmIsNoOutlierAndOneJustAboveIs)
          {50, 7, 0.5f, 0, 1.0f}});
     app->Km = 0.5f;
     app->commands->KinExam();
-    EXPECT_EQ(log, std::vector<std::string>{"examination"});
+    EXPECT_EQ(log, std::vector<std::string>{"zv_KinExamController"});
     EXPECT_EQ(outliersSeen, 1);
     EXPECT_EQ(app->nOutliers, 0);
     EXPECT_EQ(app->list[0]->v, 1.9f);

@@ -1,5 +1,5 @@
-#include "bench/zv_EnzController.h"
 #include "bench/zv_Layer.h"
+#include "bench/zv_EnzController.h"
 
 #include "support/zv_DisplayListQuery.h"
 #include "support/zv_TestSession.h"
@@ -44,7 +44,7 @@ protected:
     zv_TestSession ts;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LayerTest, AnEmptyRunListDrawsNothingAndPostsNoSignal)
 {
@@ -73,9 +73,10 @@ TEST_F(LayerTest, DrawsTheAxesTicksAndTimeLabels)
     const char* timeLabels[] = {"0 min", "0.5 min", "1 min", "1.5 min", "2 min"};
     for (int k = 0; k <= 4; ++k) {
         const float x = X0 + XLEN * k * 0.25f;
-        EXPECT_EQ(zv_LinesFrom(list, {x, Y0}).size(), k == 0 ? 2u : 1u) << "tick " << k;   // at 0 also the trace
+        EXPECT_EQ(zv_LinesFrom(list, {x, Y0}).size(), k == 0 ? 2u : 1u) << "tick " << k; // at 0 also the trace
         bool tick = false;
-        for (const auto& s : zv_LinesFrom(list, {x, Y0})) tick |= s.subpaths[0][1] == zv_Point{x, Y0 + 17};
+        for (const auto& s : zv_LinesFrom(list, {x, Y0}))
+            tick |= s.subpaths[0][1] == zv_Point{x, Y0 + 17};
         EXPECT_TRUE(tick) << "tick " << k;
         const auto label = zv_FindText(list, timeLabels[k]);
         ASSERT_TRUE(label) << timeLabels[k];
@@ -102,7 +103,7 @@ TEST_F(LayerTest, AbsorbanceLabelsFollowTheAxisMaximum)
 {
     struct Case {
         float v;
-        const char* labels[4];   // from the bottom
+        const char* labels[4]; // from the bottom
     };
     const Case cases[] = {
         {0.5f, {"0", "0.05", "0.15", "0.2"}},
@@ -137,8 +138,8 @@ TEST_F(LayerTest, AxisMaximumFromTheRateOfTheLatestRun)
         float v;
         double maxy;
     };
-    const Case cases[] = {{0.2f, 0.2}, {0.9999f, 0.2}, {1.0f, 0.4}, {1.9999f, 0.4}, {2.0f, 1.0},
-                          {5.0f, 1.0}, {5.01f, 2.0},   {10.0f, 2.0}};
+    const Case cases[] = {{0.2f, 0.2}, {0.9999f, 0.2}, {1.0f, 0.4},  {1.9999f, 0.4},
+                          {2.0f, 1.0}, {5.0f, 1.0},    {5.01f, 2.0}, {10.0f, 2.0}};
     for (const Case& c : cases) {
         ts.addRun(20, 7, 1, 0, c.v);
         draw(2.0f);
@@ -181,7 +182,7 @@ TEST_F(LayerTest, EarlierTracesOfTheSameConditions)
     const auto same = [&](float v) { return Run{A[0], A[1], A[2], A[3], v}; };
     struct Case {
         const char* what;
-        std::vector<Run> runs;   // the last is the latest
+        std::vector<Run> runs; // the last is the latest
         size_t earlier;
     };
     const float up = std::nextafter(1.0f, 2.0f);
@@ -200,7 +201,8 @@ TEST_F(LayerTest, EarlierTracesOfTheSameConditions)
     for (const Case& c : cases) {
         zv_TestSession local;
         local.start();
-        for (const Run& r : c.runs) local.addRun(r.vol, r.pH, r.s, r.i, r.v);
+        for (const Run& r : c.runs)
+            local.addRun(r.vol, r.pH, r.s, r.i, r.v);
         zv_Layer& l = *local.session->ec->graphLayer();
         l.delay = 2.0f;
         zv_DisplayList list;
@@ -236,7 +238,10 @@ TEST_F(LayerTest, AFailedRunNamesItsFailureAndPostsNoSignal)
         float v;
         const char* text;
     };
-    const Case cases[] = {{-1.0f, "SPLAT!"}, {0.0f, "TOO SLOW!"}, {-20.0f, "TOO FAST!"}, {-10.0f, "[GRAPH UNAVAILABLE]"},
+    const Case cases[] = {{-1.0f, "SPLAT!"},
+                          {0.0f, "TOO SLOW!"},
+                          {-20.0f, "TOO FAST!"},
+                          {-10.0f, "[GRAPH UNAVAILABLE]"},
                           {-3.0f, "[GRAPH UNAVAILABLE]"}};
     for (const Case& c : cases) {
         ts.addRun(20, 7, 1, 0, c.v);
@@ -322,7 +327,8 @@ TEST_F(LayerTest, KeepsItsDrawingUntilAskedOrResized)
     EXPECT_EQ(layer().maxy, 0.4);
     EXPECT_EQ(layer().xHeight, 800 - 88);
     int traced = 0;
-    for (const auto& s : zv_LinesFrom(resized, {X0, 500 - 85})) traced += s.subpaths[0][1].x == X0 + 800 - 88;
+    for (const auto& s : zv_LinesFrom(resized, {X0, 500 - 85}))
+        traced += s.subpaths[0][1].x == X0 + 800 - 88;
     EXPECT_EQ(traced, 1);
     EXPECT_EQ(ts.fakes.deferred.queue.size(), 1u);
 }

@@ -38,10 +38,10 @@ TEST(MacRoman, ReplacesWhatItLacks)
 TEST(MacRoman, ReplacesMalformedText)
 {
     EXPECT_EQ(zv_MacRomanEncode("a\xFFz"), "a?z");
-    EXPECT_EQ(zv_MacRomanEncode("a\xC3"), "a?");            // cut short at the end
-    EXPECT_EQ(zv_MacRomanEncode("\xC3(x"), "?(x");          // a lead byte without its continuation
-    EXPECT_EQ(zv_MacRomanEncode("\xC0\xAF"), "??");         // overlong form of '/'
-    EXPECT_EQ(zv_MacRomanEncode("\xED\xA0\x80"), "???");    // a surrogate
+    EXPECT_EQ(zv_MacRomanEncode("a\xC3"), "a?");         // cut short at the end
+    EXPECT_EQ(zv_MacRomanEncode("\xC3(x"), "?(x");       // a lead byte without its continuation
+    EXPECT_EQ(zv_MacRomanEncode("\xC0\xAF"), "??");      // overlong form of '/'
+    EXPECT_EQ(zv_MacRomanEncode("\xED\xA0\x80"), "???"); // a surrogate
 }
 
 TEST(MacRoman, StopsAtTheEndOfTheDrawnString)

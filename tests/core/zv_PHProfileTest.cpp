@@ -1,4 +1,5 @@
 #include "commands/zv_Commands.h"
+#include "day/zv_Clock.h"
 
 #include "support/zv_TestSession.h"
 
@@ -25,13 +26,17 @@ protected:
         s.session->dispatch(zv_MenuItem::itemPHProfile);
         return s.session->Events->nPHProfiles == before + 1;
     }
+    void setMorning() { s.session->clock->ClockSetDay(s.session->clock->clkDay, 10, 0); }
+    uint64_t minutes() const { return s.session->clock->clkHour * 60 + s.session->clock->clkMin; }
     zv_TestSession s;
 };
 
 TEST_F(PHProfileTest, FourRunsAreRefusedAndFiveArePlotted)
 {
     runsAtPH(4);
+    setMorning();
     EXPECT_FALSE(profile());
+    EXPECT_EQ(minutes(), 600u);
     ASSERT_EQ(s.fakes.dialogs.alerts.size(), 1u);
     EXPECT_EQ(s.fakes.dialogs.alerts[0].title, "Zymvera: Error");
     EXPECT_EQ(s.fakes.dialogs.alerts[0].text, "You have not selected enough experiments to draw a pH profile.");
@@ -44,7 +49,9 @@ TEST_F(PHProfileTest, FourRunsAreRefusedAndFiveArePlotted)
     // The half-hour message waits until the plot is closed.
     size_t alertsWhilePlotOpen = 99;
     s.panels.plots.actions = [&](zv_PlotDialogController&) { alertsWhilePlotOpen = s.fakes.dialogs.alerts.size(); };
+    setMorning();
     EXPECT_TRUE(profile());
+    EXPECT_EQ(minutes(), 630u);
     EXPECT_EQ(s.panels.plots.shown, std::vector<std::string>{"zv_PHPResController"});
     EXPECT_EQ(alertsWhilePlotOpen, 0u);
     ASSERT_EQ(s.fakes.dialogs.alerts.size(), 1u);
@@ -57,7 +64,9 @@ TEST_F(PHProfileTest, CancelIsSilent)
 {
     runsAtPH(6);
     s.panels.selection.actions = [](zv_SelController& c, zv_SelViewState&) { c.cancelButtonPressed(); };
+    setMorning();
     EXPECT_FALSE(profile());
+    EXPECT_EQ(minutes(), 600u);
     EXPECT_TRUE(s.fakes.dialogs.alerts.empty());
     EXPECT_TRUE(s.panels.plots.shown.empty());
 }

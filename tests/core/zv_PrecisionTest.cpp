@@ -1,4 +1,5 @@
 #include "commands/zv_Commands.h"
+#include "day/zv_Clock.h"
 
 #include "support/zv_TestSession.h"
 
@@ -33,6 +34,9 @@ protected:
         return s.session->Events->nPrecisions == before + 1;
     }
     const std::vector<zv_RecordedAlert>& alerts() { return s.fakes.dialogs.alerts; }
+    // Minutes on the laboratory clock, from a quiet mid-morning hour.
+    void setMorning() { s.session->clock->ClockSetDay(s.session->clock->clkDay, 10, 0); }
+    uint64_t minutes() const { return s.session->clock->clkHour * 60 + s.session->clock->clkMin; }
 
     zv_TestSession s;
 };
@@ -58,9 +62,12 @@ TEST_F(PrecisionTest, NeedsFiveSuccessfulRunsAndSaysHowManyWereChosen)
         s.fakes.dialogs.alerts.clear();
         s.panels.precRes.shown = 0;
         for (int k = 0; k < c.runs; ++k) s.addRun(20, 7, 1, 0, 1.0f + 0.1f * static_cast<float>(k));
+        setMorning();
         // With no replicates the list holds one failed run at the conditions.
         if (c.runs == 0) s.addRun(20, 7, 1, 0, zv_Accident);
         const bool counted = precision();
+        // Only a completed analysis costs time: half an hour.
+        EXPECT_EQ(minutes(), c.refusal ? 600u : 630u);
         ASSERT_EQ(alerts().size(), 1u);
         if (c.refusal) {
             EXPECT_FALSE(counted);
@@ -82,7 +89,9 @@ TEST_F(PrecisionTest, CancelInTheSelectionDialogDoesNothing)
 {
     addRates({1, 2, 3, 4, 5});
     s.panels.selection.actions = [](zv_SelController& d, zv_SelViewState&) { d.cancelButtonPressed(); };
+    setMorning();
     EXPECT_FALSE(precision());
+    EXPECT_EQ(minutes(), 600u);
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(s.panels.precRes.shown, 0);
 }

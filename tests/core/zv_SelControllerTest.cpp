@@ -210,23 +210,25 @@ TEST_F(SelControllerTest, BoxesReadTheNumberTheirTextBeginsWith)
     struct Case {
         const char* text;
         float value;
-        bool matchesNothing;   // beyond the range of a float
+        bool matchesNothing;   // no finite number: beyond the range of a float, or a word
     };
     const Case cases[] = {
         {"20", 20, false},      {"   20", 20, false},  {"\t20.5 uL", 20.5f, false}, {"20,5", 20, false},
         {"abc", 0, false},      {"", 0, false},        {"-3", -3, false},           {"+4", 4, false},
         {".5", 0.5f, false},    {"1e1", 10, false},    {"7.", 7, false},            {"0x10", 0, false},
-        {"inf", 0, false},      {"nan", 0, false},     {"1e999", 0, true},
+        {"inf", 0, true},       {"nan", 0, true},      {"1e999", 0, true},
     };
     s.addRun(20, 7, 1, 0, 1.0f);
     for (const Case& c : cases) {
         run<zv_PrecSelController>([&](zv_SelController& d, zv_SelViewState& st) {
             st.boxes[zv_SelCondition::Vol] = c.text;
             d.controlTextDidChange();
-            if (c.matchesNothing)
-                EXPECT_TRUE(std::isnan(d.selVol)) << c.text;
-            else
+            if (c.matchesNothing) {
+                EXPECT_FALSE(std::isfinite(d.selVol)) << c.text;
+                EXPECT_EQ(st.matchedText, "0") << c.text;
+            } else {
                 EXPECT_EQ(d.selVol, c.value) << c.text;
+            }
             EXPECT_EQ(d.selpH, 7.0f);
         });
     }

@@ -13,7 +13,7 @@ zv_TextItem onlyText(const zv_DisplayList& list)
     return std::get<zv_TextItem>(list.items.at(0));
 }
 
-}  // namespace
+} // namespace
 
 TEST(PlotMetrics, FollowTheWidthAndHeightOfX)
 {

@@ -114,22 +114,22 @@ private:
     zv_PanelScript& s_;
 };
 
+// Undoes one replacement of a view factory: the factory the program installed comes back.
+template <class Factory>
+std::function<void()> keep(Factory& factory)
+{
+    return [&factory, saved = factory] { factory = saved; };
+}
+
 }  // namespace
 
-struct zv_TestSession::SavedFactories {
-    zv_ViewFactory<zv_EnzSelController, zv_EnzSelController::View> enzSel = zv_EnzSelController::viewFactory();
-    zv_ViewFactory<zv_EnzInfoController, zv_EnzInfoController::View> enzInfo = zv_EnzInfoController::viewFactory();
-    zv_ViewFactory<zv_IntroController, zv_IntroController::View> intro = zv_IntroController::viewFactory();
-    zv_ViewFactory<zv_WelcomeController, zv_WelcomeController::View> welcome = zv_WelcomeController::viewFactory();
-    zv_ViewFactory<zv_NewDayController, zv_NewDayController::View> newDay = zv_NewDayController::viewFactory();
-    zv_ViewFactory<zv_SelController, zv_SelController::View> sel = zv_SelController::viewFactory();
-    zv_ViewFactory<zv_PlotDialogController, zv_PlotDialogController::View> plot =
-        zv_PlotDialogController::viewFactory();
-    zv_ViewFactory<zv_PrecResController, zv_PrecResController::View> precRes = zv_PrecResController::viewFactory();
-};
-
-zv_TestSession::zv_TestSession() : saved_(std::make_unique<SavedFactories>())
+zv_TestSession::zv_TestSession()
 {
+    // The front end's tests share the binary with the real views; they get them back after.
+    restoreFactories_ = {keep(zv_EnzSelController::viewFactory()),   keep(zv_EnzInfoController::viewFactory()),
+                         keep(zv_IntroController::viewFactory()),     keep(zv_WelcomeController::viewFactory()),
+                         keep(zv_NewDayController::viewFactory()),    keep(zv_SelController::viewFactory()),
+                         keep(zv_PlotDialogController::viewFactory()), keep(zv_PrecResController::viewFactory())};
     zv_EnzSelController::viewFactory() = [this](zv_EnzSelController& c) {
         return std::make_unique<ScriptedEnzSel>(c, panels);
     };
@@ -161,14 +161,7 @@ zv_TestSession::zv_TestSession() : saved_(std::make_unique<SavedFactories>())
 zv_TestSession::~zv_TestSession()
 {
     session.reset();
-    zv_EnzSelController::viewFactory() = saved_->enzSel;
-    zv_EnzInfoController::viewFactory() = saved_->enzInfo;
-    zv_IntroController::viewFactory() = saved_->intro;
-    zv_WelcomeController::viewFactory() = saved_->welcome;
-    zv_NewDayController::viewFactory() = saved_->newDay;
-    zv_SelController::viewFactory() = saved_->sel;
-    zv_PlotDialogController::viewFactory() = saved_->plot;
-    zv_PrecResController::viewFactory() = saved_->precRes;
+    for (auto& restore : restoreFactories_) restore();
 }
 
 void zv_TestSession::start()

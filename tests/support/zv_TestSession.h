@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class zv_EnzSelController;
 
@@ -74,8 +75,6 @@ public:
     std::unique_ptr<zv_AppDelegate> session;
 
 private:
-    // The panel factories installed before this session's scripted ones (the front end's,
-    // in the app tests), put back when it ends.
-    struct SavedFactories;
-    std::unique_ptr<SavedFactories> saved_;
+    // Puts back the view factories that were installed before this session replaced them.
+    std::vector<std::function<void()>> restoreFactories_;
 };

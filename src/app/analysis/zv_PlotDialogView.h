@@ -5,13 +5,13 @@
 
 #include "analysis/zv_PlotDialogController.h"
 
-#include <QDialog>
+#include "session/zv_PanelDialog.h"
 
 class QPushButton;
 class zv_PlotWidget;
 class zv_VerticalLabel;
 
-class zv_PlotDialogView : public QDialog, public zv_PlotDialogController::View {
+class zv_PlotDialogView : public zv_PanelDialog, public zv_PlotDialogController::View {
     Q_OBJECT
 public:
     explicit zv_PlotDialogView(zv_PlotDialogController& controller, QWidget* parent = nullptr);
@@ -25,14 +25,15 @@ public:
     void runModal() override;
     void stopModal() override;
 
-    // Closing the window is OK: the plot dialogs have no other answer.
-    void reject() override;
-
     zv_PlotWidget* plotView() const { return plot_; }
     zv_VerticalLabel* yAxisLabel() const { return yAxisLabel_; }
     QPushButton* okButton() const { return OKButton_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* helpButton() const { return helpButton_; }
+
+protected:
+    // Closing the window is OK: the plot dialogs have no other answer.
+    void closeControlUsed() override;
 
 private:
     zv_PlotDialogController& controller_;

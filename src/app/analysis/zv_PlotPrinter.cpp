@@ -2,12 +2,9 @@
 
 #include "bench/zv_Renderer.h"
 
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -28,13 +25,8 @@ bool zv_PrintPlot(const zv_DisplayList& printCopy, QWidget* parent)
 
 void zv_PrintDisplayList(QPrinter& printer, const zv_DisplayList& printCopy)
 {
-    // The copy was laid out with fonts measured on screen; printing at the screen's resolution
-    // keeps every text the size it was measured at relative to the plot. Output stays vector.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? static_cast<int>(screen->logicalDotsPerInchY()) : 96;
-    const int saved = printer.resolution();
-    printer.setResolution(dpi);
-
+    // The copy is in points, its texts sized in the same units: one scale takes the whole
+    // drawing to the page at the printer's own resolution.
     QPainter painter;
     if (painter.begin(&printer)) {
         const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -45,5 +37,4 @@ void zv_PrintDisplayList(QPrinter& printer, const zv_DisplayList& printCopy)
         zv_PaintDisplayList(painter, printCopy);
         painter.end();
     }
-    printer.setResolution(saved);
 }

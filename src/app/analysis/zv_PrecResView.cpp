@@ -1,7 +1,7 @@
 #include "analysis/zv_PrecResView.h"
 
 #include "analysis/zv_PrecTableModel.h"
-#include "session/zv_Dialogs.h"
+#include "session/zv_QtText.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,8 +13,6 @@
 
 namespace {
 
-QString text(const char* key) { return QString::fromStdString(zv_Text(key)); }
-
 const bool registered = [] {
     zv_PrecResView::install();
     return true;
@@ -24,17 +22,23 @@ const bool registered = [] {
 
 void zv_PrecResView::install()
 {
-    zv_PrecResController::viewFactory() = [](zv_PrecResController& c) { return std::make_unique<zv_PrecResView>(c); };
+    zv_PrecResController::viewFactory() = [](zv_PrecResController& c) {
+        return std::make_unique<zv_PrecResView>(c, zv_PanelDialog::defaultParent());
+    };
 }
 
 zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent)
-    : QDialog(parent), controller_(controller), model_(new zv_PrecTableModel(controller, this)),
+    : zv_PanelDialog(parent), controller_(controller), model_(new zv_PrecTableModel(controller, this)),
       selection_(new QLabel(this)), mean_(new QLabel(this)), stddev_(new QLabel(this)),
       tableView_(new QTableView(this)), helpButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
     (void)registered;
-    setWindowTitle(text("Precision Analysis"));
-    setModal(true);
+    setObjectName(QStringLiteral("zv_PrecResController"));
+    setWindowTitle(zv_Tr("Zymvera: Precision Analysis"));
+    selection_->setObjectName(QStringLiteral("selection"));
+    mean_->setObjectName(QStringLiteral("mean"));
+    stddev_->setObjectName(QStringLiteral("stddev"));
+    tableView_->setObjectName(QStringLiteral("tableView"));
 
     tableView_->setModel(model_);
     tableView_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -46,15 +50,17 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
 
     auto* form = new QFormLayout;
     form->addRow(selection_);
-    form->addRow(text("Mean initial rate:"), mean_);
-    form->addRow(text("Standard deviation:"), stddev_);
+    form->addRow(zv_Tr("Mean initial rate:"), mean_);
+    form->addRow(zv_Tr("Standard deviation:"), stddev_);
 
-    helpButton_->setText(text("Help"));
+    helpButton_->setText(zv_Tr("Help"));
+    helpButton_->setObjectName(QStringLiteral("helpButton"));
     connect(helpButton_, &QPushButton::clicked, this, [this] {
         helpButton_->setFocus();
         controller_.helpButtonPressed();
     });
-    OKButton_->setText(text("OK"));
+    OKButton_->setText(zv_Tr("OK"));
+    OKButton_->setObjectName(QStringLiteral("OKButton"));
     OKButton_->setDefault(true);
     connect(OKButton_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
     auto* buttons = new QHBoxLayout;
@@ -68,22 +74,22 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     layout->addLayout(buttons);
 }
 
-void zv_PrecResView::setSelectionText(const std::string& t) { selection_->setText(QString::fromStdString(t)); }
+void zv_PrecResView::setSelectionText(const std::string& t) { selection_->setText(zv_QStr(t)); }
 
-void zv_PrecResView::setMeanText(const std::string& t) { mean_->setText(QString::fromStdString(t)); }
+void zv_PrecResView::setMeanText(const std::string& t) { mean_->setText(zv_QStr(t)); }
 
-void zv_PrecResView::setStdDevText(const std::string& t) { stddev_->setText(QString::fromStdString(t)); }
+void zv_PrecResView::setStdDevText(const std::string& t) { stddev_->setText(zv_QStr(t)); }
 
-void zv_PrecResView::setOKTitle(const std::string& title) { OKButton_->setText(QString::fromStdString(title)); }
+void zv_PrecResView::setOKTitle(const std::string& title) { OKButton_->setText(zv_QStr(title)); }
 
 void zv_PrecResView::reloadTable() { model_->reload(); }
 
 void zv_PrecResView::runModal()
 {
     OKButton_->setFocus();
-    exec();
+    runPanel();
 }
 
-void zv_PrecResView::stopModal() { done(QDialog::Accepted); }
+void zv_PrecResView::stopModal() { stopPanel(); }
 
-void zv_PrecResView::reject() { controller_.OKButtonPressed(); }
+void zv_PrecResView::closeControlUsed() { controller_.OKButtonPressed(); }

@@ -4,14 +4,14 @@
 
 #include "analysis/zv_PrecResController.h"
 
-#include <QDialog>
+#include "session/zv_PanelDialog.h"
 
 class QLabel;
 class QPushButton;
 class QTableView;
 class zv_PrecTableModel;
 
-class zv_PrecResView : public QDialog, public zv_PrecResController::View {
+class zv_PrecResView : public zv_PanelDialog, public zv_PrecResController::View {
     Q_OBJECT
 public:
     explicit zv_PrecResView(zv_PrecResController& controller, QWidget* parent = nullptr);
@@ -26,7 +26,6 @@ public:
     void reloadTable() override;
     void runModal() override;
     void stopModal() override;
-    void reject() override;
 
     QLabel* selectionLabel() const { return selection_; }
     QLabel* meanLabel() const { return mean_; }
@@ -34,6 +33,10 @@ public:
     QTableView* tableView() const { return tableView_; }
     QPushButton* okButton() const { return OKButton_; }
     QPushButton* helpButton() const { return helpButton_; }
+
+protected:
+    // Closing the window is OK.
+    void closeControlUsed() override;
 
 private:
     zv_PrecResController& controller_;

@@ -3,6 +3,7 @@
 #include "analysis/zv_PrecResController.h"
 #include "selection/zv_RunTableText.h"
 #include "selection/zv_SelTableModel.h"
+#include "session/zv_QtText.h"
 
 zv_PrecTableModel::zv_PrecTableModel(zv_PrecResController& controller, QObject* parent)
     : QAbstractTableModel(parent), controller_(controller)
@@ -22,7 +23,7 @@ int zv_PrecTableModel::columnCount(const QModelIndex& parent) const
 QVariant zv_PrecTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(controller_.cellText(index.column(), index.row()));
+    if (role == Qt::DisplayRole) return zv_QStr(controller_.cellText(index.column(), index.row()));
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

@@ -63,7 +63,8 @@ bool zv_ExportDisplayListSvg(const zv_DisplayList& list, const QString& path)
 
 QImage zv_RenderDisplayList(const zv_DisplayList& list, double pixelsPerPoint)
 {
-    const QSize size(std::max(1, qRound(list.width * pixelsPerPoint)), std::max(1, qRound(list.height * pixelsPerPoint)));
+    const QSize size(std::max(1, qRound(list.width * pixelsPerPoint)),
+                     std::max(1, qRound(list.height * pixelsPerPoint)));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);

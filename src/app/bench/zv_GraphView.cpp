@@ -13,7 +13,10 @@ zv_GraphView::zv_GraphView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void zv_GraphView::setNeedsDisplay() { update(); }
+void zv_GraphView::setNeedsDisplay()
+{
+    update();
+}
 
 void zv_GraphView::paintEvent(QPaintEvent*)
 {

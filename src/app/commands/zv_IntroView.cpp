@@ -13,7 +13,7 @@ const bool registered = [] {
     };
     return true;
 }();
-}  // namespace
+} // namespace
 
 zv_IntroView::zv_IntroView(zv_IntroController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)

@@ -10,8 +10,11 @@
 
 namespace {
 // The session can answer for its menus once its workers and flags exist.
-bool sessionReady() { return app && app->commands && app->Events; }
-}  // namespace
+bool sessionReady()
+{
+    return app && app->commands && app->Events;
+}
+} // namespace
 
 zv_MenuBar::zv_MenuBar(QMenuBar* bar, std::function<void()> quit) : QObject(bar), bar_(bar), quit_(std::move(quit))
 {
@@ -31,8 +34,10 @@ zv_MenuBar::zv_MenuBar(QMenuBar* bar, std::function<void()> quit) : QObject(bar)
 
     QMenu* results = bar->addMenu(zv_Tr("&Results"));
     results->setObjectName(QStringLiteral("resultsMenu"));
-    add(results, zv_MenuItem::itemListExperimental, ZV_TEXT_NOOP("List experimental runs"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    add(results, zv_MenuItem::itemListKinetic, ZV_TEXT_NOOP("List kinetic analyses"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    add(results, zv_MenuItem::itemListExperimental, ZV_TEXT_NOOP("List experimental runs"),
+        QKeySequence(Qt::CTRL | Qt::Key_L));
+    add(results, zv_MenuItem::itemListKinetic, ZV_TEXT_NOOP("List kinetic analyses"),
+        QKeySequence(Qt::CTRL | Qt::Key_K));
     add(results, zv_MenuItem::itemCopy, ZV_TEXT_NOOP("Copy runs to clipboard"));
 
     QMenu* analysis = bar->addMenu(zv_Tr("&Analysis"));
@@ -67,9 +72,12 @@ QAction* zv_MenuBar::add(QMenu* menu, zv_MenuItem item, const char* title, const
     QAction* action = menu->addAction(zv_Tr(title));
     action->setObjectName(QLatin1String(title));
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    if (item == zv_MenuItem::itemQuit) action->setMenuRole(QAction::QuitRole);
-    else if (item == zv_MenuItem::itemAbout) action->setMenuRole(QAction::AboutRole);
-    else action->setMenuRole(QAction::NoRole);
+    if (item == zv_MenuItem::itemQuit)
+        action->setMenuRole(QAction::QuitRole);
+    else if (item == zv_MenuItem::itemAbout)
+        action->setMenuRole(QAction::AboutRole);
+    else
+        action->setMenuRole(QAction::NoRole);
     connect(action, &QAction::triggered, this, [this, item] { trigger(item); });
     actions_[static_cast<size_t>(item)] = action;
     return action;

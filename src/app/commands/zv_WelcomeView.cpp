@@ -13,7 +13,7 @@ const bool registered = [] {
     };
     return true;
 }();
-}  // namespace
+} // namespace
 
 zv_WelcomeView::zv_WelcomeView(zv_WelcomeController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)

@@ -2,7 +2,7 @@
 
 #include "selection/zv_RunTableText.h"
 #include "selection/zv_SelController.h"
-#include "session/zv_Dialogs.h"
+#include "session/zv_QtText.h"
 
 zv_SelTableModel::zv_SelTableModel(zv_SelController& controller, QObject* parent)
     : QAbstractTableModel(parent), controller_(controller)
@@ -19,17 +19,18 @@ int zv_SelTableModel::columnCount(const QModelIndex& parent) const { return pare
 QVariant zv_SelTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(controller_.cellText(index.column(), index.row()));
+    if (role == Qt::DisplayRole) return zv_QStr(controller_.cellText(index.column(), index.row()));
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }
 
 QString zv_SelTableModel::columnTitle(int column)
 {
-    static const char* const titles[zv_RunTableColumns] = {"Run",      "Volume (µL)", "pH",
-                                                           "[S] (mM)", "[I] (mM)",         "Rate (µmol/min)"};
+    static const char* const titles[zv_RunTableColumns] = {
+        ZV_TEXT_NOOP("Run"),      ZV_TEXT_NOOP("Volume (µL)"), ZV_TEXT_NOOP("pH"),
+        ZV_TEXT_NOOP("[S] (mM)"), ZV_TEXT_NOOP("[I] (mM)"),    ZV_TEXT_NOOP("Rate (µmol/min)")};
     if (column < 0 || column >= zv_RunTableColumns) return {};
-    return QString::fromStdString(zv_Text(titles[column]));
+    return zv_Tr(titles[column]);
 }
 
 QVariant zv_SelTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,7 +1,7 @@
 #include "selection/zv_SelView.h"
 
 #include "selection/zv_SelTableModel.h"
-#include "session/zv_Dialogs.h"
+#include "session/zv_QtText.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,24 +15,22 @@
 
 namespace {
 
-QString text(const char* key) { return QString::fromStdString(zv_Text(key)); }
-
 const char* boxTitle(zv_SelCondition c)
 {
     switch (c) {
-    case zv_SelCondition::Vol: return "Volume of enzyme (µL):";
-    case zv_SelCondition::pH: return "pH:";
-    case zv_SelCondition::S: return "Substrate concentration (mM):";
+    case zv_SelCondition::Vol: return ZV_TEXT_NOOP("Volume of enzyme (µL):");
+    case zv_SelCondition::pH: return ZV_TEXT_NOOP("pH:");
+    case zv_SelCondition::S: return ZV_TEXT_NOOP("Substrate concentration (mM):");
     case zv_SelCondition::I: break;
     }
-    return "Inhibitor concentration (mM):";
+    return ZV_TEXT_NOOP("Inhibitor concentration (mM):");
 }
 
 const char* titleFor(const std::string& interfaceName)
 {
-    if (interfaceName == "zv_PrecSelController") return "Select Experiments for Precision Analysis";
-    if (interfaceName == "zv_KinSelController") return "Select Experiments for Kinetic Analysis";
-    return "Select Experiments for pH Profile";
+    if (interfaceName == "zv_PrecSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Precision Analysis");
+    if (interfaceName == "zv_KinSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Kinetic Analysis");
+    return ZV_TEXT_NOOP("Zymvera: Select Experiments for a pH Profile");
 }
 
 const bool registered = [] {
@@ -44,17 +42,19 @@ const bool registered = [] {
 
 void zv_SelView::install()
 {
-    zv_SelController::viewFactory() = [](zv_SelController& c) { return std::make_unique<zv_SelView>(c); };
+    zv_SelController::viewFactory() = [](zv_SelController& c) {
+        return std::make_unique<zv_SelView>(c, zv_PanelDialog::defaultParent());
+    };
 }
 
 zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
-    : QDialog(parent), controller_(controller), model_(new zv_SelTableModel(controller, this)),
+    : zv_PanelDialog(parent), controller_(controller), model_(new zv_SelTableModel(controller, this)),
       tableView_(new QTableView(this)), nMatched_(new QLabel(this)), helpButton_(new QPushButton(this)),
       cancelButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
     (void)registered;
-    setWindowTitle(text(titleFor(controller.interfaceName())));
-    setModal(true);
+    setObjectName(QString::fromStdString(controller.interfaceName()));
+    setWindowTitle(zv_Tr(titleFor(controller.interfaceName())));
 
     tableView_->setModel(model_);
     tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -76,16 +76,23 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
         const auto cond = static_cast<zv_SelCondition>(c);
         if (!controller.holds(cond)) continue;
         auto* edit = new QLineEdit(this);
+        static const char* const names[] = {"Vol_box", "pH_box", "S_box", "I_box"};
+        edit->setObjectName(QLatin1String(names[c]));
         boxes_[static_cast<size_t>(c)] = edit;
         // Only the student's own edits re-read the boxes; filling them from a run does not.
         connect(edit, &QLineEdit::textEdited, this, [this] { controller_.controlTextDidChange(); });
-        form->addRow(text(boxTitle(cond)), edit);
+        form->addRow(zv_Tr(boxTitle(cond)), edit);
     }
-    form->addRow(text("Experiments selected:"), nMatched_);
+    form->addRow(zv_Tr("Experiments selected:"), nMatched_);
 
-    helpButton_->setText(text("Help"));
-    cancelButton_->setText(text("Cancel"));
-    OKButton_->setText(text("OK"));
+    helpButton_->setText(zv_Tr("Help"));
+    cancelButton_->setText(zv_Tr("Cancel"));
+    OKButton_->setText(zv_Tr("OK"));
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    nMatched_->setObjectName(QStringLiteral("nMatched"));
+    helpButton_->setObjectName(QStringLiteral("helpButton"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    OKButton_->setObjectName(QStringLiteral("OKButton"));
     OKButton_->setDefault(true);
     connect(helpButton_, &QPushButton::clicked, this, [this] { controller_.helpButtonPressed(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { controller_.cancelButtonPressed(); });
@@ -105,19 +112,19 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
 std::string zv_SelView::boxText(zv_SelCondition c)
 {
     QLineEdit* e = box(c);
-    return e ? e->text().toStdString() : std::string();
+    return e ? zv_StdStr(e->text()) : std::string();
 }
 
 void zv_SelView::setBoxText(zv_SelCondition c, const std::string& t)
 {
-    if (QLineEdit* e = box(c)) e->setText(QString::fromStdString(t));
+    if (QLineEdit* e = box(c)) e->setText(zv_QStr(t));
 }
 
-void zv_SelView::setMatchedText(const std::string& t) { nMatched_->setText(QString::fromStdString(t)); }
+void zv_SelView::setMatchedText(const std::string& t) { nMatched_->setText(zv_QStr(t)); }
 
 void zv_SelView::setOKEnabled(bool enabled) { OKButton_->setEnabled(enabled); }
 
-void zv_SelView::setOKTitle(const std::string& title) { OKButton_->setText(QString::fromStdString(title)); }
+void zv_SelView::setOKTitle(const std::string& title) { OKButton_->setText(zv_QStr(title)); }
 
 void zv_SelView::selectRows(const std::vector<zv_RowRange>& rows)
 {
@@ -134,8 +141,10 @@ void zv_SelView::reloadTable() { model_->reload(); }
 
 void zv_SelView::makeTableFirstResponder() { tableView_->setFocus(); }
 
-void zv_SelView::runModal() { exec(); }
+void zv_SelView::runModal() { runPanel(); }
 
-void zv_SelView::stopModal() { done(QDialog::Accepted); }
+void zv_SelView::stopModal() { stopPanel(); }
 
-void zv_SelView::reject() { controller_.cancelButtonPressed(); }
+void zv_SelView::closeControlUsed() { controller_.cancelButtonPressed(); }
+
+void zv_SelView::escapePressed() { controller_.cancelButtonPressed(); }

@@ -5,7 +5,7 @@
 
 #include "selection/zv_SelController.h"
 
-#include <QDialog>
+#include "session/zv_PanelDialog.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ class QPushButton;
 class QTableView;
 class zv_SelTableModel;
 
-class zv_SelView : public QDialog, public zv_SelController::View {
+class zv_SelView : public zv_PanelDialog, public zv_SelController::View {
     Q_OBJECT
 public:
     explicit zv_SelView(zv_SelController& controller, QWidget* parent = nullptr);
@@ -34,15 +34,17 @@ public:
     void runModal() override;
     void stopModal() override;
 
-    // Closing the window is Cancel.
-    void reject() override;
-
     QTableView* tableView() const { return tableView_; }
     QLineEdit* box(zv_SelCondition c) const { return boxes_[static_cast<size_t>(c)]; }
     QLabel* matchedLabel() const { return nMatched_; }
     QPushButton* okButton() const { return OKButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QPushButton* helpButton() const { return helpButton_; }
+
+protected:
+    // Closing the window or pressing Escape is Cancel.
+    void closeControlUsed() override;
+    void escapePressed() override;
 
 private:
     zv_SelController& controller_;

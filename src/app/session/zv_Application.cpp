@@ -13,10 +13,8 @@
 #include <QMenuBar>
 
 zv_Application::zv_Application(std::unique_ptr<zv_UniformSource> uniform)
-    : dialogs_(std::make_unique<zv_QtDialogServices>()),
-      deferred_(std::make_unique<zv_QtDeferredCalls>()),
-      window_(std::make_unique<zv_BenchWindow>()),
-      animation_(std::make_unique<zv_QtAnimationDriver>()),
+    : dialogs_(std::make_unique<zv_QtDialogServices>()), deferred_(std::make_unique<zv_QtDeferredCalls>()),
+      window_(std::make_unique<zv_BenchWindow>()), animation_(std::make_unique<zv_QtAnimationDriver>()),
       fonts_(std::make_unique<zv_QtFontMetrics>()),
       uniform_(uniform ? std::move(uniform) : zv_MakeSystemUniformSource())
 {

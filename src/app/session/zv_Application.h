@@ -35,7 +35,7 @@ private:
     std::unique_ptr<zv_QtDialogServices> dialogs_;
     std::unique_ptr<zv_QtDeferredCalls> deferred_;
     std::unique_ptr<zv_BenchWindow> window_;
-    zv_MenuBar* menus_ = nullptr;   // owned by the window's menu bar
+    zv_MenuBar* menus_ = nullptr; // owned by the window's menu bar
     std::unique_ptr<zv_QtAnimationDriver> animation_;
     std::unique_ptr<zv_QtFontMetrics> fonts_;
     std::unique_ptr<zv_UniformSource> uniform_;

@@ -18,8 +18,11 @@
 
 namespace {
 // The bench controller exists once start-up has created the workers.
-zv_EnzController* benchController() { return app ? app->ec.get() : nullptr; }
-}  // namespace
+zv_EnzController* benchController()
+{
+    return app ? app->ec.get() : nullptr;
+}
+} // namespace
 
 zv_BenchWindow::zv_BenchWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -44,7 +47,7 @@ zv_BenchWindow::zv_BenchWindow(QWidget* parent) : QMainWindow(parent)
     layout->addLayout(side, 0);
     layout->addWidget(graphView_, 1);
     setCentralWidget(central);
-    menuBar();   // created now, so that the menus can be put in before the window shows
+    menuBar(); // created now, so that the menus can be put in before the window shows
 
     setGoEnabled(false);
     setRepeatEnabled(false);
@@ -153,9 +156,15 @@ QWidget* zv_BenchWindow::makeLaboratory()
     return group;
 }
 
-std::string zv_BenchWindow::boxText(zv_Box which) { return zv_StdStr(boxes_.at(which)->text()); }
+std::string zv_BenchWindow::boxText(zv_Box which)
+{
+    return zv_StdStr(boxes_.at(which)->text());
+}
 
-void zv_BenchWindow::setBoxText(zv_Box which, const std::string& text) { boxes_.at(which)->setText(zv_QStr(text)); }
+void zv_BenchWindow::setBoxText(zv_Box which, const std::string& text)
+{
+    boxes_.at(which)->setText(zv_QStr(text));
+}
 
 std::string zv_BenchWindow::labelText(zv_Label which)
 {
@@ -169,13 +178,25 @@ void zv_BenchWindow::setLabelText(zv_Label which, const std::string& text)
     labels_.at(which)->setText(zv_LabelText(text));
 }
 
-bool zv_BenchWindow::isGoEnabled() { return go_->isEnabled(); }
+bool zv_BenchWindow::isGoEnabled()
+{
+    return go_->isEnabled();
+}
 
-void zv_BenchWindow::setGoEnabled(bool enabled) { go_->setEnabled(enabled); }
+void zv_BenchWindow::setGoEnabled(bool enabled)
+{
+    go_->setEnabled(enabled);
+}
 
-bool zv_BenchWindow::isRepeatEnabled() { return repeat_->isEnabled(); }
+bool zv_BenchWindow::isRepeatEnabled()
+{
+    return repeat_->isEnabled();
+}
 
-void zv_BenchWindow::setRepeatEnabled(bool enabled) { repeat_->setEnabled(enabled); }
+void zv_BenchWindow::setRepeatEnabled(bool enabled)
+{
+    repeat_->setEnabled(enabled);
+}
 
 void zv_BenchWindow::makeFirstResponder(zv_Box which)
 {

@@ -27,7 +27,7 @@ QLabel* field(const char* objectName)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
-}  // namespace
+} // namespace
 
 zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)
@@ -92,4 +92,7 @@ void zv_EnzInfoView::setTexts(const std::string& enzName, const std::string& enz
     ok_->setFocus(Qt::OtherFocusReason);
 }
 
-void zv_EnzInfoView::setOKTitle(const std::string& title) { ok_->setText(zv_QStr(title)); }
+void zv_EnzInfoView::setOKTitle(const std::string& title)
+{
+    ok_->setText(zv_QStr(title));
+}

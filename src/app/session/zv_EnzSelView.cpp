@@ -26,7 +26,7 @@ QString groupTitle(const char* name)
     if (!title.isEmpty()) title[0] = title[0].toUpper();
     return title;
 }
-}  // namespace
+} // namespace
 
 zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)
@@ -39,8 +39,8 @@ zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
     prompt->setWordWrap(true);
 
     static const char* const names[] = {ZV_TEXT_NOOP("protease"), ZV_TEXT_NOOP("dehydrogenase"),
-                                         ZV_TEXT_NOOP("hydratase"), ZV_TEXT_NOOP("decarboxylase"),
-                                         ZV_TEXT_NOOP("phosphatase")};
+                                        ZV_TEXT_NOOP("hydratase"), ZV_TEXT_NOOP("decarboxylase"),
+                                        ZV_TEXT_NOOP("phosphatase")};
     group_ = new QButtonGroup(this);
     group_->setObjectName(QStringLiteral("enzymeGroup"));
     auto* choices = new QVBoxLayout;
@@ -63,7 +63,8 @@ zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
     ok_ = buttons->addButton(zv_Tr("OK"), QDialogButtonBox::AcceptRole);
     ok_->setObjectName(QStringLiteral("OKButton"));
     ok_->setDefault(true);
-    for (QPushButton* button : {help, cancel}) button->setAutoDefault(false);
+    for (QPushButton* button : {help, cancel})
+        button->setAutoDefault(false);
     connect(help, &QPushButton::clicked, this, [this] { controller_.helpButtonClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { controller_.cancelButtonClicked(); });
     connect(ok_, &QPushButton::clicked, this, [this] { controller_.OKButtonClicked(); });
@@ -94,4 +95,7 @@ void zv_EnzSelView::selectGroupRow(int row)
     button->setFocus(Qt::OtherFocusReason);
 }
 
-void zv_EnzSelView::setOKTitle(const std::string& title) { ok_->setText(zv_QStr(title)); }
+void zv_EnzSelView::setOKTitle(const std::string& title)
+{
+    ok_->setText(zv_QStr(title));
+}

@@ -23,9 +23,15 @@ void zv_FileDialog::setNextAnswer(const std::optional<QString>& answer)
     nextAnswers().push_back(answer ? (answer->isNull() ? QString(QLatin1String("")) : *answer) : QString());
 }
 
-void zv_FileDialog::clearNextAnswers() { nextAnswers().clear(); }
+void zv_FileDialog::clearNextAnswers()
+{
+    nextAnswers().clear();
+}
 
-QString zv_FileDialog::suffix() { return QStringLiteral("zvb_mac"); }
+QString zv_FileDialog::suffix()
+{
+    return QStringLiteral("zvb_mac");
+}
 
 namespace {
 std::optional<QString> choose(QWidget* parent, bool saving)
@@ -54,8 +60,14 @@ std::optional<QString> choose(QWidget* parent, bool saving)
     }
     return answer;
 }
-}  // namespace
+} // namespace
 
-std::optional<QString> zv_FileDialog::getSaveFileName(QWidget* parent) { return choose(parent, true); }
+std::optional<QString> zv_FileDialog::getSaveFileName(QWidget* parent)
+{
+    return choose(parent, true);
+}
 
-std::optional<QString> zv_FileDialog::getOpenFileName(QWidget* parent) { return choose(parent, false); }
+std::optional<QString> zv_FileDialog::getOpenFileName(QWidget* parent)
+{
+    return choose(parent, false);
+}

@@ -90,4 +90,7 @@ void zv_HelpWindow::showAnchor(const QString& anchor)
     activateWindow();
 }
 
-QUrl zv_HelpWindow::currentSource() const { return browser_->source(); }
+QUrl zv_HelpWindow::currentSource() const
+{
+    return browser_->source();
+}

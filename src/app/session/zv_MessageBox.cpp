@@ -19,9 +19,15 @@ std::vector<zv_MessageBox::Shown>& zv_MessageBox::shown()
     return boxes;
 }
 
-void zv_MessageBox::setNextAnswer(int index) { nextAnswers().push_back(index); }
+void zv_MessageBox::setNextAnswer(int index)
+{
+    nextAnswers().push_back(index);
+}
 
-void zv_MessageBox::clearNextAnswers() { nextAnswers().clear(); }
+void zv_MessageBox::clearNextAnswers()
+{
+    nextAnswers().clear();
+}
 
 int zv_MessageBox::run(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
                        Style style)
@@ -48,7 +54,8 @@ int zv_MessageBox::run(QWidget* parent, const QString& title, const QString& tex
 
     // One role for every button, so that the platform's button-box layout keeps our order.
     std::vector<QAbstractButton*> added;
-    for (const QString& title : buttons) added.push_back(box->addButton(title, QMessageBox::ActionRole));
+    for (const QString& title : buttons)
+        added.push_back(box->addButton(title, QMessageBox::ActionRole));
     box->setDefaultButton(static_cast<QPushButton*>(added.front()));
     box->setEscapeButton(added.front());
 

@@ -24,8 +24,7 @@ public:
 
     // Blocks until answered and returns the index of the button pressed (0 for the first).
     // Escape and a box closed by the program's ending count as the first, default button.
-    static int run(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-                   Style style);
+    static int run(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Style style);
 
     // The next box is not shown but answered with this button index.
     static void setNextAnswer(int index);

@@ -12,7 +12,7 @@ QPointer<QWidget>& mainWindow()
     static QPointer<QWidget> window;
     return window;
 }
-}  // namespace
+} // namespace
 
 zv_PanelDialog::zv_PanelDialog(QWidget* parent) : QDialog(parent)
 {
@@ -27,7 +27,10 @@ QWidget* zv_PanelDialog::defaultParent()
     return mainWindow();
 }
 
-void zv_PanelDialog::setMainWindow(QWidget* window) { mainWindow() = window; }
+void zv_PanelDialog::setMainWindow(QWidget* window)
+{
+    mainWindow() = window;
+}
 
 void zv_PanelDialog::runPanel()
 {
@@ -50,6 +53,8 @@ void zv_PanelDialog::closeEvent(QCloseEvent* event)
 
 void zv_PanelDialog::reject()
 {
-    if (!zv_QtDialogServices::quitting()) escapePressed();
-    else QDialog::reject();
+    if (!zv_QtDialogServices::quitting())
+        escapePressed();
+    else
+        QDialog::reject();
 }

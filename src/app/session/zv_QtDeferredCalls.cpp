@@ -4,5 +4,6 @@
 
 void zv_QtDeferredCalls::post(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(this, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
 }

@@ -17,7 +17,10 @@ namespace {
 bool programQuitting = false;
 }
 
-bool zv_QtDialogServices::quitting() { return programQuitting; }
+bool zv_QtDialogServices::quitting()
+{
+    return programQuitting;
+}
 
 zv_QtDialogServices::zv_QtDialogServices(QObject* parent)
     : QObject(parent), exitHandler_([] { QCoreApplication::exit(0); })
@@ -45,7 +48,8 @@ int zv_QtDialogServices::runAlert(const std::string& title, const std::string& t
                                   const std::vector<std::string>& buttons, zv_AlertStyle style)
 {
     QStringList titles;
-    for (const std::string& button : buttons) titles << zv_QStr(button);
+    for (const std::string& button : buttons)
+        titles << zv_QStr(button);
     const int index = zv_MessageBox::run(dialogParent(), zv_QStr(title), zv_QStr(text), titles,
                                          style == zv_AlertStyle::Critical ? zv_MessageBox::Style::Critical
                                                                           : zv_MessageBox::Style::Informational);

@@ -12,7 +12,6 @@
 
 #include <functional>
 
-
 class zv_QtDialogServices : public QObject, public zv_DialogServices {
     Q_OBJECT
 public:

@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 
-QString zv_Tr(const char* english) { return QCoreApplication::translate(zv_TextContext, english); }
+QString zv_Tr(const char* english)
+{
+    return QCoreApplication::translate(zv_TextContext, english);
+}
 
-QString zv_QStr(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString zv_QStr(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 std::string zv_StdStr(const QString& text)
 {
@@ -19,6 +25,7 @@ QString zv_LabelText(const std::string& utf8)
     // The core pads its multi-line labels with spaces around the breaks, which a centred
     // label would show as a crooked margin.
     QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) line = line.trimmed();
+    for (QString& line : lines)
+        line = line.trimmed();
     return lines.join(QLatin1Char('\n'));
 }

@@ -25,14 +25,22 @@ QString unescapeXml(const QString& text)
             continue;
         }
         const QString entity = text.mid(i + 1, end - i - 1);
-        if (entity == QLatin1String("amp")) out += QLatin1Char('&');
-        else if (entity == QLatin1String("lt")) out += QLatin1Char('<');
-        else if (entity == QLatin1String("gt")) out += QLatin1Char('>');
-        else if (entity == QLatin1String("quot")) out += QLatin1Char('"');
-        else if (entity == QLatin1String("apos")) out += QLatin1Char('\'');
-        else if (entity.startsWith(QLatin1String("#x"))) out += QChar(entity.mid(2).toUInt(nullptr, 16));
-        else if (entity.startsWith(QLatin1Char('#'))) out += QChar(entity.mid(1).toUInt(nullptr, 10));
-        else out += QLatin1Char('&') + entity + QLatin1Char(';');
+        if (entity == QLatin1String("amp"))
+            out += QLatin1Char('&');
+        else if (entity == QLatin1String("lt"))
+            out += QLatin1Char('<');
+        else if (entity == QLatin1String("gt"))
+            out += QLatin1Char('>');
+        else if (entity == QLatin1String("quot"))
+            out += QLatin1Char('"');
+        else if (entity == QLatin1String("apos"))
+            out += QLatin1Char('\'');
+        else if (entity.startsWith(QLatin1String("#x")))
+            out += QChar(entity.mid(2).toUInt(nullptr, 16));
+        else if (entity.startsWith(QLatin1Char('#')))
+            out += QChar(entity.mid(1).toUInt(nullptr, 10));
+        else
+            out += QLatin1Char('&') + entity + QLatin1Char(';');
         i = end;
     }
     return out;
@@ -43,19 +51,31 @@ QString cppLiteral(const QString& text)
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
         default:
-            if (c.unicode() < 0x20) out += QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QLatin1Char('0'));
-            else out += c;
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QLatin1Char('0'));
+            else
+                out += c;
         }
     }
     return out + QLatin1Char('"');
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -78,8 +98,13 @@ int main(int argc, char** argv)
         const auto match = it.next();
         const QString text = unescapeXml(match.captured(1));
         if (text.isEmpty()) continue;
-        if (!match.captured(2).isEmpty())
-            out += QStringLiteral("//: %1:%2\n").arg(unescapeXml(match.captured(2)), match.captured(3));
+        if (!match.captured(2).isEmpty()) {
+            // Where the text is used, from the top of the source tree.
+            QString file = unescapeXml(match.captured(2));
+            const qsizetype top = file.lastIndexOf(QLatin1String("src/"));
+            if (top >= 0) file = file.mid(top);
+            out += QStringLiteral("//: %1:%2\n").arg(file, match.captured(3));
+        }
         out += QStringLiteral("QT_TRANSLATE_NOOP(\"Zymvera\", %1);\n").arg(cppLiteral(text));
         ++count;
     }

@@ -1,7 +1,6 @@
 // The kinetic analysis command.
 #include "analysis/zv_KinExamController.h"
 #include "analysis/zv_KinResController.h"
-#include "analysis/zv_KineticsDialogs.h"
 #include "commands/zv_Commands.h"
 #include "day/zv_Clock.h"
 #include "selection/zv_SelController.h"
@@ -10,17 +9,10 @@
 #include "session/zv_Expt.h"
 #include "session/zv_Reslist.h"
 
-zv_KineticsDialogs& zv_KineticsDialogs::current()
-{
-    static zv_KineticsDialogs dialogs;
-    return dialogs;
-}
-
 namespace {
 
 bool selectRuns()
 {
-    if (const auto& hook = zv_KineticsDialogs::current().select) return hook();
     zv_KinSelController dialog;
     dialog.showDialog();
     return dialog.result;
@@ -71,7 +63,6 @@ void zv_Commands::Kinetics()
 
 void zv_Commands::KinRes()
 {
-    if (const auto& hook = zv_KineticsDialogs::current().result) return hook();
     zv_KinResController dialog;
     dialog.showDialog();
 }
@@ -83,12 +74,8 @@ void zv_Commands::KinExam()
         if (isOutlier(*run)) app->nOutliers += 1;
     if (app->nOutliers == 0) return;
 
-    if (const auto& hook = zv_KineticsDialogs::current().exam)
-        hook();
-    else {
-        zv_KinExamController dialog;
-        dialog.showDialog();
-    }
+    zv_KinExamController dialog;
+    dialog.showDialog();
     for (const auto& run : app->list)
         if (isOutlier(*run)) run->v = zv_NotApplicable;
     app->nOutliers = 0;

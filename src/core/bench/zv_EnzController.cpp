@@ -33,7 +33,10 @@ void zv_EnzController::controlTextDidChange()
     app->expt->UpdateRunNo();
 }
 
-void zv_EnzController::GoButtonClicked() { app->expt->DoEnzRun(); }
+void zv_EnzController::GoButtonClicked()
+{
+    app->expt->DoEnzRun();
+}
 
 void zv_EnzController::RepeatButtonClicked()
 {
@@ -98,16 +101,18 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
 {
     if (animation->ended) return;
     animation->ended = true;
-    const bool superseded = superseding_;
     if (current_ == animation) current_.reset();
 
     lineLayer_.hidden = true;
-    if (superseded) {
-        if (app->platform.graph) app->platform.graph->setNeedsDisplay();
-    } else {
+    // Once a newer run has been recorded the graph belongs to it, whether or not it has
+    // been drawn yet: settling it here would draw its trace in black and lose its animation.
+    const bool graphShowsThisRun = !superseding_ && !app->list.empty() && app->list.back() == animation->run;
+    if (graphShowsThisRun) {
         // The settled drawing strokes the trace in black; the signal it posts is ignored.
         graphLayer_->delay = 0.0f;
         graphLayer_->setNeedsDisplay();
+    } else if (app->platform.graph) {
+        app->platform.graph->setNeedsDisplay();
     }
     zv_BenchControls& bench = *app->platform.bench;
     bench.setLabelText(zv_Label::Rate, animation->rateText);

@@ -7,19 +7,22 @@
 
 namespace {
 
-zv_FontMetrics& plotFonts() { return *app->platform.fonts; }
+zv_FontMetrics& plotFonts()
+{
+    return *app->platform.fonts;
+}
 
 // A run's rate as the height of its trace per point of time axis: the trace reaches v/5 at
 // the right end of the axis, whose top stands for maxy. The product is formed in single and
 // the divisions in double precision.
 double traceGradient(float v, const zv_PlotMetrics& m, double maxy, float xHeight)
 {
-    if (xHeight <= 0.0f) return 0.0;   // an area too narrow for a plot
+    if (xHeight <= 0.0f) return 0.0; // an area too narrow for a plot
     const float rise = v * m.yHeight;
     return static_cast<double>(rise) / (5.0 * maxy) / static_cast<double>(xHeight);
 }
 
-}  // namespace
+} // namespace
 
 void zv_Layer::setStrokeEnd(double fraction)
 {

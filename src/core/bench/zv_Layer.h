@@ -33,11 +33,11 @@ public:
     double strokeEnd = 1.0;
 
     // Kept from drawing to drawing.
-    std::shared_ptr<zv_ExptRun> listtail;   // last run of the list when the latest drawing began
-    double maxy = 0.0;                      // top of the absorbance axis in the current drawing
-    double oldmaxy = 0.0;                   // axis top of the last new plot; 0 before any drawing
-    bool bPrevFail = false;                 // the latest drawing wrote a failure text
-    double gradient = 0.0;                  // points of height per point of time axis
+    std::shared_ptr<zv_ExptRun> listtail; // last run of the list when the latest drawing began
+    double maxy = 0.0;                    // top of the absorbance axis in the current drawing
+    double oldmaxy = 0.0;                 // axis top of the last new plot; 0 before any drawing
+    bool bPrevFail = false;               // the latest drawing wrote a failure text
+    double gradient = 0.0;                // points of height per point of time axis
 
     // Frame metrics of the latest drawing.
     zv_PlotMetrics metrics;

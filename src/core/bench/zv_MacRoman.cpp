@@ -6,6 +6,7 @@
 namespace {
 
 // Code points of the bytes 0x80 to 0xFF; the lower half is ASCII.
+// clang-format off
 constexpr std::array<char32_t, 128> kUpperHalf = {
     0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1,   // 0x80
     0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8,   // 0x88
@@ -24,6 +25,7 @@ constexpr std::array<char32_t, 128> kUpperHalf = {
     0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC,   // 0xF0
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,   // 0xF8
 };
+// clang-format on
 
 char encodeOne(char32_t c)
 {
@@ -100,7 +102,7 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string zv_MacRomanEncode(const std::string& utf8)
 {
@@ -126,4 +128,7 @@ std::string zv_MacRomanDecode(const std::string& bytes)
     return out;
 }
 
-std::string zv_MacRomanReplace(const std::string& utf8) { return zv_MacRomanDecode(zv_MacRomanEncode(utf8)); }
+std::string zv_MacRomanReplace(const std::string& utf8)
+{
+    return zv_MacRomanDecode(zv_MacRomanEncode(utf8));
+}

@@ -3,37 +3,12 @@
 #include "selection/zv_RunTableText.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
+#include "session/zv_EntryText.h"
 #include "session/zv_Format.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace {
-
-// The number a box's text begins with, leading blanks skipped, or 0 when it begins with
-// none; never dependent on the user's locale. A number beyond the range of a float reads as
-// not a number, which no run matches.
-float boxValue(const std::string& text)
-{
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')) ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (p == end || !(digit(*p) || (*p == '.' && p + 1 < end && digit(p[1])))) return 0.0f;
-    double value = 0;
-    const auto parsed = std::from_chars(p, end, value, std::chars_format::general);
-    if (parsed.ec != std::errc()) return std::numeric_limits<float>::quiet_NaN();
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return std::numeric_limits<float>::quiet_NaN();
-    const float f = static_cast<float>(value);
-    return negative ? -f : f;
-}
 
 constexpr zv_SelCondition allConditions[] = {zv_SelCondition::Vol, zv_SelCondition::pH, zv_SelCondition::S,
                                              zv_SelCondition::I};
@@ -170,9 +145,9 @@ void zv_SelController::HighLighting()
 void zv_SelController::controlTextDidChange()
 {
     // Every box is read back as shown, so a condition rounded by its box no longer keeps
-    // the run's exact value.
+    // the run's exact value. A text that reads as no finite number matches no run.
     for (zv_SelCondition c : allConditions)
-        if (holds(c) && view_) condition(c) = boxValue(view_->boxText(c));
+        if (holds(c) && view_) condition(c) = zv_EntryNumber(view_->boxText(c));
     HighLighting();
 }
 
