@@ -1,3 +1,4 @@
+#include "support/zv_TestEnzyme.h"
 #include "support/zv_TestSession.h"
 
 #include "bench/zv_EnzController.h"
@@ -12,33 +13,9 @@
 
 namespace {
 
-// An enzyme with the given table indices, as the reference number spells them
-// ("DH/37-141-102": group code, Kn and Vn indices, Ka and Kb indices, group, m, n, p).
-zv_EnzChar enzyme(int g, int a, int b, int c, int d, int64_t m, int64_t n, int64_t p)
-{
-    zv_EnzChar e;
-    e.ID = zv_FirstGroup + g;
-    e.mod = zv_EnzTables::modvals[static_cast<size_t>(g)];
-    e.Kn = zv_EnzTables::knvals[static_cast<size_t>(a)];
-    e.Vn = zv_EnzTables::vnvals[static_cast<size_t>(b)];
-    e.Ka = zv_EnzTables::kavals[static_cast<size_t>(c)];
-    e.Kb = zv_EnzTables::kbvals[static_cast<size_t>(d)];
-    e.m = m;
-    e.n = n;
-    e.p = p;
-    e.ref = zv_EnzRef(g, a, b, c, d, m, n, p);
-    return e;
-}
+zv_EnzChar enzyme(const std::string& ref) { return zv_TestEnzyme(ref); }
 
-// The enzyme a reference number names; the tests only use well-formed ones.
-zv_EnzChar enzyme(const std::string& ref)
-{
-    auto digit = [&](size_t at) { return ref[at] - '0'; };
-    return enzyme(digit(8), digit(3), digit(4), digit(6), digit(7), digit(10), digit(11), digit(12));
-}
-
-// The first normal deviates of the program's life (seed -1).
-constexpr float kDeviates[] = {-1.14752734f, -0.383696586f, 0.904026806f, 0.348971397f, 0.525292456f, -0.894966185f};
+const auto& kDeviates = zv_FirstDeviates;
 
 const char* const kNoThawed =
     "You have no thawed enzyme left: you can do no more experimental work today.\n(You could thaw some more tomorrow "
@@ -262,60 +239,6 @@ TEST_F(Assay, EmptyLabelWhenNothingIsThawed)
     app().nulEnzyme = 0;
     app().expt->UpdateEnzSoln();
     EXPECT_EQ(t.fakes.bench.labels[zv_Label::VolRemaining], "Enzyme \r\nSolution Remaining: \r\n [none]");
-}
-
-namespace {
-
-struct RateCase {
-    const char* ref;
-    float V, P, S, I;
-    int deviate;        // index into kDeviates
-    float expected;     // worked out by hand (script with 32-bit roundings), four decimals
-};
-
-// Every kind of inhibition (p) with every way the two ionising groups act (m, n), at the
-// ends and the middle of the pH range. Enzyme: Kn 0.5 mM, pKa 5.8 and 9.0, factor 1.02.
-const RateCase kRates[] = {
-    {"DH/37-141-000", 40, 4, 1.5, 0.25, 0, 0.3340f},  {"DH/37-141-000", 40, 7, 1.5, 0.25, 0, 6.6685f},
-    {"DH/37-141-000", 40, 10, 1.5, 0.25, 0, 1.6724f}, {"DH/37-141-010", 40, 4, 1.5, 0.25, 1, 0.3419f},
-    {"DH/37-141-010", 40, 7, 1.5, 0.25, 1, 6.7795f},  {"DH/37-141-010", 40, 10, 1.5, 0.25, 1, 0.6346f},
-    {"DH/37-141-100", 40, 4, 1.5, 0.25, 2, 0.1132f},  {"DH/37-141-100", 40, 7, 1.5, 0.25, 2, 6.8016f},
-    {"DH/37-141-100", 40, 10, 1.5, 0.25, 2, 1.7789f}, {"DH/37-141-110", 40, 4, 1.5, 0.25, 3, 0.1113f},
-    {"DH/37-141-110", 40, 7, 1.5, 0.25, 3, 6.6494f},  {"DH/37-141-110", 40, 10, 1.5, 0.25, 3, 0.6487f},
-    {"DH/37-141-001", 40, 4, 1.5, 0.25, 4, 0.3474f},  {"DH/37-141-001", 40, 7, 1.5, 0.25, 4, 5.7233f},
-    {"DH/37-141-001", 40, 10, 1.5, 0.25, 4, 1.6651f}, {"DH/37-141-011", 40, 4, 1.5, 0.25, 5, 0.3329f},
-    {"DH/37-141-011", 40, 7, 1.5, 0.25, 5, 5.4423f},  {"DH/37-141-011", 40, 10, 1.5, 0.25, 5, 0.5076f},
-    {"DH/37-141-101", 40, 4, 1.5, 0.25, 0, 0.0864f},  {"DH/37-141-101", 40, 7, 1.5, 0.25, 0, 5.1982f},
-    {"DH/37-141-101", 40, 10, 1.5, 0.25, 0, 1.5828f}, {"DH/37-141-111", 40, 4, 1.5, 0.25, 1, 0.0885f},
-    {"DH/37-141-111", 40, 7, 1.5, 0.25, 1, 5.2851f},  {"DH/37-141-111", 40, 10, 1.5, 0.25, 1, 0.5156f},
-    {"DH/37-141-002", 40, 4, 1.5, 0.25, 2, 0.2665f},  {"DH/37-141-002", 40, 7, 1.5, 0.25, 2, 5.3201f},
-    {"DH/37-141-002", 40, 10, 1.5, 0.25, 2, 1.3343f}, {"DH/37-141-012", 40, 4, 1.5, 0.25, 3, 0.2621f},
-    {"DH/37-141-012", 40, 7, 1.5, 0.25, 3, 5.1977f},  {"DH/37-141-012", 40, 10, 1.5, 0.25, 3, 0.4865f},
-    {"DH/37-141-102", 40, 4, 1.5, 0.25, 4, 0.0839f},  {"DH/37-141-102", 40, 7, 1.5, 0.25, 4, 5.0448f},
-    {"DH/37-141-102", 40, 10, 1.5, 0.25, 4, 1.3194f}, {"DH/37-141-112", 40, 4, 1.5, 0.25, 5, 0.0804f},
-    {"DH/37-141-112", 40, 7, 1.5, 0.25, 5, 4.8029f},  {"DH/37-141-112", 40, 10, 1.5, 0.25, 5, 0.4685f},
-    // pH 5, with and without inhibitor; the second checked against a plain double computation.
-    {"DH/37-141-000", 20, 5, 2, 0.6, 0, 1.1481f},     {"DH/37-141-100", 20, 5, 2, 0, 0, 0.5389f},
-};
-
-}  // namespace
-
-TEST(RateLaw, MatchesHandComputedRates)
-{
-    for (const RateCase& c : kRates) {
-        SCOPED_TRACE(std::string(c.ref) + " pH " + std::to_string(c.P));
-        EXPECT_EQ(zv_Expt::RateLaw(enzyme(c.ref), c.V, c.P, c.S, c.I, kDeviates[c.deviate]), c.expected);
-    }
-}
-
-TEST(RateLaw, NoSubstrateNoRateAndNoInhibitorNoEffect)
-{
-    for (int64_t p = 0; p <= 2; ++p) {
-        const zv_EnzChar e = enzyme(1, 3, 7, 1, 4, 1, 0, p);
-        EXPECT_EQ(zv_Expt::RateLaw(e, 40, 7, 0, 5, 0.5f), 0.0f);
-        const zv_EnzChar competitive = enzyme(1, 3, 7, 1, 4, 1, 0, 0);
-        EXPECT_EQ(zv_Expt::RateLaw(e, 40, 7, 1.5, 0, 0.5f), zv_Expt::RateLaw(competitive, 40, 7, 1.5, 0, 0.5f));
-    }
 }
 
 TEST_F(Assay, RunsTakeTheDeviatesInOrder)
