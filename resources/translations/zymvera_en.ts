@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Zymvera</source>
-        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:50</extracomment>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -95,127 +95,127 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Help</source>
-        <extracomment>src/app/commands/zv_IntroView.cpp:33</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:51</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:18</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:20</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:21</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restart...</source>
+        <source>Save...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:23</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Quit Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:25</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:28</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Enzyme</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:27</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:29</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Results</source>
+        <source>Information</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>List experimental runs</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
+        <source>Select...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:33</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>List kinetic analyses</source>
+        <source>&amp;Results</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>List experimental runs</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List kinetic analyses</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Copy runs to clipboard</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:36</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Analysis</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:38</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precision...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:40</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kinetics...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:41</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Analysis</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetics...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>pH profile...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:42</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:47</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E&amp;xperiment</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:44</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:49</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Go home</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zymvera Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:53</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>What next?</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>More from the authors...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:56</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:61</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -230,62 +230,62 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Conditions of the next run</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:81</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:84</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enzyme solution</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:90</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:90</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:91</extracomment>
+        <extracomment>src/app/selection/zv_SelTableModel.cpp:30</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Substrate</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:92</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:92</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inhibitor</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:93</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Go</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:114</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make a run with the conditions above</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:108</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Repeat</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:109</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:117</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make another run with the same conditions</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:111</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:143</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:151</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -301,11 +301,6 @@ Solution Remaining: <byte value="xd"/>
     <message>
         <source>Specific activity:</source>
         <extracomment>src/app/session/zv_EnzInfoView.cpp:49</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have six frozen samples of 500 µL of this solution. Each morning you decide how many to thaw; thawed solution can only be used on the day it is thawed.</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:51</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -346,22 +341,22 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:61</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:89</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:44</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:50</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:44</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:50</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera sessions (*.zvb_mac)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:45</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:51</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -386,22 +381,22 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Zymvera: Error</source>
-        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:45</extracomment>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:37</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You have not selected enough experiments to perform a kinetic analysis.</source>
-        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:46</extracomment>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:38</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The (failed) kinetic analysis took you half an hour.</source>
-        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:50</extracomment>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The kinetic analysis took you half an hour.</source>
-        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:68</extracomment>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:60</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -496,27 +491,27 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>%.3g min</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:113</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:116</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:122</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:125</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%.1f</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:124</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:127</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%.2g</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:129</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Absorbance</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:133</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -683,6 +678,280 @@ You can do no more experimental work.</source>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:156</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analysis</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:16</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: pH Profile</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:65</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Precision Analysis</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:37</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean initial rate:</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:53</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:54</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>src/app/selection/zv_SelTableModel.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume (µL)</source>
+        <extracomment>src/app/selection/zv_SelTableModel.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[S] (mM)</source>
+        <extracomment>src/app/selection/zv_SelTableModel.cpp:31</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[I] (mM)</source>
+        <extracomment>src/app/selection/zv_SelTableModel.cpp:31</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate (µmol/min)</source>
+        <extracomment>src/app/selection/zv_SelTableModel.cpp:31</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of enzyme (µL):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:21</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH:</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substrate concentration (mM):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhibitor concentration (mM):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for Precision Analysis</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:31</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for Kinetic Analysis</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for a pH Profile</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiments selected:</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:86</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:95</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH of the assay, from 4 to 10</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substrate concentration, from 0 to 100 mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhibitor concentration: 0 for none</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:7</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:8</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:9</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:10</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:11</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:12</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reselect...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest Experimental Plot</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:19</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest Experimental Plots</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[GRAPH UNAVAILABLE]</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:21</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPLAT!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOO SLOW!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOO FAST!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[N/A]</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ ? ]</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:31</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One (or more) of the experiments you selected was unsuccessful.
+It is impossible to include such an experiment in the kinetic analysis!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiments you selected were carried out at differing pHs!
+This makes any kinetic analysis meaningless.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiments you selected were carried out at differing concentrations of inhibitor!
+This makes any kinetic analysis meaningless.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:36</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiments you selected were carried out using differing volumes of enzyme solution!
+This makes any kinetic analysis meaningless.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:37</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: INTERNAL ERROR</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:41</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: WARNING</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free memory to perform kinetic analysis!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate concentration!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:44</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected data don&apos;t fit a Michaelis-Menten curve at all.
+
+This is probably due to your enzyme being saturated.  
+Try using lower substrate concentrations.  
+
+(Nonlinear least squares fitting is impossible on this data.)</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a serious internal problem with the nonlinear regression algorithm!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a very serious internal problem with the nonlinear regression algorithm!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -101,8 +101,9 @@ int main(int argc, char** argv)
         if (!match.captured(2).isEmpty()) {
             // Where the text is used, from the top of the source tree.
             QString file = unescapeXml(match.captured(2));
-            const qsizetype top = file.lastIndexOf(QLatin1String("src/"));
-            if (top >= 0) file = file.mid(top);
+            // lupdate names it relative to the .ts file in the build tree.
+            while (file.startsWith(QLatin1String("../")))
+                file.remove(0, 3);
             out += QStringLiteral("//: %1:%2\n").arg(file, match.captured(3));
         }
         out += QStringLiteral("QT_TRANSLATE_NOOP(\"Zymvera\", %1);\n").arg(cppLiteral(text));

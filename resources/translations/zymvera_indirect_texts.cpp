@@ -1,0 +1,48 @@
+// Texts that the program looks up through a variable (a table, or a choice made while it runs),
+// where the translation tools cannot see them at the call. zv_update_translations reads this
+// file with the sources; it is never compiled. Keep it in step with the places named below.
+
+// src/core/day/zv_Clock.cpp: the weekday names
+ZV_TEXT_NOOP("Sunday");
+ZV_TEXT_NOOP("Monday");
+ZV_TEXT_NOOP("Tuesday");
+ZV_TEXT_NOOP("Wednesday");
+ZV_TEXT_NOOP("Thursday");
+ZV_TEXT_NOOP("Friday");
+ZV_TEXT_NOOP("Saturday");
+
+// src/core/commands/zv_Commands.cpp: the title of the Select item
+ZV_TEXT_NOOP("Reselect...");
+ZV_TEXT_NOOP("Select...");
+
+// src/core/bench/zv_Layer.cpp: the plot's title and the failure texts
+ZV_TEXT_NOOP("Latest Experimental Plot");
+ZV_TEXT_NOOP("Latest Experimental Plots");
+ZV_TEXT_NOOP("[GRAPH UNAVAILABLE]");
+ZV_TEXT_NOOP("SPLAT!");
+ZV_TEXT_NOOP("TOO SLOW!");
+ZV_TEXT_NOOP("TOO FAST!");
+
+// src/core/session/zv_ExptRun.cpp: the outcome labels
+ZV_TEXT_NOOP("[TOO FAST]");
+ZV_TEXT_NOOP("[TOO SLOW]");
+ZV_TEXT_NOOP("[SPLAT!]");
+ZV_TEXT_NOOP("[N/A]");
+ZV_TEXT_NOOP("[ ? ]");
+
+// src/core/analysis/zv_Expt+Kinetics.cpp: why runs cannot be fitted together
+ZV_TEXT_NOOP("One (or more) of the experiments you selected was unsuccessful.\nIt is impossible to include such an experiment in the kinetic analysis!");
+ZV_TEXT_NOOP("The experiments you selected were carried out at differing pHs!\nThis makes any kinetic analysis meaningless.");
+ZV_TEXT_NOOP("The experiments you selected were carried out at differing concentrations of inhibitor!\nThis makes any kinetic analysis meaningless.");
+ZV_TEXT_NOOP("The experiments you selected were carried out using differing volumes of enzyme solution!\nThis makes any kinetic analysis meaningless.");
+ZV_TEXT_NOOP("Zymvera: Error");
+
+// src/core/analysis/zv_KineticFit.cpp: the failures of the fit
+ZV_TEXT_NOOP("Zymvera: INTERNAL ERROR");
+ZV_TEXT_NOOP("Zymvera: WARNING");
+ZV_TEXT_NOOP("There isn't enough free memory to perform kinetic analysis!");
+ZV_TEXT_NOOP("You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate concentration!");
+ZV_TEXT_NOOP("The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is impossible on this data.)");
+ZV_TEXT_NOOP("There is a serious internal problem with the nonlinear regression algorithm!");
+ZV_TEXT_NOOP("There is a very serious internal problem with the nonlinear regression algorithm!");
+ZV_TEXT_NOOP("There is a extremely serious internal problem with the nonlinear regression algorithm!");
