@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 namespace {
+std::filesystem::path sourceTop()
+{
+    if (const char* top = std::getenv("ZV_SOURCE_DIR")) return top;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
 // The messages of the program's one context in the English table, source text to translation.
 std::map<QString, QString> englishTable()
 {
     std::map<QString, QString> table;
-    const char* top = std::getenv("ZV_SOURCE_DIR");
-    if (!top) return table;
-    QFile file(QString::fromLocal8Bit(top) + QStringLiteral("/resources/translations/zymvera_en.ts"));
+    QFile file(QString::fromStdString(sourceTop().string()) + QStringLiteral("/resources/translations/zymvera_en.ts"));
     if (!file.open(QIODevice::ReadOnly)) return table;
     QXmlStreamReader xml(&file);
     QString context, source;
@@ -33,7 +38,6 @@ std::map<QString, QString> englishTable()
 
 TEST(StringTable, HoldsTheTextsOfTheCoreAndOfTheWindowsInTheProgramsContext)
 {
-    if (!std::getenv("ZV_SOURCE_DIR")) GTEST_SKIP() << "run through ctest, which says where the sources are";
     const auto table = englishTable();
     for (const char* text : {"Run no. %ld", "Ref. no.  %@", "%.1f µmol product per min per mg enzyme", "Reselect...",
                              "Select...", "protease", "Go", "Hello, and welcome to Zymvera!"})
