@@ -96,6 +96,14 @@ TEST_F(Journey, FromTheOpeningPanelsThroughTheEnzymeChoiceToTheBench)
     EXPECT_EQ(program.menus().action(zv_MenuItem::itemSelect)->text(), QStringLiteral("Reselect..."));
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(driver.guardFired());
+
+    // The help book's contents are one key away.
+    QApplication::setActiveWindow(&bench);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bench));
+    QTest::keyClick(bench.box(zv_Box::Vol), Qt::Key_F1);
+    ASSERT_NE(program.dialogs().helpWindow(), nullptr);
+    EXPECT_TRUE(program.dialogs().helpWindow()->isVisible());
+    EXPECT_EQ(program.dialogs().helpWindow()->currentSource().fileName(), QStringLiteral("index.html"));
 }
 
 TEST_F(Journey, ClosingTheOpeningPanelEndsTheProgramWithoutTheWelcomePanel)

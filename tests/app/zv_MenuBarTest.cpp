@@ -124,7 +124,11 @@ TEST_F(MenuBar, AKeyboardEquivalentOfADisabledCommandDoesNothing)
 {
     // Information before an enzyme is chosen, even if the menu was never opened to disable it.
     s.session->Events->bEnzSel = 0;
-    menus.action(zv_MenuItem::itemInformation)->setEnabled(true);
+    QMenu* enzyme = menus.menuOf(zv_MenuItem::itemInformation);
+    emit enzyme->aboutToShow();
+    EXPECT_FALSE(enabled(zv_MenuItem::itemInformation));
+    emit enzyme->aboutToHide(); // closed again: the keyboard equivalent is armed
+    EXPECT_TRUE(enabled(zv_MenuItem::itemInformation));
     zv_ModalDriver driver(5000);
     menus.trigger(zv_MenuItem::itemInformation);
     EXPECT_TRUE(driver.seen.isEmpty());

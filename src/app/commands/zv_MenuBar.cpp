@@ -1,5 +1,6 @@
 #include "commands/zv_MenuBar.h"
 
+#include "commands/zv_Commands.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_QtText.h"
 
@@ -62,9 +63,11 @@ zv_MenuBar::zv_MenuBar(QMenuBar* bar, std::function<void()> quit) : QObject(bar)
     help->addSeparator();
     add(help, zv_MenuItem::itemAbout, ZV_TEXT_NOOP("About Zymvera"));
 
-    for (QMenu* menu : {file, enzyme, results, analysis, experiment, help})
+    for (QMenu* menu : {file, enzyme, results, analysis, experiment, help}) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
-    updateAll();
+        connect(menu, &QMenu::aboutToHide, this, [this, menu] { armShortcuts(menu); });
+        armShortcuts(menu);
+    }
 }
 
 QAction* zv_MenuBar::add(QMenu* menu, zv_MenuItem item, const char* title, const QKeySequence& shortcut)
@@ -110,10 +113,14 @@ void zv_MenuBar::updateMenu(QMenu* menu)
     }
 }
 
-void zv_MenuBar::updateAll()
+void zv_MenuBar::armShortcuts(QMenu* menu)
 {
-    for (QAction* top : bar_->actions())
-        if (QMenu* menu = top->menu()) updateMenu(menu);
+    for (int i = 0; i < zv_MenuItemCount; ++i) {
+        const auto item = static_cast<zv_MenuItem>(i);
+        QAction* a = actions_[static_cast<size_t>(i)];
+        if (!a || item == zv_MenuItem::itemExperiment || !a->associatedObjects().contains(menu)) continue;
+        a->setEnabled(zv_Commands::isAvailable(item));
+    }
 }
 
 void zv_MenuBar::trigger(zv_MenuItem item)
@@ -125,5 +132,4 @@ void zv_MenuBar::trigger(zv_MenuItem item)
     // A keyboard equivalent can fire without its menu having opened: check afresh.
     if (!sessionReady() || bar_->isHidden() || !app->menuNeedsUpdate().isEnabled(item)) return;
     app->dispatch(item);
-    if (sessionReady()) updateAll();
 }

@@ -25,8 +25,9 @@ public:
 
     // Brings the items of one menu up to date, as it does just before the menu opens.
     void updateMenu(QMenu* menu);
-    // Brings every menu up to date (keyboard equivalents work with closed menus).
-    void updateAll();
+    // Enables the items of a closed menu that the program has, so that their keyboard
+    // equivalents reach trigger(), which decides from the session as it is at that moment.
+    void armShortcuts(QMenu* menu);
     // Runs the command of an item, if the session is far enough on for it.
     void trigger(zv_MenuItem item);
 
