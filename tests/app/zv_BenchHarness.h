@@ -8,6 +8,7 @@
 #include "bench/zv_QtAnimationDriver.h"
 #include "bench/zv_QtFontMetrics.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_QtDeferredCalls.h"
 #include "session/zv_Reslist.h"
 #include "support/zv_FakePlatform.h"
 
@@ -19,14 +20,13 @@
 #include <functional>
 #include <memory>
 
-// Calls queued to the GUI thread, run once the current handler has returned.
-class zv_QueuedCalls : public zv_DeferredCalls {
+// The program's queued calls, counting what is posted.
+class zv_QueuedCalls : public zv_QtDeferredCalls {
 public:
     void post(std::function<void()> call) override
     {
         ++posted;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [call = std::move(call)] { call(); }, Qt::QueuedConnection);
+        zv_QtDeferredCalls::post(std::move(call));
     }
     int posted = 0;
 };

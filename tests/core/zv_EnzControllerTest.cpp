@@ -364,6 +364,22 @@ TEST_F(BenchDayTest, GoThenRepeatEachChargeHalfAnHourWhenTheirAnimationEnds)
     EXPECT_TRUE(zv_FindText(layer().contents(W, H), "Latest Experimental Plots"));
 }
 
+TEST_F(BenchDayTest, ARestartWhileATraceGrowsChargesTheNewSessionNothing)
+{
+    ec().GoButtonClicked();
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    ts.fakes.dialogs.answerYes();
+    ts.session->dispatch(zv_MenuItem::itemRestart);
+    ASSERT_TRUE(ts.session->list.empty());
+    const uint64_t start = minutes();
+    bench().setLabelText(zv_Label::Rate, "");
+    animation().finishAll();
+    EXPECT_EQ(minutes(), start);
+    EXPECT_EQ(bench().labels[zv_Label::Rate], "");
+    EXPECT_FALSE(bench().repeatEnabled);
+}
+
 TEST_F(BenchDayTest, AFailedRunCostsNoTime)
 {
     type("20", "7", "0", "0"); // no substrate: too slow to measure

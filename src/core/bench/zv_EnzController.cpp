@@ -104,6 +104,12 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
     if (current_ == animation) current_.reset();
 
     lineLayer_.hidden = true;
+    // A restart, a reselection or a loaded file replaced the session while the trace grew:
+    // the run belongs to a session that is gone, so it shows no rate and costs no time.
+    if (std::find(app->list.begin(), app->list.end(), animation->run) == app->list.end()) {
+        if (app->platform.graph) app->platform.graph->setNeedsDisplay();
+        return;
+    }
     // Once a newer run has been recorded the graph belongs to it, whether or not it has
     // been drawn yet: settling it here would draw its trace in black and lose its animation.
     const bool graphShowsThisRun = !superseding_ && !app->list.empty() && app->list.back() == animation->run;
