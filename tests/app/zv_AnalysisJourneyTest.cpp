@@ -126,7 +126,6 @@ protected:
 
     void trigger(zv_MenuItem item)
     {
-        program.menus().updateAll();
         program.menus().trigger(item);
     }
 
