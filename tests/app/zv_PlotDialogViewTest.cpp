@@ -6,6 +6,7 @@
 #include "analysis/zv_PlotPrinter.h"
 #include "analysis/zv_PlotWidget.h"
 #include "analysis/zv_VerticalLabel.h"
+#include "bench/zv_ExportDisplayList.h"
 #include "bench/zv_QtFontMetrics.h"
 #include "support/zv_TestSession.h"
 #include "zv_NextModal.h"
@@ -126,7 +127,7 @@ TEST_F(PlotDialogViewTest, ThePHProfilePrintCopyGoesToPdf)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    zv_PrintDisplayList(printer, dialog.printCopy());
+    EXPECT_TRUE(zv_PrintDisplayList(dialog.printCopy(), printer, zv_FitPlacement::Centred));
     EXPECT_TRUE(isPdfWithContent(path));
 }
 

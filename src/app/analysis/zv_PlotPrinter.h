@@ -10,8 +10,6 @@ class QWidget;
 // The print settings every plot shares for the whole program run.
 QPrinter& zv_SharedPrinter();
 
-// Asks with the print dialog, then prints; false when the student cancels.
+// Asks with the print dialog, then prints; false when the student cancels. Printing on a printer
+// already set up (a PDF file, for instance) is zv_PrintDisplayList in bench/zv_ExportDisplayList.h.
 bool zv_PrintPlot(const zv_DisplayList& printCopy, QWidget* parent);
-
-// Prints on a printer already set up (a PDF file, for instance).
-void zv_PrintDisplayList(QPrinter& printer, const zv_DisplayList& printCopy);

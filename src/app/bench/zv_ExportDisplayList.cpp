@@ -12,24 +12,27 @@
 
 #include <algorithm>
 
-void zv_PaintDisplayListFitted(QPainter& painter, const zv_DisplayList& list, const QRectF& target)
+void zv_PaintDisplayListFitted(QPainter& painter, const zv_DisplayList& list, const QRectF& target,
+                               zv_FitPlacement placement)
 {
     if (list.width <= 0 || list.height <= 0 || target.isEmpty()) return;
     const double scale = std::min(target.width() / list.width, target.height() / list.height);
     painter.save();
     painter.translate(target.topLeft());
+    if (placement == zv_FitPlacement::Centred)
+        painter.translate((target.width() - list.width * scale) / 2, (target.height() - list.height * scale) / 2);
     painter.scale(scale, scale);
     painter.setClipRect(QRectF(0, 0, list.width, list.height));
     zv_PaintDisplayList(painter, list);
     painter.restore();
 }
 
-bool zv_PrintDisplayList(const zv_DisplayList& list, QPagedPaintDevice& device)
+bool zv_PrintDisplayList(const zv_DisplayList& list, QPagedPaintDevice& device, zv_FitPlacement placement)
 {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    zv_PaintDisplayListFitted(painter, list, QRectF(0, 0, page.width(), page.height()));
+    zv_PaintDisplayListFitted(painter, list, QRectF(0, 0, page.width(), page.height()), placement);
     return painter.end();
 }
 

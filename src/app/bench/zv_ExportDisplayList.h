@@ -1,7 +1,7 @@
 #pragma once
 // Putting a plot's display list on paper and into files. The list's own size (in points)
 // is the plot's size; on a page the plot is scaled to fit the printable area, keeping its
-// proportions, and placed at its top left.
+// proportions, and placed at its top left (or centred on the page, as the analysis plots are printed).
 //
 //   zv_PrintDisplayList(list, printer)       onto a printer set up by the caller (QPrintDialog)
 //   zv_ExportDisplayListPdf(list, path)      a one-page PDF exactly the plot's size
@@ -19,11 +19,16 @@
 class QPagedPaintDevice;
 class QPainter;
 
-// Paints the list scaled to fit the rectangle (in the painter's units), top left aligned.
-void zv_PaintDisplayListFitted(QPainter& painter, const zv_DisplayList& list, const QRectF& target);
+// Where a fitted plot sits in the room left over on the side that does not fill.
+enum class zv_FitPlacement { TopLeft, Centred };
+
+// Paints the list scaled to fit the rectangle (in the painter's units), keeping its proportions.
+void zv_PaintDisplayListFitted(QPainter& painter, const zv_DisplayList& list, const QRectF& target,
+                               zv_FitPlacement placement = zv_FitPlacement::TopLeft);
 
 // Paints the list on the current page of a printer or PDF writer, fitted to its printable area.
-bool zv_PrintDisplayList(const zv_DisplayList& list, QPagedPaintDevice& device);
+bool zv_PrintDisplayList(const zv_DisplayList& list, QPagedPaintDevice& device,
+                         zv_FitPlacement placement = zv_FitPlacement::TopLeft);
 
 bool zv_ExportDisplayListPdf(const zv_DisplayList& list, const QString& path);
 bool zv_ExportDisplayListSvg(const zv_DisplayList& list, const QString& path);
