@@ -120,10 +120,22 @@ TEST_F(Journey, ClosingTheOpeningPanelEndsTheProgramWithoutTheWelcomePanel)
 
 TEST_F(Journey, ClosingTheWelcomePanelEndsTheProgramBeforeTheSessionStarts)
 {
+    // Only the opening panel offers Help.
+    bool introHasHelp = false, welcomeHasHelp = true;
     zv_ModalDriver driver;
-    driver.then(press("OKButton")).then([](QWidget* modal) { modal->close(); });
+    driver
+        .then([&](QWidget* modal) {
+            introHasHelp = modal->findChild<QPushButton*>(QStringLiteral("HelpButton")) != nullptr;
+            zv_ModalDriver::click(modal, QStringLiteral("OKButton"));
+        })
+        .then([&](QWidget* modal) {
+            welcomeHasHelp = modal->findChild<QPushButton*>(QStringLiteral("HelpButton")) != nullptr;
+            modal->close();
+        });
     EXPECT_FALSE(program.start());
     EXPECT_EQ(driver.seen, (QStringList{"zv_IntroController", "zv_WelcomeController"}));
+    EXPECT_TRUE(introHasHelp);
+    EXPECT_FALSE(welcomeHasHelp);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(program.session().Events, nullptr);
 }
