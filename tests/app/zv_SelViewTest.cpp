@@ -47,6 +47,10 @@ TEST_F(SelViewTest, ShowsTheRunsAndSelectsTheMatchingOnes)
         EXPECT_EQ(table->model()->rowCount(), 8);
         EXPECT_EQ(table->model()->index(2, 5).data().toString(), "[SPLAT!]");
         EXPECT_EQ(table->model()->index(7, 2).data().toString(), "7.3");
+        // Only successful runs can be selected.
+        EXPECT_TRUE(table->model()->flags(table->model()->index(0, 0)) & Qt::ItemIsSelectable);
+        EXPECT_FALSE(table->model()->flags(table->model()->index(2, 0)) & Qt::ItemIsSelectable);
+        EXPECT_FALSE(table->model()->flags(table->model()->index(4, 0)) & Qt::ItemIsSelectable);
         // Opened on the latest run: only it matches, so OK waits.
         EXPECT_EQ(view->box(zv_SelCondition::pH)->text(), "7.3");
         EXPECT_EQ(view->matchedLabel()->text(), "1");

@@ -1,6 +1,6 @@
 #include "analysis/zv_PrecResView.h"
 
-#include "analysis/zv_PrecTableModel.h"
+#include "selection/zv_RunTableModel.h"
 #include "session/zv_QtText.h"
 
 #include <QFormLayout>
@@ -28,7 +28,7 @@ void zv_PrecResView::install()
 }
 
 zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent)
-    : zv_PanelDialog(parent), controller_(controller), model_(new zv_PrecTableModel(controller, this)),
+    : zv_PanelDialog(parent), controller_(controller), model_(new zv_RunTableModel(controller, this)),
       selection_(new QLabel(this)), mean_(new QLabel(this)), stddev_(new QLabel(this)),
       tableView_(new QTableView(this)), helpButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {

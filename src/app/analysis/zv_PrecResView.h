@@ -9,7 +9,7 @@
 class QLabel;
 class QPushButton;
 class QTableView;
-class zv_PrecTableModel;
+class zv_RunTableModel;
 
 class zv_PrecResView : public zv_PanelDialog, public zv_PrecResController::View {
     Q_OBJECT
@@ -40,7 +40,7 @@ protected:
 
 private:
     zv_PrecResController& controller_;
-    zv_PrecTableModel* model_;
+    zv_RunTableModel* model_;
     QLabel* selection_;
     QLabel* mean_;
     QLabel* stddev_;

@@ -1,6 +1,6 @@
 #include "selection/zv_SelView.h"
 
-#include "selection/zv_SelTableModel.h"
+#include "selection/zv_RunTableModel.h"
 #include "session/zv_QtText.h"
 
 #include <QFormLayout>
@@ -48,7 +48,7 @@ void zv_SelView::install()
 }
 
 zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
-    : zv_PanelDialog(parent), controller_(controller), model_(new zv_SelTableModel(controller, this)),
+    : zv_PanelDialog(parent), controller_(controller), model_(new zv_RunTableModel(controller, this)),
       tableView_(new QTableView(this)), nMatched_(new QLabel(this)), helpButton_(new QPushButton(this)),
       cancelButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {

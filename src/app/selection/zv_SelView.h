@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class zv_SelTableModel;
+class zv_RunTableModel;
 
 class zv_SelView : public zv_PanelDialog, public zv_SelController::View {
     Q_OBJECT
@@ -48,7 +48,7 @@ protected:
 
 private:
     zv_SelController& controller_;
-    zv_SelTableModel* model_;
+    zv_RunTableModel* model_;
     QTableView* tableView_;
     std::array<QLineEdit*, zv_SelConditionCount> boxes_{};
     QLabel* nMatched_;

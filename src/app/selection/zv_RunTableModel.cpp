@@ -1,0 +1,53 @@
+#include "selection/zv_RunTableModel.h"
+
+#include "selection/zv_RunTableText.h"
+#include "session/zv_QtText.h"
+
+zv_RunTableModel::zv_RunTableModel(Rows rows, QObject* parent) : QAbstractTableModel(parent), rows_(std::move(rows))
+{
+}
+
+int zv_RunTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.count());
+}
+
+int zv_RunTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : zv_RunTableColumns; }
+
+QVariant zv_RunTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return zv_QStr(rows_.cellText(index.column(), index.row()));
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QString zv_RunTableModel::columnTitle(int column)
+{
+    static const char* const titles[zv_RunTableColumns] = {
+        ZV_TEXT_NOOP("Run"),      ZV_TEXT_NOOP("Volume (µL)"), ZV_TEXT_NOOP("pH"),
+        ZV_TEXT_NOOP("[S] (mM)"), ZV_TEXT_NOOP("[I] (mM)"),    ZV_TEXT_NOOP("Rate (µmol/min)")};
+    if (column < 0 || column >= zv_RunTableColumns) return {};
+    return zv_Tr(titles[column]);
+}
+
+QVariant zv_RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return columnTitle(section);
+    return {};
+}
+
+Qt::ItemFlags zv_RunTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled;
+    if (rows_.selectable && rows_.selectable(index.row())) f |= Qt::ItemIsSelectable;
+    return f;
+}
+
+void zv_RunTableModel::reload()
+{
+    beginResetModel();
+    endResetModel();
+}
