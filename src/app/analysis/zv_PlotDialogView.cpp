@@ -48,30 +48,20 @@ zv_PlotDialogView::zv_PlotDialogView(zv_PlotDialogController& controller, QWidge
     plotRow->addWidget(yAxisLabel_);
     plotRow->addWidget(plot_, 1);
 
-    helpButton_->setText(zv_Tr("Help"));
-    helpButton_->setObjectName(QStringLiteral("helpButton"));
-    connect(helpButton_, &QPushButton::clicked, this, [this] {
+    setUpButton(helpButton_, zv_Tr("Help"), "helpButton", [this] {
         helpButton_->setFocus();
         controller_.helpButtonPressed();
     });
-    OKButton_->setText(zv_Tr("OK"));
-    OKButton_->setObjectName(QStringLiteral("OKButton"));
+    setUpButton(OKButton_, zv_Tr("OK"), "OKButton", [this] { controller_.OKButtonPressed(); });
     OKButton_->setDefault(true);
-    connect(OKButton_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(helpButton_);
-    buttons->addStretch();
     if (controller.canPrint()) {
-        printButton_ = new QPushButton(zv_Tr("Print..."), this);
-        printButton_->setObjectName(QStringLiteral("printButton"));
-        connect(printButton_, &QPushButton::clicked, this, [this] { controller_.printButtonPressed(); });
-        buttons->addWidget(printButton_);
+        printButton_ = new QPushButton(this);
+        setUpButton(printButton_, zv_Tr("Print..."), "printButton", [this] { controller_.printButtonPressed(); });
     }
-    buttons->addWidget(OKButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(plotRow, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(helpButton_, {printButton_, OKButton_}));
     resize(600, 740);
 }
 

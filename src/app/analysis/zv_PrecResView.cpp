@@ -53,25 +53,17 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     form->addRow(zv_Tr("Mean initial rate:"), mean_);
     form->addRow(zv_Tr("Standard deviation:"), stddev_);
 
-    helpButton_->setText(zv_Tr("Help"));
-    helpButton_->setObjectName(QStringLiteral("helpButton"));
-    connect(helpButton_, &QPushButton::clicked, this, [this] {
+    setUpButton(helpButton_, zv_Tr("Help"), "helpButton", [this] {
         helpButton_->setFocus();
         controller_.helpButtonPressed();
     });
-    OKButton_->setText(zv_Tr("OK"));
-    OKButton_->setObjectName(QStringLiteral("OKButton"));
+    setUpButton(OKButton_, zv_Tr("OK"), "OKButton", [this] { controller_.OKButtonPressed(); });
     OKButton_->setDefault(true);
-    connect(OKButton_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(helpButton_);
-    buttons->addStretch();
-    buttons->addWidget(OKButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(tableView_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(helpButton_, {OKButton_}));
 }
 
 void zv_PrecResView::setSelectionText(const std::string& t) { selection_->setText(zv_QStr(t)); }

@@ -85,28 +85,17 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
     }
     form->addRow(zv_Tr("Experiments selected:"), nMatched_);
 
-    helpButton_->setText(zv_Tr("Help"));
-    cancelButton_->setText(zv_Tr("Cancel"));
-    OKButton_->setText(zv_Tr("OK"));
     tableView_->setObjectName(QStringLiteral("tableView"));
     nMatched_->setObjectName(QStringLiteral("nMatched"));
-    helpButton_->setObjectName(QStringLiteral("helpButton"));
-    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
-    OKButton_->setObjectName(QStringLiteral("OKButton"));
+    setUpButton(helpButton_, zv_Tr("Help"), "helpButton", [this] { controller_.helpButtonPressed(); });
+    setUpButton(cancelButton_, zv_Tr("Cancel"), "cancelButton", [this] { controller_.cancelButtonPressed(); });
+    setUpButton(OKButton_, zv_Tr("OK"), "OKButton", [this] { controller_.OKButtonPressed(); });
     OKButton_->setDefault(true);
-    connect(helpButton_, &QPushButton::clicked, this, [this] { controller_.helpButtonPressed(); });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] { controller_.cancelButtonPressed(); });
-    connect(OKButton_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(helpButton_);
-    buttons->addStretch();
-    buttons->addWidget(cancelButton_);
-    buttons->addWidget(OKButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tableView_, 1);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(helpButton_, {cancelButton_, OKButton_}));
 }
 
 std::string zv_SelView::boxText(zv_SelCondition c)

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 QPointer<QWidget>& mainWindow()
@@ -57,4 +59,22 @@ void zv_PanelDialog::reject()
         escapePressed();
     else
         QDialog::reject();
+}
+
+void zv_PanelDialog::setUpButton(QPushButton* button, const QString& title, const char* name,
+                                 std::function<void()> clicked)
+{
+    button->setText(title);
+    button->setObjectName(QLatin1String(name));
+    connect(button, &QPushButton::clicked, this, std::move(clicked));
+}
+
+QHBoxLayout* zv_PanelDialog::buttonRow(QPushButton* help, std::initializer_list<QPushButton*> others)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(help);
+    row->addStretch();
+    for (QPushButton* button : others)
+        if (button) row->addWidget(button);
+    return row;
 }

@@ -5,6 +5,12 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <initializer_list>
+
+class QHBoxLayout;
+class QPushButton;
+
 class zv_PanelDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +30,13 @@ protected:
     virtual void closeControlUsed() = 0;
     // Escape was pressed; panels without a Cancel button ignore it.
     virtual void escapePressed() {}
+
+    // Titles and names one of the panel's buttons (the name is how the button is found) and
+    // says what a click does.
+    void setUpButton(QPushButton* button, const QString& title, const char* name, std::function<void()> clicked);
+    // The panel's row of buttons: Help at the left, the others at the right in their order
+    // (absent ones left out).
+    static QHBoxLayout* buttonRow(QPushButton* help, std::initializer_list<QPushButton*> others);
 
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
