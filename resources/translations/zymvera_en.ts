@@ -85,12 +85,12 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Hello, and welcome to Zymvera!</source>
-        <extracomment>src/app/commands/zv_IntroView.cpp:24</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:22</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme&apos;s Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_IntroView.cpp:25</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:23</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -100,132 +100,132 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>&amp;File</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:21</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:22</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:23</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:24</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Restart...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:26</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:27</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Quit Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:28</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:29</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Enzyme</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:31</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:33</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:36</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List experimental runs</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:38</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List kinetic analyses</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:40</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy runs to clipboard</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:41</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:42</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:44</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Precision...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kinetics...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:46</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>pH profile...</source>
+        <source>Kinetics...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:47</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>pH profile...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>E&amp;xperiment</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:49</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Go home</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:53</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:55</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:56</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:57</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What next?</source>
+        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>What next?</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>More from the authors...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:61</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:62</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your laboratory is ready</source>
-        <extracomment>src/app/commands/zv_WelcomeView.cpp:24</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:32</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_WelcomeView.cpp:25</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:33</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>pH</source>
-        <extracomment>src/app/selection/zv_SelTableModel.cpp:30</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -341,7 +341,7 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:89</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:91</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -697,7 +697,7 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Print...</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:65</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:59</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -717,27 +717,27 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>src/app/selection/zv_SelTableModel.cpp:30</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume (µL)</source>
-        <extracomment>src/app/selection/zv_SelTableModel.cpp:30</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[S] (mM)</source>
-        <extracomment>src/app/selection/zv_SelTableModel.cpp:31</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[I] (mM)</source>
-        <extracomment>src/app/selection/zv_SelTableModel.cpp:31</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rate (µmol/min)</source>
-        <extracomment>src/app/selection/zv_SelTableModel.cpp:31</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
