@@ -55,14 +55,14 @@ private:
 };
 
 template <class T>
-std::string printOne(const std::string& spec, T value)
+std::string printOne(const std::string& conversion, T value)
 {
     char buffer[128];
-    int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+    int n = std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);
     if (n < 0) return {};
     if (static_cast<size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<size_t>(n));
     std::vector<char> big(static_cast<size_t>(n) + 1);
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), conversion.c_str(), value);
     return std::string(big.data(), static_cast<size_t>(n));
 }
 
@@ -102,15 +102,15 @@ std::string zv_Format(std::string_view format, std::initializer_list<zv_FormatAr
             ++i;
             continue;
         }
-        std::string spec = "%";
+        std::string conversion = "%";
         while (i < format.size() && isFlag(format[i])) {
-            if (format[i] != '\'') spec += format[i];
+            if (format[i] != '\'') conversion += format[i];
             ++i;
         }
-        while (i < format.size() && format[i] >= '0' && format[i] <= '9') spec += format[i++];
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9') conversion += format[i++];
         if (i < format.size() && format[i] == '.') {
-            spec += format[i++];
-            while (i < format.size() && format[i] >= '0' && format[i] <= '9') spec += format[i++];
+            conversion += format[i++];
+            while (i < format.size() && format[i] >= '0' && format[i] <= '9') conversion += format[i++];
         }
         while (i < format.size() && isLength(format[i])) ++i;
         if (i >= format.size()) {
@@ -123,14 +123,14 @@ std::string zv_Format(std::string_view format, std::initializer_list<zv_FormatAr
         case 'd':
         case 'i':
             a = take();
-            out += printOne(spec + "lld", a ? a->asSigned() : 0LL);
+            out += printOne(conversion + "lld", a ? a->asSigned() : 0LL);
             break;
         case 'u':
         case 'x':
         case 'X':
         case 'o':
             a = take();
-            out += printOne(spec + "ll" + conv, a ? a->asUnsigned() : 0ULL);
+            out += printOne(conversion + "ll" + conv, a ? a->asUnsigned() : 0ULL);
             break;
         case 'f':
         case 'F':
@@ -141,15 +141,15 @@ std::string zv_Format(std::string_view format, std::initializer_list<zv_FormatAr
         case 'a':
         case 'A':
             a = take();
-            out += printOne(spec + conv, a ? a->asDouble() : 0.0);
+            out += printOne(conversion + conv, a ? a->asDouble() : 0.0);
             break;
         case 'c':
             a = take();
-            out += printOne(spec + 'c', a ? static_cast<int>(a->asSigned()) : 0);
+            out += printOne(conversion + 'c', a ? static_cast<int>(a->asSigned()) : 0);
             break;
         case 's':
             a = take();
-            out += printOne(spec + 's', a ? a->asText().c_str() : "");
+            out += printOne(conversion + 's', a ? a->asText().c_str() : "");
             break;
         default:
             // Not a conversion this program uses: keep the text as it stands.
