@@ -61,6 +61,8 @@ private:
     struct Animation;
     void animationDidStart() {}
     void animationDidStop(const std::shared_ptr<Animation>& animation);
+    // Charges the run's half hour and, if the day goes on, arms Repeat.
+    void chargeRun(const Animation& animation);
 
     std::string velocityString_;
     std::unique_ptr<zv_Layer> graphLayer_;
