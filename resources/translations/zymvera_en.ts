@@ -945,13 +945,9 @@ Try using lower substrate concentrations.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is a very serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
+        <source>The plot could not be printed.
+Check the printer (or the file you chose to print to) and try again.</source>
+        <extracomment>src/app/analysis/zv_PlotPrinter.cpp:25</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
