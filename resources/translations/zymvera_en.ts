@@ -945,8 +945,7 @@ Try using lower substrate concentrations.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The plot could not be printed.
-Check the printer (or the file you chose to print to) and try again.</source>
+        <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
         <extracomment>src/app/analysis/zv_PlotPrinter.cpp:25</extracomment>
         <translation type="unfinished"></translation>
     </message>
