@@ -29,10 +29,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Plugins are loaded at run time, so dpkg-shlibdeps cannot see them: the SVG icon engine and
-# image format come with libqt6svg6, which the program links to anyway. The plots ask for
-# Helvetica, which fontconfig maps to Nimbus Sans from the URW fonts (same metrics).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-urw-base35")
+# The toolkit's plugins are loaded at run time, out of dpkg-shlibdeps' sight, but they come with
+# libraries it finds: the screen plugins with libqt6gui6, the SVG icon engine with libqt6svg6.
+# The plots ask for Helvetica, which fontconfig maps to Nimbus Sans of the URW fonts (the same
+# metrics), so those fonts are needed as well.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 if(ZV_PACKAGE_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZV_PACKAGE_HOMEPAGE})

@@ -42,10 +42,12 @@ fi
 mapfile -t files < <(dpkg-deb --fsys-tarfile "$package" | tar -t | sed -e 's|^\./|/|' | grep -v '/$')
 
 apt_get install "$package" >/dev/null
-check "installed with apt" dpkg-query -W zymvera
+# Whatever happens below, the machine is left without the package.
+trap 'apt_get purge zymvera >/dev/null 2>&1 || true' EXIT
+check "installed with apt" bash -c 'dpkg-query -W -f="\${Status}" zymvera | grep -q "install ok installed"'
 
 # No display at all: --version must still answer.
-version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM zymvera --version)"
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM zymvera --version 2>&1 || true)"
 check "zymvera --version prints \"$version\"" grep -qx "Zymvera [0-9][0-9.]*" <<<"$version"
 check "zymvera-tool answers --help" bash -c 'zymvera-tool --help >/dev/null'
 
@@ -83,6 +85,7 @@ check "xdg-mime: sessions open with ${handler:-nothing}" test "$handler" = zymve
 rm -rf "$session_dir"
 
 apt_get purge zymvera >/dev/null
+trap - EXIT
 check "purged" bash -c '! dpkg-query -W -f="\${Status}" zymvera 2>/dev/null | grep -q installed'
 left=()
 for f in "${files[@]}"; do [ -e "$f" ] && left+=("$f"); done
