@@ -25,6 +25,8 @@ struct LineCase {
     std::string refused;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.what; }
+
 const LineCase lineCases[] = {
     {"nothing", {"zymvera"}, Action::Run, "", Refusal::None, ""},
     {"a session file", {"zymvera", "Week 1.zvb_mac"}, Action::Run, "Week 1.zvb_mac", Refusal::None, ""},
@@ -141,6 +143,8 @@ TEST_P(ProgramCommandLine, AnswersWithoutADisplayAndEndsWithItsStatus)
     EXPECT_TRUE(printed.endsWith(QLatin1Char('\n')));
     EXPECT_TRUE(quiet.isEmpty()) << quiet.toStdString();
 }
+
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.what; }
 
 const ProgramCase programCases[] = {
     {"help", {"--help"}, 0, true, QStringLiteral("Usage: zymvera [OPTION]... [FILE]\n")},

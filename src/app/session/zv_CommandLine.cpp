@@ -78,10 +78,12 @@ zv_CommandLine zv_CommandLine::parse(const std::vector<std::string>& arguments)
             // The first of help and version wins; either ends the program before anything
             // else on the line is looked at.
             line.action = Action::Help;
+            line.sessionFile.clear();
             return line;
         }
         if (argument == "--version") {
             line.action = Action::Version;
+            line.sessionFile.clear();
             return line;
         }
         // The language is chosen where the string table is installed, from the same arguments.
@@ -112,15 +114,18 @@ QString zv_CommandLine::helpText(const std::string& program)
 {
     QStringList lines;
     lines << filled(ZV_TEXT_NOOP("Usage: %@ [OPTION]... [FILE]"), {program});
-    lines << zv_Tr("Zymvera is a simulated laboratory for teaching enzyme kinetics.");
-    lines << zv_Tr("FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening panels have been "
-                   "answered, in place of choosing a new enzyme.");
+    lines << zv_Tr("Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.\n"
+                   "FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening\n"
+                   "panels have been answered, in place of choosing a new enzyme.");
     lines << QString();
     lines << zv_Tr("Options:");
     lines << zv_Tr("  -h, --help         show this help and end");
     lines << zv_Tr("      --version      show the version of Zymvera and end");
-    lines << zv_Tr("      --lang CODE    show Zymvera's texts in this language (en, es) rather than the system's");
-    lines << zv_Tr("The toolkit's own options, such as -platform offscreen or -style fusion, are understood too.");
+    lines << zv_Tr("      --lang CODE    show the texts in this language (en, es)\n"
+                   "                     rather than in the system's");
+    lines << QString();
+    lines << zv_Tr("Qt's own options, such as -platform offscreen or -style fusion,\n"
+                   "are accepted too.");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
