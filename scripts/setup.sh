@@ -8,7 +8,10 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fontconfig locales
-    dpkg-dev file                 # the Debian package (scripts/package.sh)
+    # The interop tests of session files, against GNUstep's keyed archiver.
+    gobjc gnustep-make libgnustep-base-dev
+    # The Debian package (scripts/package.sh).
+    dpkg-dev file
 )
 
 as_root() {
