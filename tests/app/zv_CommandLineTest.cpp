@@ -90,15 +90,15 @@ TEST(CommandLine, NamesTheRefusedArgumentAndTheProgramAsTyped)
     const char* const argv[] = {"/opt/lab/bin/zymvera", "--bogus"};
     const zv_CommandLine line = zv_CommandLine::parse(2, argv);
     EXPECT_EQ(line.program, "zymvera");
-    EXPECT_EQ(line.output(), QStringLiteral("zymvera: unknown option \"--bogus\"\n"
-                                            "Try \"zymvera --help\" for more information.\n"));
+    EXPECT_EQ(line.output(), QStringLiteral("zymvera: unknown option '--bogus'\n"
+                                            "Try 'zymvera --help' for more information.\n"));
 
     const zv_CommandLine second = zv_CommandLine::parse({"zv", "a.zvb_mac", "b.zvb_mac"});
-    EXPECT_EQ(second.output(), QStringLiteral("zv: only one session file can be opened at a time (\"b.zvb_mac\" is a "
-                                              "second one)\nTry \"zv --help\" for more information.\n"));
+    EXPECT_EQ(second.output(), QStringLiteral("zv: only one session file can be opened at a time ('b.zvb_mac' is a "
+                                              "second one)\nTry 'zv --help' for more information.\n"));
 
     const zv_CommandLine missing = zv_CommandLine::parse({"zymvera", "-platform"});
-    EXPECT_TRUE(missing.output().startsWith(QStringLiteral("zymvera: the option \"-platform\" needs a value\n")));
+    EXPECT_TRUE(missing.output().startsWith(QStringLiteral("zymvera: the option '-platform' needs a value\n")));
 }
 
 TEST(CommandLine, HelpShowsTheUsageAndEveryOptionOfOurOwn)
@@ -151,9 +151,9 @@ const ProgramCase programCases[] = {
     {"version", {"--version"}, 0, true, QStringLiteral("Zymvera " ZV_VERSION "\n")},
     {"version with a file", {"lab.zvb_mac", "--version"}, 0, true, QStringLiteral("Zymvera " ZV_VERSION "\n")},
     {"unknown option", {"--bogus"}, 2, false,
-     QStringLiteral("zymvera: unknown option \"--bogus\"\nTry \"zymvera --help\" for more information.\n")},
+     QStringLiteral("zymvera: unknown option '--bogus'\nTry 'zymvera --help' for more information.\n")},
     {"second file", {"a.zvb_mac", "b.zvb_mac"}, 2, false,
-     QStringLiteral("zymvera: only one session file can be opened at a time (\"b.zvb_mac\"")},
+     QStringLiteral("zymvera: only one session file can be opened at a time ('b.zvb_mac'")},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ProgramCommandLine, ::testing::ValuesIn(programCases),

@@ -144,19 +144,19 @@ QString zv_CommandLine::output() const
     QString why;
     switch (refusal) {
     case Refusal::UnknownOption:
-        why = filled(ZV_TEXT_NOOP("%@: unknown option \"%@\""), {program, refused});
+        why = filled(ZV_TEXT_NOOP("%@: unknown option '%@'"), {program, refused});
         break;
     case Refusal::MissingValue:
-        why = filled(ZV_TEXT_NOOP("%@: the option \"%@\" needs a value"), {program, refused});
+        why = filled(ZV_TEXT_NOOP("%@: the option '%@' needs a value"), {program, refused});
         break;
     case Refusal::SecondFile:
-        why = filled(ZV_TEXT_NOOP("%@: only one session file can be opened at a time (\"%@\" is a second one)"),
+        why = filled(ZV_TEXT_NOOP("%@: only one session file can be opened at a time ('%@' is a second one)"),
                      {program, refused});
         break;
     case Refusal::None:
         break;
     }
-    return why + QLatin1Char('\n') + filled(ZV_TEXT_NOOP("Try \"%@ --help\" for more information."), {program}) +
+    return why + QLatin1Char('\n') + filled(ZV_TEXT_NOOP("Try '%@ --help' for more information."), {program}) +
            QLatin1Char('\n');
 }
 
