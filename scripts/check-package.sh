@@ -69,6 +69,15 @@ entry=/usr/share/applications/zymvera.desktop
 check "desktop entry valid (desktop-file-validate)" desktop-file-validate "$entry"
 check "desktop entry passes the file and declares the type" \
     bash -c "grep -qx 'Exec=zymvera %f' $entry && grep -q '^MimeType=.*application/x-zymvera-session;' $entry"
+# The menu entry's own command line, as a file manager runs it for a file double-clicked.
+started_from_entry() {
+    local words=() status=0
+    read -ra words <<<"$(sed -n 's/^Exec=//p' "$entry")"
+    words=("${words[@]/\%f//tmp/lab.zvb_mac}")
+    QT_QPA_PLATFORM=offscreen timeout 5 "${words[@]}" >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ]
+}
+check "the menu entry's command starts zymvera with the file" started_from_entry
 for size in 16 22 24 32 48 64 128 256; do
     check "icon ${size}x${size}" test -s "/usr/share/icons/hicolor/${size}x${size}/apps/zymvera.png"
 done
