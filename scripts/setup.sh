@@ -12,6 +12,7 @@ packages=(
     gobjc gnustep-make libgnustep-base-dev
     # The Debian package (scripts/package.sh).
     dpkg-dev file
+    tidy   # the tests check the printed reports with it
 )
 
 as_root() {
