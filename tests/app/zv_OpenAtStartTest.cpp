@@ -103,7 +103,10 @@ protected:
 
 // The program as the student starts it, counting the times it asked to end.
 struct Program {
-    Program() { app.dialogs().setExitHandler([this] { ++exits; }); }
+    Program()
+    {
+        app.dialogs().setExitHandler([this] { ++exits; });
+    }
     zv_Application app{std::make_unique<zv_FakeUniform>()};
     int exits = 0;
 };
@@ -121,12 +124,10 @@ TEST_F(OpenAtStart, AValidFileBecomesTheSessionAfterTheOpeningPanels)
     bool menuHiddenWhileLoading = false;
     Alert loaded;
     zv_ModalDriver driver;
-    driver.then(press("OKButton"))
-        .then(press("OKButton"))
-        .then([&](QWidget* modal) {
-            menuHiddenWhileLoading = program.app.window().menuBar()->isHidden();
-            answerAlert(loaded)(modal);
-        });
+    driver.then(press("OKButton")).then(press("OKButton")).then([&](QWidget* modal) {
+        menuHiddenWhileLoading = program.app.window().menuBar()->isHidden();
+        answerAlert(loaded)(modal);
+    });
     ASSERT_TRUE(program.app.start(file));
 
     // No enzyme to choose and no new day: the student is back where the file left off.
@@ -163,8 +164,7 @@ TEST_F(OpenAtStart, AFileThatDoesNotLoadIsReportedAndTheOrdinaryStartUpFollows)
     };
     for (const Broken& b : broken) {
         SCOPED_TRACE(b.name);
-        const std::string file =
-            b.bytes.isNull() ? path(QLatin1String(b.name)) : write(QLatin1String(b.name), b.bytes);
+        const std::string file = b.bytes.isNull() ? path(QLatin1String(b.name)) : write(QLatin1String(b.name), b.bytes);
         Program program;
 
         Alert refused;
@@ -175,8 +175,8 @@ TEST_F(OpenAtStart, AFileThatDoesNotLoadIsReportedAndTheOrdinaryStartUpFollows)
         ASSERT_TRUE(program.app.start(file));
 
         ASSERT_GE(driver.seen.size(), 4);
-        EXPECT_EQ(driver.seen.mid(0, 4), (QStringList{"zv_IntroController", "zv_WelcomeController", "QMessageBox",
-                                                      "zv_EnzSelController"}));
+        EXPECT_EQ(driver.seen.mid(0, 4),
+                  (QStringList{"zv_IntroController", "zv_WelcomeController", "QMessageBox", "zv_EnzSelController"}));
         EXPECT_TRUE(refused.text.contains(QLatin1String(b.name))) << refused.text.toStdString();
         EXPECT_FALSE(refused.text.contains(QStringLiteral("successfully"))) << refused.text.toStdString();
 

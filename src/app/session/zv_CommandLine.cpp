@@ -17,9 +17,10 @@ namespace {
 
 // The toolkit's own options, which it removes from the arguments when it starts. The toolkit
 // accepts them with one dash or two.
-constexpr std::string_view qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                                   "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                                                   "display", "geometry", "style", "stylesheet", "qmljsdebugger"};
+constexpr std::string_view qtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "qmljsdebugger"};
 constexpr std::string_view qtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb"};
 
 bool contains(const auto& table, std::string_view name)
@@ -108,7 +109,10 @@ zv_CommandLine zv_CommandLine::parse(const std::vector<std::string>& arguments)
     return line;
 }
 
-QString zv_CommandLine::versionText() { return QStringLiteral("Zymvera " ZV_VERSION "\n"); }
+QString zv_CommandLine::versionText()
+{
+    return QStringLiteral("Zymvera " ZV_VERSION "\n");
+}
 
 QString zv_CommandLine::helpText(const std::string& program)
 {
