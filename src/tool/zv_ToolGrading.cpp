@@ -74,7 +74,7 @@ zv_SessionCheck zv_CheckSession(const zv_SessionContent& content)
 {
     zv_SessionCheck c;
     const zv_EnzChar& e = content.enzyme;
-    c.hasEnzyme = e.ID >= zv_FirstGroup && e.ID < zv_FirstGroup + zv_GroupCount;
+    c.hasEnzyme = e.ID >= zv_FirstGroup && e.ID < zv_FirstGroup + zv_GroupCount && e.Kn > 0.0f;
     if (c.hasEnzyme) {
         std::string error;
         const std::optional<zv_EnzChar> named = zv_EnzymeFromRef(e.ref, error);
