@@ -15,6 +15,7 @@
     COMMAND(key, zv_ToolKey, "decode a reference number: every hidden constant, the true apparent Km and Vmax")   \
     COMMAND(assign, zv_ToolAssign, "give each student of a class an unknown enzyme: session files and a key")      \
     COMMAND(check, zv_ToolCheck, "check students' session files against the truth; --csv for a gradebook")        \
+    COMMAND(export, zv_ToolExport, "a session file's runs and analyses in the program's own texts (CSV, HTML)")  \
     /* end of the commands */
 
 #define ZV_TOOL_DECLARE(name, entry, summary) \

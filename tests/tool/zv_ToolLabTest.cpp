@@ -347,3 +347,21 @@ TEST(ToolDispatcher, AFreshProgramGivesTheFirstDeviate)
     EXPECT_EQ(output, "1,40,7,1.5,0.25,4.7956\n");
     std::remove(script.c_str());
 }
+
+TEST(ToolDispatcher, NamesTheTeachersCommands)
+{
+    std::string output;
+    EXPECT_EQ(tool("--help", output), 0);
+    for (const char* line : {"  key     decode a reference number", "  assign  give each student of a class",
+                             "  check   check students' session files", "  export  a session file's runs"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+    for (const char* command : {"key", "assign", "check", "export"}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(tool(std::string(command) + " --help", output), 0);
+        EXPECT_EQ(output.rfind("Usage: zymvera-tool " + std::string(command), 0), 0u) << output;
+        EXPECT_EQ(tool(std::string(command) + " --no-such-option", output), 2);
+    }
+    EXPECT_EQ(tool("check /nonexistent/a.zvb_mac", output), 1);
+    EXPECT_EQ(output, "The file a.zvb_mac could not be read: No such file or directory.\n"
+                      "a.zvb_mac (a): NOT CHECKED, the file cannot be read\n\n");
+}
