@@ -73,6 +73,10 @@ std::vector<uint8_t> zv_ReadBytes(const std::string& path)
 
 void zv_WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
+    // A new file rather than a truncated one: some file systems flush a truncated file to
+    // the disk when it is closed, which makes a test that rewrites a file often crawl.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

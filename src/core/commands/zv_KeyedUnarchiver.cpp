@@ -1,15 +1,13 @@
 #include "commands/zv_KeyedUnarchiver.h"
 
+#include "commands/zv_BinaryPlistShape.h"
+
 #include <plist/plist.h>
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-constexpr char kBinaryMagic[] = "bplist00";
-constexpr size_t kMagicSize = 8;
-constexpr size_t kTrailerSize = 32;
-
 plist_t asNode(void* p) { return static_cast<plist_t>(p); }
 
 bool isString(plist_t node, const char* text)
@@ -24,14 +22,6 @@ std::string stringOf(plist_t node)
     return p ? std::string(p, length) : std::string();
 }
 
-// The number of objects a binary property list declares in its trailer (big-endian).
-uint64_t declaredObjects(const std::vector<uint8_t>& bytes)
-{
-    const uint8_t* t = bytes.data() + bytes.size() - kTrailerSize + 8;
-    uint64_t n = 0;
-    for (int k = 0; k < 8; ++k) n = (n << 8) | t[k];
-    return n;
-}
 }  // namespace
 
 zv_ArchiveError::zv_ArchiveError(zv_ArchiveFault f, std::string foundText, std::string expectedText)
@@ -54,15 +44,23 @@ struct zv_KeyedUnarchiver::Plist {
 zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits limits)
     : plist_(std::make_unique<Plist>())
 {
-    if (bytes.size() < kMagicSize + kTrailerSize || std::memcmp(bytes.data(), kBinaryMagic, kMagicSize) != 0)
-        throw zv_ArchiveError(zv_ArchiveFault::NotPropertyList);
-    // Refused before parsing, so that a hostile file costs neither time nor memory.
-    if (bytes.size() > limits.maxBytes || declaredObjects(bytes) > limits.maxObjects)
-        throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
+    if (bytes.size() > limits.maxBytes) throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
+    // Checked before parsing, so that a hostile file costs neither time nor memory.
+    zv_PlistShapeLimits shapeLimits;
+    shapeLimits.maxObjects = limits.maxObjects;
+    shapeLimits.maxExpandedNodes = limits.maxExpandedNodes;
+    switch (zv_CheckBinaryPlistShape(bytes, shapeLimits)) {
+    case zv_PlistShape::Sound: break;
+    case zv_PlistShape::NotBinaryPlist: throw zv_ArchiveError(zv_ArchiveFault::NotPropertyList);
+    case zv_PlistShape::Garbled: throw zv_ArchiveError(zv_ArchiveFault::DamagedPropertyList);
+    // No keyed archive nests containers deeper than a few levels.
+    case zv_PlistShape::TooDeep: throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    case zv_PlistShape::TooLarge: throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
+    }
 
     plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &plist_->top);
     plist_t top = plist_->top;
-    if (!top) throw zv_ArchiveError(zv_ArchiveFault::NotPropertyList);
+    if (!top) throw zv_ArchiveError(zv_ArchiveFault::DamagedPropertyList);
     if (plist_get_node_type(top) != PLIST_DICT) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
 
     plist_t archiver = plist_dict_get_item(top, "$archiver");

@@ -7,7 +7,8 @@
 //
 // Nothing is trusted: every reference is checked to lie inside "$objects", an object met
 // again on the way down from the root is a reference cycle, and a file larger than the
-// limits is refused before it is parsed. Every failure is thrown as a zv_ArchiveError.
+// limits, or shaped to make the parser recurse or expand without end, is refused before it
+// is parsed (see zv_BinaryPlistShape.h). Every failure is thrown as a zv_ArchiveError.
 
 #include <cstdint>
 #include <map>
@@ -19,6 +20,7 @@
 
 enum class zv_ArchiveFault {
     NotPropertyList,     // not a binary property list at all
+    DamagedPropertyList, // a binary property list cut short or garbled
     NotKeyedArchive,     // a property list, but not laid out as a keyed archive
     TooLarge,            // more bytes or objects than the limits allow
     BadReference,        // a reference that points outside "$objects"
@@ -42,6 +44,9 @@ public:
     struct Limits {
         size_t maxBytes = 16u << 20;
         uint64_t maxObjects = 250000;
+        // Nodes the parsed file stands for, an object shared by several containers counted
+        // at every place.
+        uint64_t maxExpandedNodes = 2000000;
     };
 
     // A field value or an array element, resolved: nil, a number, a string, or an object

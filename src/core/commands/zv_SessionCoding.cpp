@@ -368,6 +368,8 @@ std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& by
         case zv_ArchiveFault::NotPropertyList:
         case zv_ArchiveFault::NotKeyedArchive:
             return say(ZV_TEXT_NOOP("%@ is not a Zymvera session file."), {fileName});
+        case zv_ArchiveFault::DamagedPropertyList:
+            return damaged(dialogs.lookup(ZV_TEXT_NOOP("it is cut short or garbled")));
         case zv_ArchiveFault::TooLarge:
             return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {fileName});
         case zv_ArchiveFault::BadReference:

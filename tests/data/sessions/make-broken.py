@@ -134,7 +134,47 @@ def no_null():
     return binary(top)
 
 
+def raw_bplist(objects, top=0):
+    """A binary property list from encoded objects (1-byte references), with its table."""
+    data = bytearray(b"bplist00")
+    offsets = []
+    for o in objects:
+        offsets.append(len(data))
+        data += o
+    table = len(data)
+    for off in offsets:
+        data += struct.pack(">I", off)
+    data += bytes(6) + bytes([4, 1]) + struct.pack(">QQQ", len(objects), top, table)
+    return bytes(data)
+
+
+def nested_too_deep():
+    # Arrays inside arrays, 64 levels: far deeper than any keyed archive.
+    return raw_bplist([bytes([0xA1, k + 1]) for k in range(63)] + [bytes([0xA0])])
+
+
+def shared_object_bomb():
+    # 26 levels of arrays, each holding the next four times: a parser that expands shared
+    # objects would build 4^25 nodes from a file of a few hundred bytes.
+    return raw_bplist([bytes([0xA4, k + 1, k + 1, k + 1, k + 1]) for k in range(25)] + [bytes([0xA0])])
+
+
+def container_inside_itself():
+    return raw_bplist([bytes([0xA1, 0])])
+
+
+def offset_outside_file():
+    data = bytearray(binary(session()))
+    trailer = len(data) - 32
+    data[trailer + 24:trailer + 32] = struct.pack(">Q", len(data) * 2)
+    return bytes(data)
+
+
 FILES = {
+    "nested-too-deep": nested_too_deep(),
+    "shared-object-bomb": shared_object_bomb(),
+    "container-inside-itself": container_inside_itself(),
+    "offset-table-outside-file": offset_outside_file(),
     "empty-file": b"",
     "not-a-plist": b"Dear teacher, my session is attached.\n",
     "xml-plist-no-archive": plistlib.dumps({"runs": [1, 2, 3]}, fmt=plistlib.FMT_XML),
@@ -154,7 +194,7 @@ FILES = {
     "uid-out-of-range": uid_out_of_range(),
     "reference-cycle": cycle(),
     "unknown-class-name": unknown_class(),
-    "hostile-object-count": hostile_size(),
+    "trailer-claims-four-billion-objects": hostile_size(),
     "seven-samples": binary(session(clock=[2, 14, 30, 7, 350])),
     "negative-samples": binary(session(clock=[2, 14, 30, -1, 350])),
     "negative-solution": binary(session(clock=[2, 14, 30, 3, -350])),
