@@ -43,5 +43,6 @@ TEST(StringTable, HoldsTheTextsOfTheCoreAndOfTheWindowsInTheProgramsContext)
                              "Select...", "protease", "Go", "Hello, and welcome to Zymvera!"})
         EXPECT_EQ(table.count(QString::fromUtf8(text)), 1u) << text;
     ASSERT_EQ(table.count(QStringLiteral("more_from")), 1u);
-    EXPECT_EQ(table.at(QStringLiteral("more_from")), QStringLiteral("https://en.wikipedia.org/wiki/Enzyme_kinetics"));
+    // The further reading ships with the program, as a page of the help book.
+    EXPECT_EQ(table.at(QStringLiteral("more_from")), QStringLiteral("further_reading"));
 }

@@ -1,5 +1,6 @@
 #include "session/zv_HelpWindow.h"
 
+#include "session/zv_HelpKey.h"
 #include "session/zv_QtText.h"
 
 #include <QDir>
@@ -47,6 +48,7 @@ zv_HelpWindow::zv_HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(zv_Tr("Zymvera Help"));
+    zv_HelpKey::setAnchor(this, "help_window");
     resize(640, 560);
 
     browser_ = new QTextBrowser(this);
