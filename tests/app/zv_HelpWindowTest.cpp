@@ -1,4 +1,8 @@
 #include "session/zv_HelpWindow.h"
+#include "session/zv_Translations.h"
+
+#include <QCoreApplication>
+#include <QLabel>
 
 #include <QFile>
 #include <QScrollBar>
@@ -38,4 +42,20 @@ TEST(HelpBook, MovingToAnotherAnchorOfTheSamePageScrollsThere)
     help.showAnchor(QStringLiteral("what_next6"));
     EXPECT_EQ(help.currentSource().fragment(), QStringLiteral("what_next6"));
     EXPECT_GT(help.browser()->verticalScrollBar()->value(), top);
+}
+
+TEST(HelpBook, InAnotherLanguageTheWindowSaysThatThePagesAreEnglish)
+{
+    auto& application = *QCoreApplication::instance();
+    zv_InstallTranslations(application, QStringLiteral("es"));
+    {
+        zv_HelpWindow help;
+        auto* notice = help.findChild<QLabel*>(QStringLiteral("languageNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), QStringLiteral("Por ahora, este libro de ayuda solo está en inglés."));
+        EXPECT_EQ(help.windowTitle(), QStringLiteral("Ayuda de Zymvera"));
+    }
+    zv_InstallTranslations(application, QStringLiteral("en"));
+    zv_HelpWindow help;
+    EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("languageNotice")), nullptr);
 }

@@ -2,10 +2,12 @@
 
 #include "session/zv_HelpKey.h"
 #include "session/zv_QtText.h"
+#include "session/zv_Translations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -78,6 +80,14 @@ zv_HelpWindow::zv_HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    // The pages themselves are written in English only; a student working in another language
+    // is told so in that language.
+    if (zv_CurrentLanguage() != QLatin1String("en")) {
+        auto* notice = new QLabel(zv_Tr("This help book is in English for now."), this);
+        notice->setObjectName(QStringLiteral("languageNotice"));
+        notice->setWordWrap(true);
+        layout->addWidget(notice);
+    }
     layout->addWidget(browser_, 1);
 }
 
