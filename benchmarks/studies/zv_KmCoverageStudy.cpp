@@ -9,7 +9,8 @@
 // so that every run is measurable. Each design spaces the substrate concentrations evenly on a
 // logarithmic scale between two multiples of Km.
 //
-// Usage: zv_KmCoverageStudy [experiments per cell, default 2000]
+// Usage: zv_KmCoverageStudy [experiments per cell, default 4000]
+// Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_KmCoverageStudy.
 #include "analysis/zv_KineticFit.h"
 #include "session/zv_EnzChar.h"
 #include "session/zv_Expt.h"
@@ -31,7 +32,7 @@ struct Design {
 
 struct Cell {
     int experiments = 0;
-    int failed = 0;      // fits that gave up (none expected with measurable rates)
+    int failed = 0;      // fits that gave up with the saturation message although every rate was measurable
     int contained = 0;   // limits that held the true Km
     std::vector<double> halfWidths; // relative to the true Km
 };
@@ -41,7 +42,7 @@ Cell simulate(const Design& design, int runs, int experiments)
     Cell cell;
     zv_EnzChar enzyme;
     enzyme.ID = zv_FirstGroup;
-    enzyme.mod = modvals[0];
+    enzyme.mod = zv_EnzTables::modvals[0];
     enzyme.Ka = 2.0f;
     enzyme.Kb = 12.0f;
     enzyme.m = 1;
@@ -51,7 +52,7 @@ Cell simulate(const Design& design, int runs, int experiments)
     const float Vmax = 8.0f;
     for (int e = 0; e < experiments; ++e) {
         // Every Km of the program's table in turn.
-        enzyme.Kn = knvals[static_cast<size_t>(e) % knvals.size()];
+        enzyme.Kn = zv_EnzTables::knvals[static_cast<size_t>(e) % zv_EnzTables::knvals.size()];
         const auto volume = static_cast<float>(Vmax / (0.25 * static_cast<double>(enzyme.mod)));
         zv_KineticFit fit(runs);
         for (int r = 0; r < runs; ++r) {
@@ -85,7 +86,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    const int experiments = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    const int experiments = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4000;
     const Design designs[] = {
         {"Km/5 to 5 Km", 0.2, 5.0},
         {"Km/2 to 2 Km", 0.5, 2.0},
