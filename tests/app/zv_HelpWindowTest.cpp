@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -58,4 +59,13 @@ TEST(HelpBook, InAnotherLanguageTheWindowSaysThatThePagesAreEnglish)
     zv_InstallTranslations(application, QStringLiteral("en"));
     zv_HelpWindow help;
     EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("languageNotice")), nullptr);
+}
+
+TEST(HelpBook, EscapePutsTheWindowAway)
+{
+    zv_HelpWindow help;
+    help.showAnchor(QStringLiteral("index"));
+    ASSERT_TRUE(help.isVisible());
+    QTest::keyClick(help.browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
 }

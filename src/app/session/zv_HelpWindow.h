@@ -24,6 +24,10 @@ public:
     static const QMap<QString, QString>& anchorPages();
     static QUrl urlForAnchor(const QString& anchor);
 
+protected:
+    // Escape puts the window away, as Close does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTextBrowser* browser_;
     QPushButton* back_;
