@@ -22,6 +22,11 @@ struct Choice {
 };
 } // namespace
 
+TEST(LanguageChoice, TheProgramSpeaksEnglishAndSpanish)
+{
+    EXPECT_EQ(zv_Languages(), (QStringList{"en", "es"}));
+}
+
 TEST(LanguageChoice, TheOptionWinsOverTheSystemAndTheSystemOverEnglish)
 {
     const Choice choices[] = {
@@ -92,6 +97,10 @@ TEST(LanguageChoice, FromTheEnvironmentAndTheCommandLineOfTheProgram)
         {"option on an English system", {{"LANG", "en_US.UTF-8"}}, {"--lang=es"}, "language=es text=Iniciar"},
         // Numbers keep their decimal point whatever the locale says.
         {"German numbers", {{"LC_ALL", "de_DE.UTF-8"}}, {"--lang", "es"}, "number=0.5"},
+        // A language the program lacks is named in the student's own language, and passed over.
+        {"unknown option", {{"LANG", "es_ES.UTF-8"}}, {"--lang", "fr"},
+         "Zymvera no tiene textos en el idioma \"fr\"; los tiene en: en, es."},
+        {"unknown option, then the system", {{"LANG", "es_ES.UTF-8"}}, {"--lang", "fr"}, "language=es"},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -103,6 +112,7 @@ TEST(LanguageChoice, FromTheEnvironmentAndTheCommandLineOfTheProgram)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess child;
         child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
                     QStringList{QStringLiteral("--gtest_filter=LanguageChoice.ChildReportsItsLanguage")} + c.options);
         ASSERT_TRUE(child.waitForFinished(60000)) << c.name;

@@ -1,8 +1,7 @@
 // Pictures of the program's windows, drawn offscreen from the real windows: the help book shows
-// them and docs/screenshots keeps them. Every run of the tests draws them and checks that each
-// shows a window; with ZV_PICTURES_DIR set to the source tree the pictures are written there
-// (resources/help/images for the book, docs/screenshots for the documentation), so that
-// they can be renewed whenever a window changes.
+// some and docs/ keeps others. Every run of the tests draws them and checks that each shows a
+// window; to renew the files after a window has changed, set ZV_HELP_PICTURES_DIR to
+// resources/help/images and ZV_SCREENSHOT_DIR to docs.
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayView.h"
 #include "session/zv_Application.h"
@@ -53,15 +52,16 @@ bool showsAWindow(const QImage& picture, QWidget* window)
     return false;
 }
 
-// Keeps a picture under the source tree when asked to.
-void keep(const QImage& picture, const char* path)
+// Keeps a picture in the folder the variable names, when it is set.
+void keep(const QImage& picture, const char* variable, const char* name)
 {
-    const char* top = std::getenv("ZV_PICTURES_DIR");
-    if (!top) return;
-    const QString file = QString::fromLocal8Bit(top) + QLatin1Char('/') + QLatin1String(path);
-    QDir().mkpath(QFileInfo(file).path());
-    EXPECT_TRUE(picture.save(file)) << path;
+    const char* folder = std::getenv(variable);
+    if (!folder) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    EXPECT_TRUE(picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(name)))) << name;
 }
+constexpr const char* book = "ZV_HELP_PICTURES_DIR";
+constexpr const char* docs = "ZV_SCREENSHOT_DIR";
 
 bool pumpUntil(const std::function<bool()>& done, int limitMs)
 {
@@ -147,15 +147,15 @@ TEST_F(WindowPictures, TheStartingPanelsAndTheBench)
     zv_MessageBox::setNextAnswer(0); // the two planning messages
     zv_MessageBox::setNextAnswer(0);
     startAndRun(program, &panels);
-    for (const auto& [name, file] : std::map<QString, const char*>{{"zv_EnzSelController", "resources/help/images/enz_sel.png"},
-                                                                   {"zv_EnzInfoController", "resources/help/images/enz_info.png"},
-                                                                   {"zv_NewDayController", "resources/help/images/newday.png"}}) {
+    for (const auto& [name, file] : std::map<QString, const char*>{{"zv_EnzSelController", "enz_sel.png"},
+                                                                   {"zv_EnzInfoController", "enz_info.png"},
+                                                                   {"zv_NewDayController", "newday.png"}}) {
         ASSERT_EQ(panels.count(name), 1u) << name.toStdString();
-        keep(panels.at(name), file);
+        keep(panels.at(name), book, file);
     }
     const QImage bench = pictureOf(&program.window());
     EXPECT_TRUE(showsAWindow(bench, &program.window()));
-    keep(bench, "resources/help/images/bench.png");
+    keep(bench, book, "bench.png");
 }
 
 TEST_F(WindowPictures, TheBenchInSpanish)
@@ -168,20 +168,20 @@ TEST_F(WindowPictures, TheBenchInSpanish)
     EXPECT_EQ(program.window().findChild<QPushButton*>(QStringLiteral("Go_button"))->text(), QStringLiteral("Iniciar"));
     const QImage bench = pictureOf(&program.window());
     EXPECT_TRUE(showsAWindow(bench, &program.window()));
-    keep(bench, "docs/screenshots/bench-es.png");
+    keep(bench, docs, "bench-es.png");
 }
 
 TEST_F(WindowPictures, TheHelpWindowAtThreePages)
 {
     zv_HelpWindow help;
     help.resize(720, 620);
-    for (const auto& [anchor, file] : std::map<QString, const char*>{{"index", "docs/screenshots/help-contents.png"},
-                                                                      {"plan_inhibitor", "docs/screenshots/help-planning.png"},
-                                                                      {"limits", "docs/screenshots/help-limits.png"}}) {
+    for (const auto& [anchor, file] : std::map<QString, const char*>{{"index", "help-contents.png"},
+                                                                      {"plan_inhibitor", "help-planning.png"},
+                                                                      {"limits", "help-limits.png"}}) {
         help.showAnchor(anchor);
         QCoreApplication::processEvents();
         const QImage picture = pictureOf(&help);
         EXPECT_TRUE(showsAWindow(picture, &help)) << anchor.toStdString();
-        keep(picture, file);
+        keep(picture, docs, file);
     }
 }

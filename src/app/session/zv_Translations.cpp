@@ -3,6 +3,8 @@
 #include "session/zv_QtText.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -14,6 +16,7 @@ namespace {
 struct Installed {
     QPointer<QTranslator> english;
     QPointer<QTranslator> local;
+    QPointer<QTranslator> toolkit;
     QString language = QStringLiteral("en");
 };
 
@@ -34,7 +37,15 @@ QString languageCode(const QString& name)
 
 QStringList zv_Languages()
 {
-    return {QStringLiteral("en"), QStringLiteral("es")};
+    // Every compiled table that travels with the program is a language it speaks.
+    QStringList codes{QStringLiteral("en")};
+    const QStringList tables =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zymvera_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& table : tables) {
+        const QString code = table.mid(8, table.size() - 8 - 3);
+        if (!codes.contains(code)) codes << code;
+    }
+    return codes;
 }
 
 QString zv_ChooseLanguage(const QStringList& arguments, const QStringList& systemLanguages, QString* unknown)
@@ -76,9 +87,10 @@ void zv_InstallTranslations(QCoreApplication& application, const QString& langua
             delete english;
         }
     }
-    if (tables.local) {
-        QCoreApplication::removeTranslator(tables.local);
-        delete tables.local;
+    for (QPointer<QTranslator>* table : {&tables.local, &tables.toolkit}) {
+        if (!*table) continue;
+        QCoreApplication::removeTranslator(*table);
+        delete table->data();
     }
     tables.language = QStringLiteral("en");
     // Installed later, so it is asked first; it falls back to the English table.
@@ -90,6 +102,15 @@ void zv_InstallTranslations(QCoreApplication& application, const QString& langua
             tables.language = language;
         } else {
             delete local;
+        }
+        // The toolkit's own texts (the file dialog's, for one) where the system has them.
+        auto* toolkit = new QTranslator(&application);
+        if (tables.local && toolkit->load(QStringLiteral("qtbase_") + language,
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(toolkit);
+            tables.toolkit = toolkit;
+        } else {
+            delete toolkit;
         }
     }
 }
@@ -105,8 +126,8 @@ void zv_InstallTranslations(QCoreApplication& application)
         zv_ChooseLanguage(QCoreApplication::arguments(), QLocale::system().uiLanguages(), &unknown);
     zv_InstallTranslations(application, language);
     if (!unknown.isNull()) {
-        const QString message =
-            zv_Tr("Zymvera has no texts in the language \"%1\"; it has en (English) and es (Spanish).").arg(unknown);
+        const QString message = zv_Tr("Zymvera has no texts in the language \"%1\"; it has texts in: %2.")
+                                    .arg(unknown, zv_Languages().join(QStringLiteral(", ")));
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     }
 }

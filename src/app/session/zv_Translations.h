@@ -8,7 +8,8 @@
 
 class QCoreApplication;
 
-// The languages the program has texts in; English, the first, is also the fallback.
+// The languages the program has texts in, one for each table compiled into it; English, the
+// first, is also the fallback.
 QStringList zv_Languages();
 
 // The language to show: the value of "--lang <code>" or "--lang=<code>" among the arguments
