@@ -16,6 +16,7 @@
 #include <filesystem>
 
 namespace {
+// Pages are named by their path under the book's folder: "bench.html", "es/bench.html".
 const QString book = QStringLiteral(":/help/");
 
 QString page(const QString& name)
@@ -25,9 +26,23 @@ QString page(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
+// The pages of one language: English at the top of the book, the others in their folders.
+QStringList pagesIn(const QString& folder)
+{
+    QStringList names;
+    for (const QString& name : QDir(book + folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        names << (folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
+    return names;
+}
+
+const QStringList languages{QString(), QStringLiteral("es")};
+
 QStringList pages()
 {
-    return QDir(book).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    QStringList all;
+    for (const QString& folder : languages)
+        all << pagesIn(folder);
+    return all;
 }
 
 QSet<QString> anchorsOf(const QString& html)
@@ -49,16 +64,23 @@ QStringList referencesOf(const QString& html)
     return found;
 }
 
+// Where a reference from the page `from` leads, as the help window resolves it.
+QUrl resolved(const QString& from, const QString& target)
+{
+    return QUrl(QStringLiteral("qrc:/help/") + from).resolved(QUrl(target));
+}
+
 // Why a reference from `from` does not resolve, or nothing when it does.
 QString brokenReason(const QString& from, const QString& target)
 {
-    const QUrl url(target);
-    if (url.scheme() == QLatin1String("qrc"))
-        return QFile::exists(QLatin1Char(':') + url.path()) ? QString() : QStringLiteral("no such resource");
-    if (!url.scheme().isEmpty()) return QStringLiteral("leaves the program's own pages");
-    const QString file = url.path().isEmpty() ? from : url.path();
-    if (!QFile::exists(book + file)) return QStringLiteral("no such page");
-    if (url.hasFragment() && !anchorsOf(page(file)).contains(url.fragment())) return QStringLiteral("no such anchor");
+    const QUrl url = resolved(from, target);
+    if (url.scheme() != QLatin1String("qrc")) return QStringLiteral("leaves the program's own pages");
+    if (!QFile::exists(QLatin1Char(':') + url.path())) return QStringLiteral("no such file");
+    if (url.hasFragment()) {
+        QFile file(QLatin1Char(':') + url.path());
+        if (!file.open(QIODevice::ReadOnly) || !anchorsOf(QString::fromUtf8(file.readAll())).contains(url.fragment()))
+            return QStringLiteral("no such anchor");
+    }
     return {};
 }
 
@@ -87,41 +109,68 @@ TEST(HelpBookLinks, EveryLinkPictureAndStyleSheetResolves)
 
 TEST(HelpBookLinks, TheCheckSeesABrokenLink)
 {
-    EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("nowhere.html")), QStringLiteral("no such page"));
+    EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("nowhere.html")), QStringLiteral("no such file"));
     EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("bench.html#nowhere")),
               QStringLiteral("no such anchor"));
     EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("https://example.org/")),
               QStringLiteral("leaves the program's own pages"));
     EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("qrc:/icons/none.svg")),
-              QStringLiteral("no such resource"));
+              QStringLiteral("no such file"));
     EXPECT_TRUE(brokenReason(QStringLiteral("bench.html"), QStringLiteral("#clock")).isEmpty());
+    EXPECT_TRUE(brokenReason(QStringLiteral("es/bench.html"), QStringLiteral("../style.css")).isEmpty());
+    EXPECT_EQ(brokenReason(QStringLiteral("es/bench.html"), QStringLiteral("style.css")), QStringLiteral("no such file"));
+    EXPECT_TRUE(brokenReason(QStringLiteral("es/index.html"), QStringLiteral("planning.html#plan_km")).isEmpty());
 }
 
-TEST(HelpBookLinks, EveryPageCanBeReachedFromTheContents)
+TEST(HelpBookLinks, EveryPageCanBeReachedFromTheContentsOfItsLanguage)
 {
-    QSet<QString> reached{QStringLiteral("index.html")};
-    QStringList toVisit{QStringLiteral("index.html")};
-    while (!toVisit.isEmpty()) {
-        const QString from = toVisit.takeFirst();
-        for (const QString& target : referencesOf(page(from))) {
-            const QUrl url(target);
-            if (!url.scheme().isEmpty() || !url.path().endsWith(QLatin1String(".html"))) continue;
-            if (reached.contains(url.path())) continue;
-            reached << url.path();
-            toVisit << url.path();
+    for (const QString& folder : languages) {
+        const QString contents = folder.isEmpty() ? QStringLiteral("index.html") : folder + QStringLiteral("/index.html");
+        QSet<QString> reached{contents};
+        QStringList toVisit{contents};
+        while (!toVisit.isEmpty()) {
+            const QString from = toVisit.takeFirst();
+            for (const QString& target : referencesOf(page(from))) {
+                const QUrl url = resolved(from, target);
+                if (url.scheme() != QLatin1String("qrc") || !url.path().endsWith(QLatin1String(".html"))) continue;
+                const QString name = url.path().mid(QStringLiteral("/help/").size());
+                EXPECT_EQ(name.startsWith(QLatin1String("es/")), folder == QLatin1String("es"))
+                    << from.toStdString() << " leaves its language for " << name.toStdString();
+                if (reached.contains(name)) continue;
+                reached << name;
+                toVisit << name;
+            }
+        }
+        for (const QString& name : pagesIn(folder))
+            EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+    }
+}
+
+TEST(HelpBookLinks, EveryLanguageHasEveryPageWithTheSameAnchors)
+{
+    for (const QString& name : pagesIn(QString())) {
+        const QSet<QString> english = anchorsOf(page(name));
+        for (const QString& folder : languages) {
+            if (folder.isEmpty()) continue;
+            const QString translated = folder + QLatin1Char('/') + name;
+            ASSERT_TRUE(QFile::exists(book + translated)) << translated.toStdString();
+            EXPECT_EQ(anchorsOf(page(translated)), english) << translated.toStdString();
         }
     }
-    for (const QString& name : pages())
-        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+    EXPECT_EQ(pagesIn(QStringLiteral("es")).size(), pagesIn(QString()).size());
 }
 
 TEST(HelpBookLinks, ThePagesOnDiskAreThePagesInTheProgram)
 {
+    const auto top = sourceTop() / "resources" / "help";
     QStringList onDisk;
-    for (const auto& entry : std::filesystem::directory_iterator(sourceTop() / "resources" / "help"))
-        if (entry.path().extension() == ".html") onDisk << QString::fromStdString(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        if (entry.path().extension() == ".html")
+            onDisk << QString::fromStdString(entry.path().lexically_relative(top).generic_string());
     onDisk.sort();
-    EXPECT_EQ(onDisk, pages());
+    QStringList inProgram = pages();
+    inProgram.sort();
+    EXPECT_EQ(onDisk, inProgram);
 }
 
 TEST(HelpBookLinks, FollowingALinkInTheWindowShowsItsPage)

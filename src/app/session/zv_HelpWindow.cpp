@@ -38,11 +38,22 @@ const QMap<QString, QString>& zv_HelpWindow::anchorPages()
     return pages;
 }
 
+bool zv_HelpWindow::hasPagesIn(const QString& language)
+{
+    return language == QLatin1String("en") || QFile::exists(helpFolder + QLatin1Char('/') + language + QStringLiteral("/index.html"));
+}
+
 QUrl zv_HelpWindow::urlForAnchor(const QString& anchor)
 {
+    // The pages of another language sit in a folder of their own, with the same names and
+    // anchors as the English ones.
+    const QString language = zv_CurrentLanguage();
+    const QString folder = language != QLatin1String("en") && hasPagesIn(language)
+                               ? QStringLiteral("qrc:/help/") + language + QLatin1Char('/')
+                               : QStringLiteral("qrc:/help/");
     const QString page = anchorPages().value(anchor);
-    if (page.isEmpty()) return QUrl(QStringLiteral("qrc:/help/index.html"));
-    QUrl url(QStringLiteral("qrc:/help/") + page);
+    if (page.isEmpty()) return QUrl(folder + QStringLiteral("index.html"));
+    QUrl url(folder + page);
     if (anchor != QLatin1String("index")) url.setFragment(anchor);
     return url;
 }
@@ -81,9 +92,8 @@ zv_HelpWindow::zv_HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    // The pages themselves are written in English only; a student working in another language
-    // is told so in that language.
-    if (zv_CurrentLanguage() != QLatin1String("en")) {
+    // A student working in a language the book has no pages in is told so in that language.
+    if (!hasPagesIn(zv_CurrentLanguage())) {
         auto* notice = new QLabel(zv_Tr("This help book is in English for now."), this);
         notice->setObjectName(QStringLiteral("languageNotice"));
         notice->setWordWrap(true);
