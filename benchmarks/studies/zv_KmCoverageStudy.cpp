@@ -26,14 +26,14 @@ namespace {
 
 struct Design {
     const char* name;
-    double lowest;   // in multiples of Km
+    double lowest; // in multiples of Km
     double highest;
 };
 
 struct Cell {
     int experiments = 0;
-    int failed = 0;      // fits that gave up with the saturation message although every rate was measurable
-    int contained = 0;   // limits that held the true Km
+    int failed = 0;                 // fits that gave up with the saturation message although every rate was measurable
+    int contained = 0;              // limits that held the true Km
     std::vector<double> halfWidths; // relative to the true Km
 };
 

@@ -100,8 +100,8 @@ TEST(HelpBookLinks, EveryLinkPictureAndStyleSheetResolves)
         for (const QString& target : referencesOf(html)) {
             ++references;
             const QString reason = brokenReason(name, target);
-            EXPECT_TRUE(reason.isEmpty()) << name.toStdString() << " -> " << target.toStdString() << ": "
-                                          << reason.toStdString();
+            EXPECT_TRUE(reason.isEmpty())
+                << name.toStdString() << " -> " << target.toStdString() << ": " << reason.toStdString();
         }
     }
     EXPECT_GT(references, 0);
@@ -109,7 +109,8 @@ TEST(HelpBookLinks, EveryLinkPictureAndStyleSheetResolves)
 
 TEST(HelpBookLinks, TheCheckSeesABrokenLink)
 {
-    EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("nowhere.html")), QStringLiteral("no such file"));
+    EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("nowhere.html")),
+              QStringLiteral("no such file"));
     EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("bench.html#nowhere")),
               QStringLiteral("no such anchor"));
     EXPECT_EQ(brokenReason(QStringLiteral("index.html"), QStringLiteral("https://example.org/")),
@@ -118,14 +119,16 @@ TEST(HelpBookLinks, TheCheckSeesABrokenLink)
               QStringLiteral("no such file"));
     EXPECT_TRUE(brokenReason(QStringLiteral("bench.html"), QStringLiteral("#clock")).isEmpty());
     EXPECT_TRUE(brokenReason(QStringLiteral("es/bench.html"), QStringLiteral("../style.css")).isEmpty());
-    EXPECT_EQ(brokenReason(QStringLiteral("es/bench.html"), QStringLiteral("style.css")), QStringLiteral("no such file"));
+    EXPECT_EQ(brokenReason(QStringLiteral("es/bench.html"), QStringLiteral("style.css")),
+              QStringLiteral("no such file"));
     EXPECT_TRUE(brokenReason(QStringLiteral("es/index.html"), QStringLiteral("planning.html#plan_km")).isEmpty());
 }
 
 TEST(HelpBookLinks, EveryPageCanBeReachedFromTheContentsOfItsLanguage)
 {
     for (const QString& folder : languages) {
-        const QString contents = folder.isEmpty() ? QStringLiteral("index.html") : folder + QStringLiteral("/index.html");
+        const QString contents =
+            folder.isEmpty() ? QStringLiteral("index.html") : folder + QStringLiteral("/index.html");
         QSet<QString> reached{contents};
         QStringList toVisit{contents};
         while (!toVisit.isEmpty()) {
@@ -184,6 +187,7 @@ TEST(HelpBookLinks, FollowingALinkInTheWindowShowsItsPage)
 
 TEST(HelpBookLinks, EveryAnchorTheWindowsNameIsInTheBook)
 {
-    for (const char* anchor : {"bench", "enz_info", "help_window", "further_reading", "more_from", "planning", "limits"})
+    for (const char* anchor :
+         {"bench", "enz_info", "help_window", "further_reading", "more_from", "planning", "limits"})
         EXPECT_FALSE(zv_HelpWindow::anchorPages().value(QLatin1String(anchor)).isEmpty()) << anchor;
 }

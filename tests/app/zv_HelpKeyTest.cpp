@@ -1,8 +1,8 @@
 // F1: the help book at the page of the window that has focus, in every window of the program.
 #include "session/zv_HelpKey.h"
 
-#include "session/zv_Application.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
 #include "session/zv_HelpWindow.h"
 #include "session/zv_QtDialogServices.h"
@@ -132,9 +132,8 @@ TEST(HelpKey, EveryWindowOfTheStartOpensItsOwnPage)
     ASSERT_TRUE(program.start());
     EXPECT_FALSE(driver.guardFired());
     ASSERT_GE(driver.seen.size(), 5);
-    EXPECT_EQ(driver.seen.mid(0, 5), (QStringList{"zv_IntroController", "zv_WelcomeController",
-                                                  "zv_EnzSelController",
-                                              "zv_EnzInfoController", "zv_NewDayController"}));
+    EXPECT_EQ(driver.seen.mid(0, 5), (QStringList{"zv_IntroController", "zv_WelcomeController", "zv_EnzSelController",
+                                                  "zv_EnzInfoController", "zv_NewDayController"}));
     EXPECT_EQ(pages, (QStringList{"intro.html#intro", "intro.html#intro", "enz_sel.html#enz_sel",
                                   "enz_sel.html#enz_info", "newday.html#newday"}));
 

@@ -98,7 +98,9 @@ TEST(LanguageChoice, FromTheEnvironmentAndTheCommandLineOfTheProgram)
         // Numbers keep their decimal point whatever the locale says.
         {"German numbers", {{"LC_ALL", "de_DE.UTF-8"}}, {"--lang", "es"}, "number=0.5"},
         // A language the program lacks is named in the student's own language, and passed over.
-        {"unknown option", {{"LANG", "es_ES.UTF-8"}}, {"--lang", "fr"},
+        {"unknown option",
+         {{"LANG", "es_ES.UTF-8"}},
+         {"--lang", "fr"},
          "Zymvera no tiene textos en el idioma \"fr\"; los tiene en: en, es."},
         {"unknown option, then the system", {{"LANG", "es_ES.UTF-8"}}, {"--lang", "fr"}, "language=es"},
     };

@@ -96,8 +96,7 @@ TEST(SpanishTable, KeepsThePlaceholdersOfEveryFormatInTheirOrder)
 
 TEST(SpanishTable, ThePlaceholderCheckSeesWhatWouldGoWrong)
 {
-    EXPECT_EQ(placeholders(QStringLiteral("Km = %.3g ± %.3g (at pH %g)")),
-              (QStringList{"%.3g", "%.3g", "%g"}));
+    EXPECT_EQ(placeholders(QStringLiteral("Km = %.3g ± %.3g (at pH %g)")), (QStringList{"%.3g", "%.3g", "%g"}));
     EXPECT_EQ(placeholders(QStringLiteral(" %2lu:%02lu  %@ (day %lu)")), (QStringList{"%2lu", "%02lu", "%@", "%lu"}));
     EXPECT_EQ(placeholders(QStringLiteral("(with 95% confidence limits)")), QStringList{});
     EXPECT_NE(placeholders(QStringLiteral("%@ (día %lu)")), placeholders(QStringLiteral("(day %lu) %@")));

@@ -4,8 +4,8 @@
 // resources/help/images and ZV_SCREENSHOT_DIR to docs.
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayView.h"
-#include "session/zv_Application.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
 #include "session/zv_HelpWindow.h"
 #include "session/zv_MessageBox.h"
@@ -175,9 +175,8 @@ TEST_F(WindowPictures, TheHelpWindowAtThreePages)
 {
     zv_HelpWindow help;
     help.resize(720, 620);
-    for (const auto& [anchor, file] : std::map<QString, const char*>{{"index", "help-contents.png"},
-                                                                      {"plan_inhibitor", "help-planning.png"},
-                                                                      {"limits", "help-limits.png"}}) {
+    for (const auto& [anchor, file] : std::map<QString, const char*>{
+             {"index", "help-contents.png"}, {"plan_inhibitor", "help-planning.png"}, {"limits", "help-limits.png"}}) {
         help.showAnchor(anchor);
         QCoreApplication::processEvents();
         const QImage picture = pictureOf(&help);

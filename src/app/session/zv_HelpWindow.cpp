@@ -40,7 +40,8 @@ const QMap<QString, QString>& zv_HelpWindow::anchorPages()
 
 bool zv_HelpWindow::hasPagesIn(const QString& language)
 {
-    return language == QLatin1String("en") || QFile::exists(helpFolder + QLatin1Char('/') + language + QStringLiteral("/index.html"));
+    return language == QLatin1String("en") ||
+           QFile::exists(helpFolder + QLatin1Char('/') + language + QStringLiteral("/index.html"));
 }
 
 QUrl zv_HelpWindow::urlForAnchor(const QString& anchor)

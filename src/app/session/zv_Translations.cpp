@@ -105,8 +105,8 @@ void zv_InstallTranslations(QCoreApplication& application, const QString& langua
         }
         // The toolkit's own texts (the file dialog's, for one) where the system has them.
         auto* toolkit = new QTranslator(&application);
-        if (tables.local && toolkit->load(QStringLiteral("qtbase_") + language,
-                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (tables.local &&
+            toolkit->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(toolkit);
             tables.toolkit = toolkit;
         } else {

@@ -17,8 +17,7 @@ QStringList zv_Languages();
 // QLocale::uiLanguages gives them, "es-MX", "en_GB" and so on) that it has, otherwise English.
 // An option naming a language the program lacks leaves its value in unknown (empty, not
 // null, when the option has none) and is otherwise passed over.
-QString zv_ChooseLanguage(const QStringList& arguments, const QStringList& systemLanguages,
-                          QString* unknown = nullptr);
+QString zv_ChooseLanguage(const QStringList& arguments, const QStringList& systemLanguages, QString* unknown = nullptr);
 
 // Installs the tables for the language chosen from the program's arguments and the system.
 void zv_InstallTranslations(QCoreApplication& application);
