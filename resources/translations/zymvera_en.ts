@@ -5,7 +5,7 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:132</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:136</extracomment>
         <translation>further_reading</translation>
     </message>
     <message>
@@ -85,12 +85,12 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Hello, and welcome to Zymvera!</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:22</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:26</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme&apos;s Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:23</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:27</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -195,52 +195,52 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Zymvera Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What next?</source>
+        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>What next?</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:61</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>More from the authors...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:62</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your laboratory is ready</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:32</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:36</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:33</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:37</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Conditions of the next run</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:84</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:86</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enzyme solution</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -250,57 +250,57 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Substrate</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inhibitor</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:114</extracomment>
+        <source>mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Make a run with the conditions above</source>
+        <source>Inhibitor</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repeat</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:117</extracomment>
+        <source>Make a run with the conditions above</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Make another run with the same conditions</source>
+        <source>Repeat</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Make another run with the same conditions</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Laboratory</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:151</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:153</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Your Enzyme</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:36</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:37</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stock solution:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:48</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:50</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specific activity:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:49</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:51</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -361,22 +361,22 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:57</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:74</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Forward</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:58</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Contents</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:59</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:60</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -782,27 +782,27 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:95</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH of the assay, from 4 to 10</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Substrate concentration, from 0 to 100 mM</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inhibitor concentration: 0 for none</source>
+        <source>Substrate concentration, from 0 to 100 mM</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inhibitor concentration: 0 for none</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:102</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:52</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -952,6 +952,22 @@ Try using lower substrate concentrations.
     <message>
         <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This help book is in English for now.</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:98</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera has no texts in the language &apos;%1&apos;; it has texts in: %2.</source>
+        <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You go home.
+Do you want to go in to work again? (Saying &quot;No&quot; will end the program; saying &quot;Yes&quot; will start the next day.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:132</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:136</extracomment>
         <translation>further_reading</translation>
     </message>
     <message>
@@ -90,12 +90,12 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Hello, and welcome to Zymvera!</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:22</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:26</extracomment>
         <translation>¡Hola, te damos la bienvenida a Zymvera!</translation>
     </message>
     <message>
         <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme&apos;s Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:23</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:27</extracomment>
         <translation>&lt;p&gt;Zymvera es un laboratorio simulado para aprender cinética enzimática.&lt;/p&gt;&lt;p&gt;Recibirás una enzima desconocida y una pequeña reserva congelada de ella. A lo largo de unos pocos días de trabajo planificarás y realizarás ensayos, y después determinarás la constante de Michaelis de la enzima, su velocidad máxima, la precisión de tus medidas y cómo depende la velocidad del pH.&lt;/p&gt;&lt;p&gt;El tiempo, como la enzima, es limitado: cada ensayo y cada análisis consume tiempo en el reloj del laboratorio, así que piensa antes de pipetear.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -200,52 +200,52 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Zymvera Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
         <translation>Ayuda de Zymvera</translation>
     </message>
     <message>
         <source>How it works</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
         <translation>Cómo funciona</translation>
     </message>
     <message>
         <source>What next?</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:61</extracomment>
         <translation>¿Qué hago ahora?</translation>
     </message>
     <message>
         <source>More from the authors...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:62</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
         <translation>Más de los autores...</translation>
     </message>
     <message>
         <source>About Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
         <translation>Acerca de Zymvera</translation>
     </message>
     <message>
         <source>Your laboratory is ready</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:32</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:36</extracomment>
         <translation>Tu laboratorio está listo</translation>
     </message>
     <message>
         <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:33</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:37</extracomment>
         <translation>&lt;p&gt;Así se desarrollará tu trabajo:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Elige un grupo de enzimas.&lt;/b&gt; El programa crea una enzima desconocida de ese grupo y te indica la concentración de su solución madre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Planifica y realiza ensayos.&lt;/b&gt; En la mesa de laboratorio, escribe el volumen de solución de enzima, el pH y las concentraciones de sustrato y de inhibidor, y pulsa Iniciar. Repetir realiza otro ensayo en las mismas condiciones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analiza.&lt;/b&gt; Cuando tengas al menos cinco ensayos, determina la precisión de tus medidas, Km y Vmáx mediante un análisis cinético, y un perfil de pH.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Si no sabes qué hacer a continuación, elige &lt;i&gt;¿Qué hago ahora?&lt;/i&gt; en el menú Ayuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Conditions of the next run</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:84</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:86</extracomment>
         <translation>Condiciones del próximo ensayo</translation>
     </message>
     <message>
         <source>Enzyme solution</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
         <translation>Solución de enzima</translation>
     </message>
     <message>
         <source>µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
         <translation>µL</translation>
     </message>
     <message>
@@ -255,57 +255,57 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Substrate</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation>Sustrato</translation>
     </message>
     <message>
         <source>mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation>mM</translation>
     </message>
     <message>
         <source>Inhibitor</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
         <translation>Inhibidor</translation>
     </message>
     <message>
         <source>Go</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:114</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
         <translation>Iniciar</translation>
     </message>
     <message>
         <source>Make a run with the conditions above</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
         <translation>Realizar un ensayo con las condiciones indicadas arriba</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:117</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
         <translation>Repetir</translation>
     </message>
     <message>
         <source>Make another run with the same conditions</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:121</extracomment>
         <translation>Realizar otro ensayo con las mismas condiciones</translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:151</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:153</extracomment>
         <translation>Laboratorio</translation>
     </message>
     <message>
         <source>Zymvera: Your Enzyme</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:36</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:37</extracomment>
         <translation>Zymvera: tu enzima</translation>
     </message>
     <message>
         <source>Stock solution:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:48</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:50</extracomment>
         <translation>Solución madre:</translation>
     </message>
     <message>
         <source>Specific activity:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:49</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:51</extracomment>
         <translation>Actividad específica:</translation>
     </message>
     <message>
@@ -367,22 +367,22 @@ El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:57</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:74</extracomment>
         <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:58</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
         <translation>Adelante</translation>
     </message>
     <message>
         <source>Contents</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:59</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
         <translation>Contenido</translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:60</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -799,27 +799,27 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:95</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
         <translation>Volumen de la solución de enzima descongelada hoy para el ensayo: al menos 5 µL</translation>
     </message>
     <message>
         <source>pH of the assay, from 4 to 10</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
         <translation>pH del ensayo, de 4 a 10</translation>
     </message>
     <message>
         <source>Substrate concentration, from 0 to 100 mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
         <translation>Concentración de sustrato, de 0 a 100 mM</translation>
     </message>
     <message>
         <source>Inhibitor concentration: 0 for none</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:102</extracomment>
         <translation>Concentración de inhibidor: 0 si no hay</translation>
     </message>
     <message>
         <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:52</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
         <translation>La reserva llegó en seis muestras congeladas de 500 µL de esta solución. La solución descongelada solo puede usarse el día en que se descongela.</translation>
     </message>
     <message>
@@ -979,6 +979,23 @@ Prueba con concentraciones de sustrato más bajas.
         <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
         <translation>¡Hay un problema interno gravísimo en el algoritmo de regresión no lineal!</translation>
+    </message>
+    <message>
+        <source>This help book is in English for now.</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:98</extracomment>
+        <translation>Por ahora, este libro de ayuda solo está en inglés.</translation>
+    </message>
+    <message>
+        <source>Zymvera has no texts in the language &apos;%1&apos;; it has texts in: %2.</source>
+        <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
+        <translation>Zymvera no tiene textos en el idioma &apos;%1&apos;; los tiene en: %2.</translation>
+    </message>
+    <message>
+        <source>You go home.
+Do you want to go in to work again? (Saying &quot;No&quot; will end the program; saying &quot;Yes&quot; will start the next day.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
+        <translation>Te vas a casa.
+¿Quieres volver a trabajar? (Si dices &quot;No&quot;, el programa terminará; si dices &quot;Sí&quot;, empezará el día siguiente.)</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@ TEST(LanguageChoice, FromTheEnvironmentAndTheCommandLineOfTheProgram)
         {"unknown option",
          {{"LANG", "es_ES.UTF-8"}},
          {"--lang", "fr"},
-         "Zymvera no tiene textos en el idioma \"fr\"; los tiene en: en, es."},
+         "Zymvera no tiene textos en el idioma 'fr'; los tiene en: en, es."},
         {"unknown option, then the system", {{"LANG", "es_ES.UTF-8"}}, {"--lang", "fr"}, "language=es"},
     };
     for (const Case& c : cases) {

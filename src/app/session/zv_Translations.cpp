@@ -126,7 +126,7 @@ void zv_InstallTranslations(QCoreApplication& application)
         zv_ChooseLanguage(QCoreApplication::arguments(), QLocale::system().uiLanguages(), &unknown);
     zv_InstallTranslations(application, language);
     if (!unknown.isNull()) {
-        const QString message = zv_Tr("Zymvera has no texts in the language \"%1\"; it has texts in: %2.")
+        const QString message = zv_Tr("Zymvera has no texts in the language '%1'; it has texts in: %2.")
                                     .arg(unknown, zv_Languages().join(QStringLiteral(", ")));
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     }
