@@ -970,5 +970,15 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>How many frozen samples of enzyme do you want to thaw today?</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:56</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples to thaw:</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:85</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

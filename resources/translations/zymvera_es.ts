@@ -997,5 +997,15 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <translation>Te vas a casa.
 ¿Quieres volver a trabajar? (Si dices &quot;No&quot;, el programa terminará; si dices &quot;Sí&quot;, empezará el día siguiente.)</translation>
     </message>
+    <message>
+        <source>How many frozen samples of enzyme do you want to thaw today?</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:56</extracomment>
+        <translation>¿Cuántas muestras congeladas de enzima quieres descongelar hoy?</translation>
+    </message>
+    <message>
+        <source>Samples to thaw:</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:85</extracomment>
+        <translation>Muestras que descongelar:</translation>
+    </message>
 </context>
 </TS>

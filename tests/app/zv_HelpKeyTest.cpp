@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <QTest>
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 // Pictures of the program's windows, drawn offscreen from the real windows: the help book shows
 // some and docs/ keeps others. Every run of the tests draws them and checks that each shows a
 // window; to renew the files after a window has changed, set ZV_HELP_PICTURES_DIR to
-// resources/help/images and ZV_SCREENSHOT_DIR to docs.
+// resources/help (the pictures go to images/ and es/images/) and ZV_SCREENSHOT_DIR to docs.
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayView.h"
 #include "session/zv_AppDelegate.h"
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -52,13 +53,14 @@ bool showsAWindow(const QImage& picture, QWidget* window)
     return false;
 }
 
-// Keeps a picture in the folder the variable names, when it is set.
-void keep(const QImage& picture, const char* variable, const char* name)
+// Keeps a picture under the folder the variable names, when it is set.
+void keep(const QImage& picture, const char* variable, const QString& name)
 {
     const char* folder = std::getenv(variable);
     if (!folder) return;
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    EXPECT_TRUE(picture.save(QDir(QString::fromLocal8Bit(folder)).filePath(QLatin1String(name)))) << name;
+    const QString file = QDir(QString::fromLocal8Bit(folder)).filePath(name);
+    QDir().mkpath(QFileInfo(file).path());
+    EXPECT_TRUE(picture.save(file)) << name.toStdString();
 }
 constexpr const char* book = "ZV_HELP_PICTURES_DIR";
 constexpr const char* docs = "ZV_SCREENSHOT_DIR";
@@ -140,35 +142,35 @@ protected:
 
 } // namespace
 
-TEST_F(WindowPictures, TheStartingPanelsAndTheBench)
+// The pictures of the book's pages: the starting panels and the bench, in the language the
+// pages are written in (the Spanish pages show the Spanish windows).
+TEST_F(WindowPictures, TheStartingPanelsAndTheBenchInEachLanguageOfTheBook)
 {
-    zv_Application program(std::make_unique<zv_FakeUniform>());
-    std::map<QString, QImage> panels;
-    zv_MessageBox::setNextAnswer(0); // the two planning messages
-    zv_MessageBox::setNextAnswer(0);
-    startAndRun(program, &panels);
-    for (const auto& [name, file] : std::map<QString, const char*>{{"zv_EnzSelController", "enz_sel.png"},
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        zv_InstallTranslations(*QCoreApplication::instance(), QLatin1String(language));
+        const QString folder = QLatin1String(language) == QLatin1String("en") ? QStringLiteral("images/")
+                                                                              : QStringLiteral("es/images/");
+        zv_Application program(std::make_unique<zv_FakeUniform>());
+        std::map<QString, QImage> panels;
+        zv_MessageBox::setNextAnswer(0); // the two planning messages
+        zv_MessageBox::setNextAnswer(0);
+        startAndRun(program, &panels);
+        for (const auto& [name, file] : std::map<QString, QString>{{"zv_EnzSelController", "enz_sel.png"},
                                                                    {"zv_EnzInfoController", "enz_info.png"},
                                                                    {"zv_NewDayController", "newday.png"}}) {
-        ASSERT_EQ(panels.count(name), 1u) << name.toStdString();
-        keep(panels.at(name), book, file);
+            ASSERT_EQ(panels.count(name), 1u) << name.toStdString();
+            keep(panels.at(name), book, folder + file);
+        }
+        const QImage bench = pictureOf(&program.window());
+        EXPECT_TRUE(showsAWindow(bench, &program.window()));
+        keep(bench, book, folder + QStringLiteral("bench.png"));
+        if (QLatin1String(language) == QLatin1String("es")) {
+            EXPECT_EQ(program.window().findChild<QPushButton*>(QStringLiteral("Go_button"))->text(),
+                      QStringLiteral("Iniciar"));
+            keep(bench, docs, QStringLiteral("bench-es.png"));
+        }
     }
-    const QImage bench = pictureOf(&program.window());
-    EXPECT_TRUE(showsAWindow(bench, &program.window()));
-    keep(bench, book, "bench.png");
-}
-
-TEST_F(WindowPictures, TheBenchInSpanish)
-{
-    zv_InstallTranslations(*QCoreApplication::instance(), QStringLiteral("es"));
-    zv_Application program(std::make_unique<zv_FakeUniform>());
-    zv_MessageBox::setNextAnswer(0);
-    zv_MessageBox::setNextAnswer(0);
-    startAndRun(program, nullptr);
-    EXPECT_EQ(program.window().findChild<QPushButton*>(QStringLiteral("Go_button"))->text(), QStringLiteral("Iniciar"));
-    const QImage bench = pictureOf(&program.window());
-    EXPECT_TRUE(showsAWindow(bench, &program.window()));
-    keep(bench, docs, "bench-es.png");
 }
 
 TEST_F(WindowPictures, TheHelpWindowAtThreePages)
@@ -181,6 +183,6 @@ TEST_F(WindowPictures, TheHelpWindowAtThreePages)
         QCoreApplication::processEvents();
         const QImage picture = pictureOf(&help);
         EXPECT_TRUE(showsAWindow(picture, &help)) << anchor.toStdString();
-        keep(picture, docs, file);
+        keep(picture, docs, QLatin1String(file));
     }
 }
