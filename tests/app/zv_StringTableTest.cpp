@@ -39,29 +39,38 @@ std::map<QString, QString> englishTable()
 }
 
 // The text of the string literals that open at `from` (adjacent literals joined), with the
-// escapes the program's texts use; empty when no literal opens there.
+// escapes the program's texts use (line breaks, tabs, quotes, backslashes, and hexadecimal
+// bytes of a UTF-8 character); empty when no literal opens there.
 QString literalsAt(const QString& source, qsizetype from)
 {
-    QString text;
+    QByteArray text;
     qsizetype i = from;
     for (;;) {
         while (i < source.size() && source[i].isSpace())
             ++i;
-        if (i >= source.size() || source[i] != QLatin1Char('"')) return text;
+        if (i >= source.size() || source[i] != QLatin1Char('"')) return QString::fromUtf8(text);
         for (++i; i < source.size() && source[i] != QLatin1Char('"'); ++i) {
             if (source[i] != QLatin1Char('\\')) {
-                text += source[i];
+                text += QString(source[i]).toUtf8();
                 continue;
             }
             const QChar escaped = source[++i];
-            if (escaped == QLatin1Char('n'))
-                text += QLatin1Char('\n');
-            else if (escaped == QLatin1Char('r'))
-                text += QLatin1Char('\r');
-            else if (escaped == QLatin1Char('t'))
-                text += QLatin1Char('\t');
-            else
-                text += escaped;
+            if (escaped == QLatin1Char('n')) {
+                text += '\n';
+            } else if (escaped == QLatin1Char('r')) {
+                text += '\r';
+            } else if (escaped == QLatin1Char('t')) {
+                text += '\t';
+            } else if (escaped == QLatin1Char('x')) {
+                qsizetype end = i + 1;
+                while (end < source.size() && end < i + 3 &&
+                       QStringLiteral("0123456789abcdefABCDEF").contains(source[end]))
+                    ++end;
+                text += static_cast<char>(source.mid(i + 1, end - i - 1).toInt(nullptr, 16));
+                i = end - 1;
+            } else {
+                text += QString(escaped).toUtf8();
+            }
         }
         ++i;
     }
@@ -111,6 +120,7 @@ TEST(StringTable, TheScanReadsLiteralsAsTheCompilerDoes)
 {
     EXPECT_EQ(literalsAt(QStringLiteral("(\"Run no. %ld\")"), 1), QStringLiteral("Run no. %ld"));
     EXPECT_EQ(literalsAt(QStringLiteral("\"a \\\"b\\\"\\n\"\n   \"c\\r\" , x"), 0), QStringLiteral("a \"b\"\nc\r"));
+    EXPECT_EQ(literalsAt(QStringLiteral("\"V\\xE2\\x82\\x92 (µmol/min)\")"), 0), QStringLiteral("Vₒ (µmol/min)"));
     EXPECT_EQ(literalsAt(QStringLiteral("name)"), 0), QString());
 }
 

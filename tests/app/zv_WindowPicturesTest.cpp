@@ -17,8 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,8 +149,8 @@ TEST_F(WindowPictures, TheStartingPanelsAndTheBenchInEachLanguageOfTheBook)
     for (const char* language : {"en", "es"}) {
         SCOPED_TRACE(language);
         zv_InstallTranslations(*QCoreApplication::instance(), QLatin1String(language));
-        const QString folder = QLatin1String(language) == QLatin1String("en") ? QStringLiteral("images/")
-                                                                              : QStringLiteral("es/images/");
+        const QString folder =
+            QLatin1String(language) == QLatin1String("en") ? QStringLiteral("images/") : QStringLiteral("es/images/");
         zv_Application program(std::make_unique<zv_FakeUniform>());
         std::map<QString, QImage> panels;
         zv_MessageBox::setNextAnswer(0); // the two planning messages

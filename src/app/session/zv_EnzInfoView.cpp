@@ -45,6 +45,9 @@ zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent
     ref_ = field("enzRef");
     conc_ = field("enzConc");
     act_ = field("enzAct");
+    // The specific activity is a long line in some languages: it wraps rather than squeezing
+    // its caption.
+    act_->setWordWrap(true);
 
     auto* stock = new QFormLayout;
     stock->addRow(zv_Tr("Stock solution:"), conc_);
