@@ -11,6 +11,8 @@ void zv_Commands::dispatch(zv_MenuItem item)
     switch (item) {
     case zv_MenuItem::itemSelect: EnzSel(); break;
     case zv_MenuItem::itemInformation: app->expt->EnzInfo(); break;
+    case zv_MenuItem::itemSave: Save(); break;
+    case zv_MenuItem::itemLoad: Load(); break;
     case zv_MenuItem::itemRestart: Restart(); break;
     case zv_MenuItem::itemPrecision:
         if (Precision()) app->Events->nPrecisions += 1;
@@ -34,6 +36,8 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     switch (item) {
     case zv_MenuItem::itemSelect:
     case zv_MenuItem::itemInformation:
+    case zv_MenuItem::itemSave:
+    case zv_MenuItem::itemLoad:
     case zv_MenuItem::itemRestart:
     case zv_MenuItem::itemContents:
     case zv_MenuItem::itemHowWorks:
@@ -47,7 +51,7 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemKinetics:
         return true;
     default:
-        // Save, Load, the lists and Copy come with their commands.
+        // The lists and Copy come with their commands.
         return false;
     }
 }
