@@ -10,6 +10,7 @@ packages=(
     fonts-urw-base35 fonts-liberation fontconfig locales
     # The interop tests of session files, against GNUstep's keyed archiver.
     gobjc gnustep-make libgnustep-base-dev
+    tidy   # the tests check the printed reports with it
 )
 
 as_root() {
