@@ -5,7 +5,7 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:136</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
         <translation>further_reading</translation>
     </message>
     <message>
@@ -15,18 +15,18 @@
     </message>
     <message>
         <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:86</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Reselect Enzyme</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:99</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:100</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -36,7 +36,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>No</source>
-        <extracomment>src/core/session/zv_Dialogs.cpp:24</extracomment>
+        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -120,102 +120,102 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Quit Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:29</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Enzyme</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:31</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:33</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:36</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List experimental runs</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:38</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List kinetic analyses</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:40</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy runs to clipboard</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:42</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:44</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precision...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:46</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kinetics...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:47</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pH profile...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E&amp;xperiment</source>
+        <source>Precision...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go home</source>
+        <source>Kinetics...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH profile...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Go home</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:56</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zymvera Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What next?</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:61</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More from the authors...</source>
+        <source>Zymvera Help</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Zymvera</source>
+        <source>How it works</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What next?</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More from the authors...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:67</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:69</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>pH</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
+        <extracomment>src/core/commands/zv_AnListController.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -295,12 +295,12 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Stock solution:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:50</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:53</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specific activity:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:51</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,32 +652,32 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:143</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:144</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:147</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[TOO FAST]</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:151</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SPLAT!]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:154</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO FAST]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:157</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:153</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:160</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:156</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:163</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -802,7 +802,7 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:57</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -978,6 +978,211 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     <message>
         <source>Samples to thaw:</source>
         <extracomment>src/app/day/zv_NewDayView.cpp:85</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:47</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax (µmol/min)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analyses</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All current data successfully saved to file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current data successfully loaded from file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run No</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:19</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vol (µL)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S (mM)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vₒ (µmol/min)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Experimental Runs</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:29</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:158</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a number</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:167</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ has the impossible value %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:171</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a text</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:217</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a %@ object</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:224</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is of class %@ instead of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:226</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a list</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:246</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:306</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session&apos;s flags</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of samples left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme solution left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of runs</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of kinetic analyses</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kinetic analysis %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is damaged: %@.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:356</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:370</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is cut short or garbled</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:372</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is too large to be a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:374</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a reference points outside the file</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:376</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its objects refer to each other in a loop</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:378</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object has no proper class</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:380</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:384</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %@ could not be read: %@.</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:136</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
         <translation>further_reading</translation>
     </message>
     <message>
@@ -15,18 +15,18 @@
     </message>
     <message>
         <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:86</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
         <translation>¡Se perderán todos los datos que has obtenido! (Salvo que los hayas guardado en el disco.) ¿Estás seguro?</translation>
     </message>
     <message>
         <source>Zymvera: Reselect Enzyme</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:99</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
         <translation>Zymvera: elegir otra enzima</translation>
     </message>
     <message>
         <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:100</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
         <translation>¡Esto reiniciará el programa y perderás todos los datos que has obtenido! [Salvo que los hayas guardado en el disco.]
 ¿Estás seguro?</translation>
     </message>
@@ -37,7 +37,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>No</source>
-        <extracomment>src/core/session/zv_Dialogs.cpp:24</extracomment>
+        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
         <translation>No</translation>
     </message>
     <message>
@@ -125,102 +125,102 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Quit Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:29</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
         <translation>Salir de Zymvera</translation>
     </message>
     <message>
         <source>&amp;Enzyme</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:31</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
         <translation>&amp;Enzima</translation>
     </message>
     <message>
         <source>Information</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:33</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
         <translation>Información</translation>
     </message>
     <message>
         <source>Select...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
         <translation>Elegir...</translation>
     </message>
     <message>
         <source>&amp;Results</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:36</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
         <translation>&amp;Resultados</translation>
     </message>
     <message>
         <source>List experimental runs</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:38</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
         <translation>Lista de ensayos experimentales</translation>
     </message>
     <message>
         <source>List kinetic analyses</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:40</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
         <translation>Lista de análisis cinéticos</translation>
     </message>
     <message>
         <source>Copy runs to clipboard</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:42</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
         <translation>Copiar los ensayos al portapapeles</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:44</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
         <translation>A&amp;nálisis</translation>
     </message>
     <message>
         <source>Precision...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:46</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
         <translation>Precisión...</translation>
     </message>
     <message>
         <source>Kinetics...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:47</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:51</extracomment>
         <translation>Cinética...</translation>
     </message>
     <message>
         <source>pH profile...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
         <translation>Perfil de pH...</translation>
     </message>
     <message>
         <source>E&amp;xperiment</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
         <translation>E&amp;xperimento</translation>
     </message>
     <message>
         <source>Go home</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
         <translation>Irse a casa</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:56</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Zymvera Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
         <translation>Ayuda de Zymvera</translation>
     </message>
     <message>
         <source>How it works</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
         <translation>Cómo funciona</translation>
     </message>
     <message>
         <source>What next?</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:61</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
         <translation>¿Qué hago ahora?</translation>
     </message>
     <message>
         <source>More from the authors...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:67</extracomment>
         <translation>Más de los autores...</translation>
     </message>
     <message>
         <source>About Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:69</extracomment>
         <translation>Acerca de Zymvera</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>pH</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
+        <extracomment>src/core/commands/zv_AnListController.cpp:48</extracomment>
         <translation>pH</translation>
     </message>
     <message>
@@ -300,12 +300,12 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Stock solution:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:50</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:53</extracomment>
         <translation>Solución madre:</translation>
     </message>
     <message>
         <source>Specific activity:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:51</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
         <translation>Actividad específica:</translation>
     </message>
     <message>
@@ -669,32 +669,32 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:143</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
         <translation>¡Uy!</translation>
     </message>
     <message>
         <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:144</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:151</extracomment>
         <translation>Acabas de tener uno de esos accidentes tan molestos (derramar la solución de enzima, romper una pipeta, olvidar el tampón o lo que sea) que inevitablemente ocurren de vez en cuando, sobre todo cuando se está cansado.</translation>
     </message>
     <message>
         <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:147</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:154</extracomment>
         <translation>[¡PLAF!]</translation>
     </message>
     <message>
         <source>[TOO FAST]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:157</extracomment>
         <translation>[DEMASIADO RÁPIDO]</translation>
     </message>
     <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:153</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:160</extracomment>
         <translation>[DEMASIADO LENTO]</translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:156</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:163</extracomment>
         <translation>Vₒ = %0.3g µmol/min</translation>
     </message>
     <message>
@@ -819,7 +819,7 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:57</extracomment>
         <translation>La reserva llegó en seis muestras congeladas de 500 µL de esta solución. La solución descongelada solo puede usarse el día en que se descongela.</translation>
     </message>
     <message>
@@ -1006,6 +1006,211 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <source>Samples to thaw:</source>
         <extracomment>src/app/day/zv_NewDayView.cpp:85</extracomment>
         <translation>Muestras que descongelar:</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:47</extracomment>
+        <translation>Ptos</translation>
+    </message>
+    <message>
+        <source>I (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:49</extracomment>
+        <translation>I (mM)</translation>
+    </message>
+    <message>
+        <source>Km (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
+        <translation>Km (mM)</translation>
+    </message>
+    <message>
+        <source>Vmax (µmol/min)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
+        <translation>Vmáx (µmol/min)</translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analyses</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:57</extracomment>
+        <translation>Zymvera: análisis cinéticos</translation>
+    </message>
+    <message>
+        <source>All current data successfully saved to file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:34</extracomment>
+        <translation>Todos los datos actuales se han guardado correctamente en el archivo %@</translation>
+    </message>
+    <message>
+        <source>Current data successfully loaded from file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
+        <translation>Los datos se han cargado correctamente desde el archivo %@</translation>
+    </message>
+    <message>
+        <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:43</extracomment>
+        <translation>No se pudo imprimir el informe. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Run No</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:19</extracomment>
+        <translation>Ensayo n.º</translation>
+    </message>
+    <message>
+        <source>Vol (µL)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:20</extracomment>
+        <translation>Vol (µL)</translation>
+    </message>
+    <message>
+        <source>S (mM)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
+        <translation>S (mM)</translation>
+    </message>
+    <message>
+        <source>Vₒ (µmol/min)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
+        <translation>Vₒ (µmol/min)</translation>
+    </message>
+    <message>
+        <source>Zymvera: Experimental Runs</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:29</extracomment>
+        <translation>Zymvera: ensayos experimentales</translation>
+    </message>
+    <message>
+        <source>&quot;%@&quot; of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:158</extracomment>
+        <translation>&quot;%@&quot; en %@</translation>
+    </message>
+    <message>
+        <source>%@ is not a number</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:167</extracomment>
+        <translation>%@ no es un número</translation>
+    </message>
+    <message>
+        <source>%@ has the impossible value %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:171</extracomment>
+        <translation>%@ tiene el valor imposible %@</translation>
+    </message>
+    <message>
+        <source>%@ is not a text</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:217</extracomment>
+        <translation>%@ no es un texto</translation>
+    </message>
+    <message>
+        <source>%@ is not a %@ object</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:224</extracomment>
+        <translation>%@ no es un objeto %@</translation>
+    </message>
+    <message>
+        <source>%@ is of class %@ instead of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:226</extracomment>
+        <translation>%@ es de la clase %@ en lugar de %@</translation>
+    </message>
+    <message>
+        <source>%@ is not a list</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:246</extracomment>
+        <translation>%@ no es una lista</translation>
+    </message>
+    <message>
+        <source>the enzyme</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:306</extracomment>
+        <translation>la enzima</translation>
+    </message>
+    <message>
+        <source>the session&apos;s flags</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
+        <translation>los indicadores de la sesión</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
+        <translation>el día</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
+        <translation>la hora</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
+        <translation>el minuto</translation>
+    </message>
+    <message>
+        <source>the number of samples left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
+        <translation>el número de muestras que quedan</translation>
+    </message>
+    <message>
+        <source>the enzyme solution left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
+        <translation>la solución de enzima que queda</translation>
+    </message>
+    <message>
+        <source>the list of runs</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation>la lista de ensayos</translation>
+    </message>
+    <message>
+        <source>run %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation>el ensayo %ld</translation>
+    </message>
+    <message>
+        <source>the list of kinetic analyses</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <translation>la lista de análisis cinéticos</translation>
+    </message>
+    <message>
+        <source>kinetic analysis %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
+        <translation>el análisis cinético %ld</translation>
+    </message>
+    <message>
+        <source>%@ is damaged: %@.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:356</extracomment>
+        <translation>%@ está dañado: %@.</translation>
+    </message>
+    <message>
+        <source>%@ is not a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:370</extracomment>
+        <translation>%@ no es un archivo de sesión de Zymvera.</translation>
+    </message>
+    <message>
+        <source>it is cut short or garbled</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:372</extracomment>
+        <translation>está cortado o alterado</translation>
+    </message>
+    <message>
+        <source>%@ is too large to be a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:374</extracomment>
+        <translation>%@ es demasiado grande para ser un archivo de sesión de Zymvera.</translation>
+    </message>
+    <message>
+        <source>a reference points outside the file</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:376</extracomment>
+        <translation>una referencia apunta fuera del archivo</translation>
+    </message>
+    <message>
+        <source>its objects refer to each other in a loop</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:378</extracomment>
+        <translation>sus objetos se remiten unos a otros en un bucle</translation>
+    </message>
+    <message>
+        <source>an object has no proper class</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:380</extracomment>
+        <translation>un objeto no tiene una clase válida</translation>
+    </message>
+    <message>
+        <source>it holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:384</extracomment>
+        <translation>contiene un valor de un tipo inesperado</translation>
+    </message>
+    <message>
+        <source>The file %@ could not be read: %@.</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:126</extracomment>
+        <translation>No se pudo leer el archivo %@: %@.</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
+        <translation>Vista previa...</translation>
     </message>
 </context>
 </TS>
