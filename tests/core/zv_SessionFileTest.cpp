@@ -271,4 +271,10 @@ TEST(SessionFile, LoadWhileATraceGrowsLeavesNothingOfTheOldRunToSettle)
     EXPECT_EQ(zv_CurrentSessionContent(), rich);
     EXPECT_EQ(t.fakes.bench.labels[zv_Label::Rate], "");
     EXPECT_FALSE(t.fakes.bench.repeatEnabled);
+    EXPECT_FALSE(t.fakes.bench.goEnabled);
+    // The next edit arms Go for the loaded session's next run.
+    t.fakes.bench.boxes[zv_Box::Vol] = "5";
+    t.session->ec->controlTextDidChange();
+    EXPECT_TRUE(t.fakes.bench.goEnabled);
+    EXPECT_EQ(t.fakes.bench.labels[zv_Label::Run], "Run no. 9");
 }
