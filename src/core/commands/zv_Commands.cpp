@@ -57,7 +57,7 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemCopy:
         return true;
     default:
-        // Experiment belongs to the bench, not to this handler.
+        // The Experiment menu's own item is no command.
         return false;
     }
 }
