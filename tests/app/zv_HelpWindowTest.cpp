@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -87,4 +88,22 @@ TEST(HelpBook, EscapePutsTheWindowAway)
     ASSERT_TRUE(help.isVisible());
     QTest::keyClick(help.browser(), Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
+TEST(HelpBook, ThePageOnClassUnknownsIsInTheContentsAndGivesNoEnzymeAway)
+{
+    QFile index(QStringLiteral(":/help/index.html"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(index.readAll().contains("href=\"teachers.html#teachers\""));
+    QFile page(QStringLiteral(":/help/teachers.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("<a name=\"teachers\"")));
+    // Students read the book: no reference number, and nothing on how one is read.
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Z]{2}/\\d\\d-\\d{3}-\\d{3}"))));
+    for (const char* secret : {"index ", "table", "digit"})
+        EXPECT_FALSE(text.contains(QLatin1String(secret), Qt::CaseInsensitive)) << secret;
+
+    zv_HelpWindow help;
+    help.showAnchor(QStringLiteral("index"));
+    help.browser()->setSource(QUrl(QStringLiteral("teachers.html#teachers")));
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Class unknowns and how they are checked")));
 }
