@@ -1007,12 +1007,12 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>All current data successfully saved to file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:34</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:43</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current data successfully loaded from file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:64</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1046,143 +1046,148 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%@&quot; of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:158</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%@ is not a number</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:167</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:168</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ has the impossible value %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:171</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:172</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a text</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:217</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:218</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a %@ object</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:224</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:225</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is of class %@ instead of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:226</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:227</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a list</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:246</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:247</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the enzyme</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:306</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the session&apos;s flags</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the day</source>
+        <source>the session&apos;s flags</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the hour</source>
+        <source>the day</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the minute</source>
+        <source>the hour</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the number of samples left</source>
+        <source>the minute</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the enzyme solution left</source>
+        <source>the number of samples left</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>the enzyme solution left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the list of runs</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>run %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the list of kinetic analyses</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>kinetic analysis %ld</source>
+        <source>run %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of kinetic analyses</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>kinetic analysis %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%@ is damaged: %@.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:356</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:357</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:370</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:371</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is cut short or garbled</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:372</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:373</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is too large to be a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:374</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:375</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a reference points outside the file</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:376</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:377</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its objects refer to each other in a loop</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:378</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:379</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>an object has no proper class</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:380</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:381</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it holds a value of an unexpected kind</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:384</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:385</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file %@ could not be read: %@.</source>
-        <extracomment>src/core/commands/zv_SessionFile.cpp:126</extracomment>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:130</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Preview...</source>
         <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ already exists. Do you want to replace it?</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

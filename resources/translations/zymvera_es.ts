@@ -1034,12 +1034,12 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>All current data successfully saved to file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:34</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:43</extracomment>
         <translation>Todos los datos actuales se han guardado correctamente en el archivo %@</translation>
     </message>
     <message>
         <source>Current data successfully loaded from file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:64</extracomment>
         <translation>Los datos se han cargado correctamente desde el archivo %@</translation>
     </message>
     <message>
@@ -1073,144 +1073,149 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <translation>Zymvera: ensayos experimentales</translation>
     </message>
     <message>
-        <source>&quot;%@&quot; of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:158</extracomment>
-        <translation>&quot;%@&quot; en %@</translation>
-    </message>
-    <message>
         <source>%@ is not a number</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:167</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:168</extracomment>
         <translation>%@ no es un número</translation>
     </message>
     <message>
         <source>%@ has the impossible value %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:171</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:172</extracomment>
         <translation>%@ tiene el valor imposible %@</translation>
     </message>
     <message>
         <source>%@ is not a text</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:217</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:218</extracomment>
         <translation>%@ no es un texto</translation>
     </message>
     <message>
         <source>%@ is not a %@ object</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:224</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:225</extracomment>
         <translation>%@ no es un objeto %@</translation>
     </message>
     <message>
         <source>%@ is of class %@ instead of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:226</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:227</extracomment>
         <translation>%@ es de la clase %@ en lugar de %@</translation>
     </message>
     <message>
         <source>%@ is not a list</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:246</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:247</extracomment>
         <translation>%@ no es una lista</translation>
     </message>
     <message>
         <source>the enzyme</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:306</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
         <translation>la enzima</translation>
     </message>
     <message>
         <source>the session&apos;s flags</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
         <translation>los indicadores de la sesión</translation>
     </message>
     <message>
         <source>the day</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
         <translation>el día</translation>
     </message>
     <message>
         <source>the hour</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
         <translation>la hora</translation>
     </message>
     <message>
         <source>the minute</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
         <translation>el minuto</translation>
     </message>
     <message>
         <source>the number of samples left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
         <translation>el número de muestras que quedan</translation>
     </message>
     <message>
         <source>the enzyme solution left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
         <translation>la solución de enzima que queda</translation>
     </message>
     <message>
         <source>the list of runs</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
         <translation>la lista de ensayos</translation>
     </message>
     <message>
         <source>run %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
         <translation>el ensayo %ld</translation>
     </message>
     <message>
         <source>the list of kinetic analyses</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
         <translation>la lista de análisis cinéticos</translation>
     </message>
     <message>
         <source>kinetic analysis %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
         <translation>el análisis cinético %ld</translation>
     </message>
     <message>
         <source>%@ is damaged: %@.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:356</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:357</extracomment>
         <translation>%@ está dañado: %@.</translation>
     </message>
     <message>
         <source>%@ is not a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:370</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:371</extracomment>
         <translation>%@ no es un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>it is cut short or garbled</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:372</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:373</extracomment>
         <translation>está cortado o alterado</translation>
     </message>
     <message>
         <source>%@ is too large to be a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:374</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:375</extracomment>
         <translation>%@ es demasiado grande para ser un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>a reference points outside the file</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:376</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:377</extracomment>
         <translation>una referencia apunta fuera del archivo</translation>
     </message>
     <message>
         <source>its objects refer to each other in a loop</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:378</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:379</extracomment>
         <translation>sus objetos se remiten unos a otros en un bucle</translation>
     </message>
     <message>
         <source>an object has no proper class</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:380</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:381</extracomment>
         <translation>un objeto no tiene una clase válida</translation>
     </message>
     <message>
         <source>it holds a value of an unexpected kind</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:384</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:385</extracomment>
         <translation>contiene un valor de un tipo inesperado</translation>
     </message>
     <message>
         <source>The file %@ could not be read: %@.</source>
-        <extracomment>src/core/commands/zv_SessionFile.cpp:126</extracomment>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:130</extracomment>
         <translation>No se pudo leer el archivo %@: %@.</translation>
     </message>
     <message>
         <source>Print Preview...</source>
         <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
         <translation>Vista previa...</translation>
+    </message>
+    <message>
+        <source>%@ already exists. Do you want to replace it?</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:38</extracomment>
+        <translation>%@ ya existe. ¿Quieres sustituirlo?</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
+        <translation>%@ en %@</translation>
     </message>
 </context>
 </TS>
