@@ -88,6 +88,8 @@ TEST(HelpBook, EscapePutsTheWindowAway)
     ASSERT_TRUE(help.isVisible());
     QTest::keyClick(help.browser(), Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
+}
+
 TEST(HelpBook, ThePageOnClassUnknownsIsInTheContentsAndGivesNoEnzymeAway)
 {
     QFile index(QStringLiteral(":/help/index.html"));
