@@ -5,6 +5,7 @@
 #include "selection/zv_SelController.h"
 #include "session/zv_Expt.h"
 #include "session/zv_Format.h"
+#include "session/zv_Reslist.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,12 @@ zv_ToolStudent::zv_ToolStudent(const std::string& file) : savedRand_(zv_SaveRand
 {
     // A fresh program: its noise starts from the first deviate.
     zv_ResetRandState();
+    // The program as it stands before Load: workers, a flags record and the list keeper.
     t.session->createWorkers();
+    app->Events = std::make_shared<zv_SFlags>();
+    app->lists = std::make_shared<zv_Reslist>();
+    app->lists->InitResList();
+    app->lists->InitAnList();
     std::string message;
     const auto content = zv_ReadSessionFile(file, t.fakes.dialogs, message);
     EXPECT_TRUE(content.has_value()) << message;
