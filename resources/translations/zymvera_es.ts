@@ -1217,5 +1217,68 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
         <translation>%@ en %@</translation>
     </message>
+    <message>
+        <source>Usage: %@ [OPTION]... [FILE]</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:120</extracomment>
+        <translation>Uso: %@ [OPCIÓN]... [ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
+FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening
+panels have been answered, in place of choosing a new enzyme.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
+        <translation>Inicia Zymvera, un laboratorio simulado para enseñar cinética enzimática.
+ARCHIVO, una sesión guardada por Zymvera (.zvb_mac), se abre tras responder
+a los paneles de bienvenida, en lugar de elegir una enzima nueva.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:125</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:126</extracomment>
+        <translation>  -h, --help         muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>      --version      show the version of Zymvera and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
+        <translation>      --version      muestra la versión de Zymvera y termina</translation>
+    </message>
+    <message>
+        <source>      --lang CODE    show the texts in this language (en, es)
+                     rather than in the system&apos;s</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:128</extracomment>
+        <translation>      --lang CÓDIGO  muestra los textos en este idioma (en, es)
+                     en lugar del idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform offscreen or -style fusion,
+are accepted too.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:131</extracomment>
+        <translation>También se aceptan las opciones propias de Qt, como -platform offscreen
+o -style fusion.</translation>
+    </message>
+    <message>
+        <source>%@: unknown option &apos;%@&apos;</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:151</extracomment>
+        <translation>%@: opción desconocida &apos;%@&apos;</translation>
+    </message>
+    <message>
+        <source>%@: the option &apos;%@&apos; needs a value</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:154</extracomment>
+        <translation>%@: la opción &apos;%@&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>%@: only one session file can be opened at a time (&apos;%@&apos; is a second one)</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:157</extracomment>
+        <translation>%@: solo se puede abrir un archivo de sesión a la vez (&apos;%@&apos; es un segundo archivo)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%@ --help&apos; for more information.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
+        <translation>Prueba &apos;%@ --help&apos; para obtener más información.</translation>
+    </message>
 </context>
 </TS>
