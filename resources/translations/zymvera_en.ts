@@ -6,7 +6,7 @@
     <message>
         <source>more_from</source>
         <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
-        <translation>https://en.wikipedia.org/wiki/Enzyme_kinetics</translation>
+        <translation>further_reading</translation>
     </message>
     <message>
         <source>Zymvera</source>
