@@ -1015,11 +1015,6 @@ Try using lower substrate concentrations.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%@ already exists. Do you want to replace it?</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:38</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>All current data successfully saved to file %@</source>
         <extracomment>src/core/commands/zv_Commands+Files.cpp:43</extracomment>
         <translation type="unfinished"></translation>
@@ -1027,11 +1022,6 @@ Try using lower substrate concentrations.
     <message>
         <source>Current data successfully loaded from file %@</source>
         <extracomment>src/core/commands/zv_Commands+Files.cpp:64</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%@ of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1162,6 +1152,75 @@ Try using lower substrate concentrations.
     <message>
         <source>The file %@ could not be read: %@.</source>
         <extracomment>src/core/commands/zv_SessionFile.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %@ [OPTION]... [FILE]</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:120</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
+FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening
+panels have been answered, in place of choosing a new enzyme.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --version      show the version of Zymvera and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --lang CODE    show the texts in this language (en, es)
+                     rather than in the system&apos;s</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:128</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform offscreen or -style fusion,
+are accepted too.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:131</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: unknown option &apos;%@&apos;</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:151</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: the option &apos;%@&apos; needs a value</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:154</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: only one session file can be opened at a time (&apos;%@&apos; is a second one)</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:157</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%@ --help&apos; for more information.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ already exists. Do you want to replace it?</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,7 +41,16 @@ Number readNumber(std::string_view text, float& value)
     return Number::Ok;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "\"" + std::string.
+std::string quoted(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
+}
 
 }  // namespace
 

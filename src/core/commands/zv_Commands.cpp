@@ -57,7 +57,7 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemCopy:
         return true;
     default:
-        // The Experiment menu's own item is no command.
+        // Items the dispatcher does not route.
         return false;
     }
 }
