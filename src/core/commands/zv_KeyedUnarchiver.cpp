@@ -204,6 +204,8 @@ std::map<std::string, zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::fields(Uid 
     std::map<std::string, Value> result;
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(dict, &it);
+    // Freed however the loop ends: a field of the wrong kind throws.
+    std::unique_ptr<void, void (*)(void*)> iterator(it, std::free);
     for (;;) {
         char* key = nullptr;
         plist_t value = nullptr;
@@ -217,7 +219,6 @@ std::map<std::string, zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::fields(Uid 
         if (name == "$class") continue;
         result[name] = resolve(value);
     }
-    std::free(it);
     return result;
 }
 
