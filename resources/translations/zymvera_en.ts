@@ -41,7 +41,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>src/core/session/zv_Dialogs.cpp:24</extracomment>
+        <extracomment>src/core/session/zv_Dialogs.cpp:62</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -341,7 +341,7 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:91</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:93</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -605,79 +605,79 @@ Do you want to continue working?</source>
     <message>
         <source>You have no thawed enzyme left: you can do no more experimental work today.
 (You could thaw some more tomorrow morning.)</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:40</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You have no enzyme left, thawed or otherwise.
 You can do no more experimental work.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:42</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use
 %g µL as the last %g µL cannot be used.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:50</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:61</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use %g µL!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:34</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You&apos;ll need to use more enzyme than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:57</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:68</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH must be between %.2g and %.2g!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:62</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:73</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You&apos;ll need more substrate than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:67</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:78</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Think!  You are wasting substrate.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:71</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:82</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You are trying to use a silly amount of inhibitor!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:76</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:87</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:161</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:151</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:162</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:154</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:165</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[TOO FAST]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:157</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:168</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:160</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:171</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:163</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:174</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -707,77 +707,77 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Mean initial rate:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:53</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:52</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:54</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:53</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume (µL)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[S] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[I] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rate (µmol/min)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume of enzyme (µL):</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:21</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pH:</source>
         <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Substrate concentration (mM):</source>
+        <source>pH:</source>
         <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Substrate concentration (mM):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Inhibitor concentration (mM):</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:26</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:27</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Select Experiments for Precision Analysis</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:31</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zymvera: Select Experiments for Kinetic Analysis</source>
         <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zymvera: Select Experiments for a pH Profile</source>
+        <source>Zymvera: Select Experiments for Kinetic Analysis</source>
         <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zymvera: Select Experiments for a pH Profile</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Experiments selected:</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:86</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:88</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -911,7 +911,7 @@ This makes any kinetic analysis meaningless.</source>
     </message>
     <message>
         <source>Zymvera: INTERNAL ERROR</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:41</extracomment>
+        <extracomment>src/core/day/zv_Clock.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

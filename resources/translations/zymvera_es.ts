@@ -42,7 +42,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>src/core/session/zv_Dialogs.cpp:24</extracomment>
+        <extracomment>src/core/session/zv_Dialogs.cpp:62</extracomment>
         <translation>Sí</translation>
     </message>
     <message>
@@ -347,7 +347,7 @@ El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:91</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:93</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
@@ -619,82 +619,82 @@ Do you want to continue working?</source>
     <message>
         <source>You have no thawed enzyme left: you can do no more experimental work today.
 (You could thaw some more tomorrow morning.)</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:40</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
         <translation>No te queda enzima descongelada: hoy no puedes hacer más trabajo experimental.
 (Podrías descongelar más mañana por la mañana.)</translation>
     </message>
     <message>
         <source>You have no enzyme left, thawed or otherwise.
 You can do no more experimental work.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:42</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
         <translation>No te queda enzima, ni descongelada ni congelada.
 No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use
 %g µL as the last %g µL cannot be used.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:50</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:61</extracomment>
         <translation>No tienes suficiente enzima para usar
 %g µL, ya que los últimos %g µL no se pueden usar.</translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use %g µL!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:34</extracomment>
         <translation>¡No tienes suficiente enzima para usar %g µL!</translation>
     </message>
     <message>
         <source>You&apos;ll need to use more enzyme than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:57</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:68</extracomment>
         <translation>¡Tendrás que usar más enzima!</translation>
     </message>
     <message>
         <source>pH must be between %.2g and %.2g!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:62</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:73</extracomment>
         <translation>¡El pH debe estar entre %.2g y %.2g!</translation>
     </message>
     <message>
         <source>You&apos;ll need more substrate than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:67</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:78</extracomment>
         <translation>¡Necesitarás más sustrato!</translation>
     </message>
     <message>
         <source>Think!  You are wasting substrate.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:71</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:82</extracomment>
         <translation>¡Piensa!  Estás desperdiciando sustrato.</translation>
     </message>
     <message>
         <source>You are trying to use a silly amount of inhibitor!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:76</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:87</extracomment>
         <translation>¡Estás intentando usar una cantidad absurda de inhibidor!</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:161</extracomment>
         <translation>¡Uy!</translation>
     </message>
     <message>
         <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:151</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:162</extracomment>
         <translation>Acabas de tener uno de esos accidentes tan molestos (derramar la solución de enzima, romper una pipeta, olvidar el tampón o lo que sea) que inevitablemente ocurren de vez en cuando, sobre todo cuando se está cansado.</translation>
     </message>
     <message>
         <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:154</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:165</extracomment>
         <translation>[¡PLAF!]</translation>
     </message>
     <message>
         <source>[TOO FAST]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:157</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:168</extracomment>
         <translation>[DEMASIADO RÁPIDO]</translation>
     </message>
     <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:160</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:171</extracomment>
         <translation>[DEMASIADO LENTO]</translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:163</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:174</extracomment>
         <translation>Vₒ = %0.3g µmol/min</translation>
     </message>
     <message>
@@ -724,77 +724,77 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>Mean initial rate:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:53</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:52</extracomment>
         <translation>Velocidad inicial media:</translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:54</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:53</extracomment>
         <translation>Desviación estándar:</translation>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
         <translation>Ensayo</translation>
     </message>
     <message>
         <source>Volume (µL)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
         <translation>Volumen (µL)</translation>
     </message>
     <message>
         <source>[S] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation>[S] (mM)</translation>
     </message>
     <message>
         <source>[I] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation>[I] (mM)</translation>
     </message>
     <message>
         <source>Rate (µmol/min)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:29</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation>Velocidad (µmol/min)</translation>
     </message>
     <message>
         <source>Volume of enzyme (µL):</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:21</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
         <translation>Volumen de enzima (µL):</translation>
     </message>
     <message>
         <source>pH:</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
         <translation>pH:</translation>
     </message>
     <message>
         <source>Substrate concentration (mM):</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:24</extracomment>
         <translation>Concentración de sustrato (mM):</translation>
     </message>
     <message>
         <source>Inhibitor concentration (mM):</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:26</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:27</extracomment>
         <translation>Concentración de inhibidor (mM):</translation>
     </message>
     <message>
         <source>Zymvera: Select Experiments for Precision Analysis</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:31</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
         <translation>Zymvera: selecciona experimentos para el análisis de precisión</translation>
     </message>
     <message>
         <source>Zymvera: Select Experiments for Kinetic Analysis</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
         <translation>Zymvera: selecciona experimentos para el análisis cinético</translation>
     </message>
     <message>
         <source>Zymvera: Select Experiments for a pH Profile</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:34</extracomment>
         <translation>Zymvera: selecciona experimentos para un perfil de pH</translation>
     </message>
     <message>
         <source>Experiments selected:</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:86</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:88</extracomment>
         <translation>Experimentos seleccionados:</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@ Esto hace que cualquier análisis cinético carezca de sentido.</translation>
     </message>
     <message>
         <source>Zymvera: INTERNAL ERROR</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:41</extracomment>
+        <extracomment>src/core/day/zv_Clock.cpp:48</extracomment>
         <translation>Zymvera: ERROR INTERNO</translation>
     </message>
     <message>
@@ -969,16 +969,6 @@ Prueba con concentraciones de sustrato más bajas.
         <source>There is a serious internal problem with the nonlinear regression algorithm!</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:46</extracomment>
         <translation>¡Hay un problema interno grave en el algoritmo de regresión no lineal!</translation>
-    </message>
-    <message>
-        <source>There is a very serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
-        <translation>¡Hay un problema interno muy grave en el algoritmo de regresión no lineal!</translation>
-    </message>
-    <message>
-        <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
-        <translation>¡Hay un problema interno gravísimo en el algoritmo de regresión no lineal!</translation>
     </message>
     <message>
         <source>This help book is in English for now.</source>
@@ -1279,6 +1269,11 @@ o -style fusion.</translation>
         <source>Try &apos;%@ --help&apos; for more information.</source>
         <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
         <translation>Prueba &apos;%@ --help&apos; para obtener más información.</translation>
+    </message>
+    <message>
+        <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/app/analysis/zv_PlotPrinter.cpp:25</extracomment>
+        <translation>No se pudo imprimir el gráfico. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
     </message>
 </context>
 </TS>
