@@ -25,3 +25,8 @@ bool zv_AskYes(const std::string& title, const std::string& text)
 }
 
 void zv_OpenHelp(const std::string& anchor) { services().openHelpAnchor(anchor); }
+
+std::optional<std::string> zv_ChooseExportFile(const std::string& title, const std::vector<std::string>& extensions)
+{
+    return services().chooseExportFile(title, extensions);
+}

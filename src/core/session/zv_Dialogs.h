@@ -3,6 +3,7 @@
 
 #include "session/zv_DialogServices.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,6 @@ void zv_Inform(const std::string& title, const std::string& text,
 bool zv_AskYes(const std::string& title, const std::string& text);
 
 void zv_OpenHelp(const std::string& anchor);
+
+// The export file panel (see zv_DialogServices::chooseExportFile).
+std::optional<std::string> zv_ChooseExportFile(const std::string& title, const std::vector<std::string>& extensions);
