@@ -39,6 +39,7 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     mean_->setObjectName(QStringLiteral("mean"));
     stddev_->setObjectName(QStringLiteral("stddev"));
     tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->setAccessibleName(windowTitle());
 
     tableView_->setModel(model_);
     tableView_->setSelectionMode(QAbstractItemView::NoSelection);

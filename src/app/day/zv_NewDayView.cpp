@@ -83,7 +83,10 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
 
     auto* thawRow = new QHBoxLayout;
-    thawRow->addWidget(new QLabel(lookedUp("Samples to thaw:")));
+    // The label names the stepper for a screen reader, which also reads out the number.
+    auto* thawTitle = new QLabel(lookedUp("Samples to thaw:"));
+    thawTitle->setBuddy(stepper_);
+    thawRow->addWidget(thawTitle);
     thawRow->addStretch(1);
     thawRow->addWidget(thawSamples_);
     thawRow->addWidget(stepper_);

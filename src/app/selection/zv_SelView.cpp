@@ -86,6 +86,7 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
     form->addRow(zv_Tr("Experiments selected:"), nMatched_);
 
     tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->setAccessibleName(windowTitle());
     nMatched_->setObjectName(QStringLiteral("nMatched"));
     setUpButton(helpButton_, zv_Tr("Help"), "helpButton", [this] { controller_.helpButtonPressed(); });
     setUpButton(cancelButton_, zv_Tr("Cancel"), "cancelButton", [this] { controller_.cancelButtonPressed(); });
