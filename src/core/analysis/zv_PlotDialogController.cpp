@@ -26,7 +26,7 @@ void zv_PlotDialogController::showDialog()
     view_ = viewFactory()(*this);
     view_->setOKTitle(zv_Text("OK"));
     view_->setNeedsDisplay();
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 
@@ -46,9 +46,9 @@ void zv_PlotDialogController::previewButtonPressed()
 {
     if (!canPrint_ || !view_) return;
     if (view_->previewPlot(printCopy())) return;
-    zv_Inform(zv_Text("Zymvera: Error"),
-              zv_Text("The plot could not be printed. Check that the printer is ready, or that the folder chosen "
-                      "for the file can be written to, and try again."));
+    // The same words as a failed print from the Print button.
+    zv_Inform(zv_Text("Zymvera: Error"), zv_Text("The plot could not be printed.\nCheck the printer (or the file "
+                                                 "you chose to print to) and try again."));
 }
 
 std::optional<zv_PlotDialogController::ExportFormat> zv_PlotDialogController::exportFormatOf(const std::string& path)
