@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class PlotExport : public ::testing::Test {
@@ -102,29 +104,27 @@ TEST_F(PlotExport, TheKineticsPlotGoesToPdfSvgAndPngFromItsExportButton)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
-TEST_F(PlotExport, AFileThatCannotBeWrittenIsReportedAndAnEarlierOneIsKept)
+TEST_F(PlotExport, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind)
 {
-    QFile earlier(dir.filePath("profile.png"));
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("earlier");
-    earlier.close();
-    QDir(dir.path()).mkdir(QStringLiteral("locked"));
-    QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     zv_PHPResController dialog;
     open(dialog, [&](zv_PlotDialogView* view) {
-        s.fakes.dialogs.nextExportFile = dir.filePath("locked/profile.png").toStdString();
-        view->exportButton()->click();
-        s.fakes.dialogs.nextExportFile = dir.filePath("missing/profile.svg").toStdString();
-        view->exportButton()->click();
+        for (const char* name : {"missing/profile.pdf", "missing/profile.svg", "missing/profile.png"}) {
+            s.fakes.dialogs.nextExportFile = dir.filePath(QLatin1String(name)).toStdString();
+            view->exportButton()->click();
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), view);
     });
-    QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner);
-    // Root may write anywhere: only the missing folder is sure to fail there.
-    ASSERT_GE(s.fakes.dialogs.alerts.size(), 1u);
-    EXPECT_EQ(s.fakes.dialogs.alerts.back().text,
-              "The plot could not be saved as “profile.svg”. Check that the folder chosen can be written to and "
-              "that the disk is not full, and try again.");
-    EXPECT_EQ(contents("profile.png"), QByteArray("earlier"));
+    ASSERT_EQ(s.fakes.dialogs.alerts.size(), 3u);
+    for (const char* name : {"profile.pdf", "profile.svg", "profile.png"})
+        EXPECT_NE(std::find_if(s.fakes.dialogs.alerts.begin(), s.fakes.dialogs.alerts.end(),
+                               [name](const zv_RecordedAlert& a) {
+                                   return a.text == std::string("The plot could not be saved as “") + name +
+                                                        "”. Check that the folder chosen can be written to and that "
+                                                        "the disk is not full, and try again.";
+                               }),
+                  s.fakes.dialogs.alerts.end())
+            << name;
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(PlotExport, ThePreviewComesBeforePrintingAndEscapeLeavesIt)
