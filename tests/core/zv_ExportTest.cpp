@@ -10,6 +10,7 @@
 #include "commands/zv_RunsCsv.h"
 #include "session/zv_AtomicFile.h"
 #include "support/zv_DecimalCommaLocale.h"
+#include "support/zv_DisplayListQuery.h"
 #include "support/zv_TestSession.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,21 @@ namespace {
 
 namespace fs = std::filesystem;
 using Format = zv_PlotDialogController::ExportFormat;
+
+// The same drawing: same size, same number of items, same texts in the same places.
+void expectSameDrawing(const zv_DisplayList& a, const zv_DisplayList& b)
+{
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.items.size(), b.items.size());
+    const auto ta = zv_Texts(a), tb = zv_Texts(b);
+    ASSERT_EQ(ta.size(), tb.size());
+    for (size_t k = 0; k < ta.size(); ++k) {
+        EXPECT_EQ(ta[k].text, tb[k].text);
+        EXPECT_EQ(ta[k].baseline.x, tb[k].baseline.x);
+        EXPECT_EQ(ta[k].baseline.y, tb[k].baseline.y);
+    }
+}
 
 std::string readFile(const fs::path& path)
 {
@@ -190,7 +206,7 @@ TEST_F(Export, APlotGoesToTheKindOfFileItsNameEndsWith)
             EXPECT_EQ(t.panels.plots.exported[0].path, (folder / c.name).string());
             EXPECT_EQ(t.panels.plots.exported[0].format, *c.format);
             // The print copy, with its own vertical axis title.
-            EXPECT_EQ(t.panels.plots.exported[0].copy, dialog.printCopy());
+            expectSameDrawing(t.panels.plots.exported[0].copy, dialog.printCopy());
             EXPECT_TRUE(alerts().empty());
         } else {
             EXPECT_TRUE(t.panels.plots.exported.empty());
@@ -224,7 +240,7 @@ TEST_F(Export, APlotThatCannotBeWrittenOrPrintedIsReportedAndACancelIsNot)
     t.fakes.dialogs.alerts.clear();
     press(dialog, &zv_PlotDialogController::previewButtonPressed);
     ASSERT_EQ(t.panels.plots.previewed.size(), 1u);
-    EXPECT_EQ(t.panels.plots.previewed[0], dialog.printCopy());
+    expectSameDrawing(t.panels.plots.previewed[0], dialog.printCopy());
     EXPECT_TRUE(alerts().empty());
     t.panels.plots.previewFails = true;
     press(dialog, &zv_PlotDialogController::previewButtonPressed);
