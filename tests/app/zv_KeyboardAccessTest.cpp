@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -77,9 +78,9 @@ QString accessibleName(QWidget* w)
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-QString describe(QWidget* w)
+std::string describe(QWidget* w)
 {
-    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+    return std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\"";
 }
 
 // Every text shown in full: each label, button and field at least as large as it asks to be.
@@ -92,7 +93,8 @@ void expectNothingCutOff(QWidget* dialog)
                           qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
         if (!text) continue;
         if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap()) {
-            EXPECT_GE(w->height(), label->heightForWidth(w->width())) << describe(w) << " " << label->text().toStdString();
+            EXPECT_GE(w->height(), label->heightForWidth(w->width()))
+                << describe(w) << " " << label->text().toStdString();
             continue;
         }
         const QSize wanted = w->minimumSizeHint().expandedTo(qobject_cast<QLabel*>(w) ? w->sizeHint() : QSize());

@@ -56,8 +56,8 @@ protected:
         t.start();
         t.fakes.dialogs.alerts.clear();   // the start of day 1 has its own messages
         t.session->list.clear();
-        folder = fs::temp_directory_path() / ("zv_export_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / (std::string("zv_export_") + test->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
