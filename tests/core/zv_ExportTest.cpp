@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -57,7 +58,9 @@ protected:
         t.fakes.dialogs.alerts.clear();   // the start of day 1 has its own messages
         t.session->list.clear();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("zv_export_") + test->name());
+        // A folder of its own, whatever else runs at the same time.
+        folder = fs::temp_directory_path() /
+                 (std::string("zv_export_") + test->name() + "_" + std::to_string(std::random_device()()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
