@@ -40,6 +40,9 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     stddev_->setObjectName(QStringLiteral("stddev"));
     tableView_->setObjectName(QStringLiteral("tableView"));
     tableView_->setAccessibleName(windowTitle());
+    // Tab leaves the table for the next control instead of moving from cell to cell, so the
+    // keyboard is never caught in it; the arrow keys move within it.
+    tableView_->setTabKeyNavigation(false);
 
     tableView_->setModel(model_);
     tableView_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -48,6 +48,9 @@ zv_ListView::zv_ListView(zv_ListController& controller, QWidget* parent)
     // list; Return and Escape pass through it to the window.
     tableView_->setFocusPolicy(Qt::TabFocus);
     tableView_->setAccessibleName(zv_QStr(controller.windowTitle()));
+    // Tab leaves the table for the next control instead of moving from cell to cell, so the
+    // keyboard is never caught in it; the arrow keys move within it.
+    tableView_->setTabKeyNavigation(false);
     tableView_->verticalHeader()->setVisible(false);
     QHeaderView* header = tableView_->horizontalHeader();
     // Columns of one width, each wide enough at opening for the longest title in full,
