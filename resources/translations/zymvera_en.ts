@@ -5,7 +5,7 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:138</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:142</extracomment>
         <translation>https://en.wikipedia.org/wiki/Enzyme_kinetics</translation>
     </message>
     <message>
@@ -15,18 +15,18 @@
     </message>
     <message>
         <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:92</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Reselect Enzyme</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:105</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:106</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -945,13 +945,8 @@ Try using lower substrate concentrations.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is a very serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
+        <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/app/analysis/zv_PlotPrinter.cpp:25</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1012,6 +1007,205 @@ Try using lower substrate concentrations.
     <message>
         <source>Print Preview...</source>
         <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All current data successfully saved to file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current data successfully loaded from file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a number</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:167</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ has the impossible value %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:171</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a text</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:217</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a %@ object</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:224</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is of class %@ instead of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:226</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a list</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:246</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:306</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session&apos;s flags</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of samples left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme solution left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of runs</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of kinetic analyses</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kinetic analysis %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is damaged: %@.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:356</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:370</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is cut short or garbled</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:372</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is too large to be a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:374</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a reference points outside the file</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:376</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its objects refer to each other in a loop</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:378</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object has no proper class</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:380</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:384</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %@ could not be read: %@.</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %@ [OPTION]... [FILE]</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:116</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
+FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening
+panels have been answered, in place of choosing a new enzyme.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:117</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:122</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --version      show the version of Zymvera and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:123</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --lang CODE    show the texts in this language (en, es)
+                     rather than in the system&apos;s</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:124</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform offscreen or -style fusion,
+are accepted too.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: unknown option &apos;%@&apos;</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:147</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: the option &apos;%@&apos; needs a value</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:150</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: only one session file can be opened at a time (&apos;%@&apos; is a second one)</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:153</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%@ --help&apos; for more information.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:159</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

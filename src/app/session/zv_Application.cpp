@@ -44,11 +44,11 @@ zv_Application::~zv_Application()
     window_.reset();
 }
 
-bool zv_Application::start()
+bool zv_Application::start(const std::string& sessionFile)
 {
     window_->show();
     window_->raise();
     window_->activateWindow();
-    session_->applicationDidFinishLaunching();
+    session_->applicationDidFinishLaunching(sessionFile);
     return !(session_->terminating || dialogs_->isTerminating());
 }

@@ -11,6 +11,8 @@ void zv_Commands::dispatch(zv_MenuItem item)
     switch (item) {
     case zv_MenuItem::itemSelect: EnzSel(); break;
     case zv_MenuItem::itemInformation: app->expt->EnzInfo(); break;
+    case zv_MenuItem::itemSave: Save(); break;
+    case zv_MenuItem::itemLoad: Load(); break;
     case zv_MenuItem::itemRestart: Restart(); break;
     case zv_MenuItem::itemListExperimental: ResList(); break;
     case zv_MenuItem::itemListKinetic: AnList(); break;
@@ -37,6 +39,8 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     switch (item) {
     case zv_MenuItem::itemSelect:
     case zv_MenuItem::itemInformation:
+    case zv_MenuItem::itemSave:
+    case zv_MenuItem::itemLoad:
     case zv_MenuItem::itemRestart:
     case zv_MenuItem::itemContents:
     case zv_MenuItem::itemHowWorks:
@@ -53,7 +57,7 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemCopy:
         return true;
     default:
-        // Save and Load come with their commands.
+        // Items the dispatcher does not route.
         return false;
     }
 }

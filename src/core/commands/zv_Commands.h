@@ -5,6 +5,7 @@
 #include "commands/zv_MenuItem.h"
 
 #include <cstdint>
+#include <string>
 
 class zv_Commands {
 public:
@@ -16,6 +17,12 @@ public:
     // Sessions.
     void Restart();
     void EnzSel();
+
+    // Session files. LoadFile loads a given file as Load does once its panel has been
+    // answered, alerts included, and tells whether it did.
+    void Save();
+    void Load();
+    bool LoadFile(const std::string& path);
 
     // Working days.
     void GoHome();

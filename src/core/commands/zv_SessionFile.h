@@ -57,3 +57,6 @@ std::optional<zv_SessionContent> zv_ReadSessionFile(const std::string& path, zv_
 // Writes a session file atomically. On failure returns false with the system's reason in
 // `reason`, and the file at `path` is as it was.
 bool zv_WriteSessionFile(const std::string& path, const zv_SessionContent& content, std::string& reason);
+
+// The name a session file is shown by: the last component of its path, with its extension.
+std::string zv_SessionFileName(const std::string& path);

@@ -1,0 +1,58 @@
+// Save and Load: the whole session to and from a session file.
+
+#include "bench/zv_EnzController.h"
+#include "commands/zv_Commands.h"
+#include "commands/zv_SessionFile.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
+#include "session/zv_Format.h"
+
+namespace {
+constexpr const char* kExtension = ".zvb_mac";
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+}  // namespace
+
+void zv_Commands::Save()
+{
+    // A run is charged to the clock when its trace settles: settle it before it is stored,
+    // or the file would hold the run without its half hour.
+    if (app->ec->isAnimating()) app->platform.animation->removeAll();
+    if (app->terminating) return;
+
+    auto chosen = app->platform.dialogs->chooseSaveFile();
+    if (!chosen || chosen->empty()) return;
+    std::string path = *chosen;
+    if (!endsWith(path, kExtension)) path += kExtension;
+
+    const std::string name = zv_SessionFileName(path);
+    std::string reason;
+    if (zv_WriteSessionFile(path, zv_CurrentSessionContent(), reason))
+        zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("All current data successfully saved to file %@"), {name}));
+    else
+        zv_Inform(name, reason, zv_AlertStyle::Critical);
+}
+
+void zv_Commands::Load()
+{
+    auto chosen = app->platform.dialogs->chooseOpenFile();
+    if (!chosen || chosen->empty()) return;
+    LoadFile(*chosen);
+}
+
+bool zv_Commands::LoadFile(const std::string& path)
+{
+    std::string message;
+    auto content = zv_ReadSessionFile(path, *app->platform.dialogs, message);
+    if (!content) {
+        zv_Inform(zv_Text("Zymvera: Error"), message, zv_AlertStyle::Critical);
+        return false;
+    }
+    zv_InstallSessionContent(*content);
+    zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("Current data successfully loaded from file %@"),
+                                            {zv_SessionFileName(path)}));
+    return true;
+}

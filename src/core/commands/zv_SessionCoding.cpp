@@ -1,0 +1,388 @@
+// The session mapping on the keyed archive: the nine elements of the root array, the four
+// record classes, and the checks that keep a damaged file from reaching the session.
+
+#include "commands/zv_KeyedArchiver.h"
+#include "commands/zv_KeyedUnarchiver.h"
+#include "commands/zv_SessionFile.h"
+#include "session/zv_Format.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+#ifndef ZV_TEXT_NOOP
+#define ZV_TEXT_NOOP(english) english
+#endif
+
+namespace {
+
+using Value = zv_KeyedUnarchiver::Value;
+using Uid = zv_KeyedUnarchiver::Uid;
+
+constexpr size_t kRootElements = 9;
+
+// Counters far beyond any session, but low enough that raising one can never overflow.
+constexpr double kMaxCount = 1e9;
+constexpr double kMaxDay = 1e6;
+constexpr double kMaxSamples = 6;
+constexpr double kMaxSolution = 6 * 500;   // six samples of 500 µL
+constexpr double kAny = std::numeric_limits<double>::infinity();
+
+// ---- Writing -------------------------------------------------------------------------------
+
+class ArchiveCoder : public zv_Coder {
+public:
+    explicit ArchiveCoder(zv_KeyedArchiver& archive) : archive_(archive) {}
+    void encodeInt(const std::string& key, int64_t value) override { add(key, archive_.addInteger(value)); }
+    void encodeFloat(const std::string& key, float value) override { add(key, archive_.addFloat(value)); }
+    void encodeString(const std::string& key, const std::string& value) override
+    {
+        add(key, archive_.addString(value));
+    }
+    const zv_KeyedArchiver::Fields& fields() const { return fields_; }
+
+private:
+    void add(const std::string& key, zv_KeyedArchiver::Uid uid) { fields_.emplace_back(key, uid); }
+    zv_KeyedArchiver& archive_;
+    zv_KeyedArchiver::Fields fields_;
+};
+
+template <class Record>
+zv_KeyedArchiver::Uid archiveRecord(zv_KeyedArchiver& archive, const Record& record)
+{
+    const auto place = archive.reserve();
+    ArchiveCoder coder(archive);
+    record.encodeWithCoder(coder);
+    archive.setObject(place, Record::className, coder.fields());
+    return place;
+}
+
+template <class Record>
+zv_KeyedArchiver::Uid archiveList(zv_KeyedArchiver& archive, const std::vector<Record>& records)
+{
+    const auto place = archive.reserve();
+    std::vector<zv_KeyedArchiver::Uid> elements;
+    elements.reserve(records.size());
+    for (const auto& r : records) elements.push_back(archiveRecord(archive, r));
+    archive.setArray(place, elements);
+    return place;
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+// A file that decodes but must not reach the session; the text says what is wrong.
+struct Damage {
+    std::string detail;
+};
+
+// The values a field may take: integers within [min, max]; floats finite and within it.
+struct Range {
+    double min = -kAny;
+    double max = kAny;
+};
+using Rules = std::map<std::string, Range>;
+
+const Rules& enzymeRules()
+{
+    static const Rules r = {{"ID", {double(zv_NoGroup), double(zv_FirstGroup + zv_GroupCount - 1)}},
+                            {"m", {0, 1}},
+                            {"n", {0, 1}},
+                            {"p", {0, 2}}};
+    return r;
+}
+
+const Rules& flagsRules()
+{
+    static const Rules r = {{"bEnzSel", {0, 1}},         {"bHelp", {0, 1}},
+                            {"nResults", {0, kMaxCount}}, {"nPrecisions", {0, kMaxCount}},
+                            {"nKinetics", {0, kMaxCount}}, {"nPHProfiles", {0, kMaxCount}},
+                            {"todNow", {0, 5}}};
+    return r;
+}
+
+const Rules& runRules()
+{
+    static const Rules r = {{"vol", {0, kAny}}, {"i", {0, kAny}}, {"s", {0, kAny}}, {"sel", {0, 1}}};
+    return r;
+}
+
+const Rules& analysisRules()
+{
+    static const Rules r = {{"nResults", {0, kMaxCount}}};
+    return r;
+}
+
+std::string numberText(double v)
+{
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "infinity" : "-infinity";
+    return zv_Format("%g", {v});
+}
+
+class SessionDecoder;
+
+// Reads one record's fields for its own initWithCoder, refusing any value of the wrong kind
+// or out of its range as it is read.
+class CheckedDecoder : public zv_Decoder {
+public:
+    CheckedDecoder(SessionDecoder& session, const std::map<std::string, Value>& fields, const Rules& rules,
+                   const std::string& place)
+        : session_(session), fields_(fields), rules_(rules), place_(place)
+    {
+    }
+    int64_t decodeInt(const std::string& key) const override;
+    float decodeFloat(const std::string& key) const override;
+    std::optional<std::string> decodeString(const std::string& key) const override;
+
+private:
+    Range rangeOf(const std::string& key) const
+    {
+        auto it = rules_.find(key);
+        return it == rules_.end() ? Range{} : it->second;
+    }
+    SessionDecoder& session_;
+    const std::map<std::string, Value>& fields_;
+    const Rules& rules_;
+    const std::string& place_;
+};
+
+class SessionDecoder {
+public:
+    SessionDecoder(const zv_KeyedUnarchiver& archive, zv_DialogServices& dialogs) : archive_(archive), dialogs_(dialogs)
+    {
+    }
+
+    std::string text(const char* key) { return dialogs_.lookup(key); }
+    std::string fieldPlace(const std::string& key, const std::string& place)
+    {
+        return zv_Format(text(ZV_TEXT_NOOP("\"%@\" of %@")), {key, place});
+    }
+    // A place, or a field of it when a key is given; worked out only for a message.
+    std::string describe(const std::string& place, const std::string& key)
+    {
+        return key.empty() ? place : fieldPlace(key, place);
+    }
+    [[noreturn]] void notNumber(const std::string& place, const std::string& key = {})
+    {
+        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a number")), {describe(place, key)})};
+    }
+    [[noreturn]] void impossible(const std::string& place, double value, const std::string& key = {})
+    {
+        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ has the impossible value %@")),
+                               {describe(place, key), numberText(value)})};
+    }
+
+    // A whole number within a range; a real is rounded, a missing value is 0.
+    int64_t integer(const Value& value, const std::string& place, Range range, const std::string& key = {})
+    {
+        double d = 0;
+        int64_t result = 0;
+        if (auto p = std::get_if<int64_t>(&value)) {
+            result = *p;
+            d = static_cast<double>(*p);
+        } else if (auto p = std::get_if<double>(&value)) {
+            d = *p;
+            if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) impossible(place, d, key);
+            result = std::llround(d);
+            d = static_cast<double>(result);
+        } else if (!std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) {
+            notNumber(place, key);
+        }
+        if (d < range.min || d > range.max) impossible(place, d, key);
+        return result;
+    }
+
+    // A 32-bit float, finite and within a range; an integer is converted, a missing value is 0.
+    float real(const Value& value, const std::string& place, Range range, const std::string& key = {})
+    {
+        float f = 0.0f;
+        double shown = 0;
+        if (auto p = std::get_if<int64_t>(&value)) {
+            f = static_cast<float>(*p);
+            shown = static_cast<double>(*p);
+        } else if (auto p = std::get_if<double>(&value)) {
+            f = static_cast<float>(*p);
+            shown = *p;
+        } else if (!std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) {
+            notNumber(place, key);
+        }
+        if (!std::isfinite(f) || f < range.min || f > range.max) impossible(place, shown, key);
+        return f;
+    }
+
+    std::optional<std::string> string(const Value& value, const std::string& place, const std::string& key)
+    {
+        if (std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) return std::nullopt;
+        if (auto p = std::get_if<std::string>(&value)) return *p;
+        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a text")), {describe(place, key)})};
+    }
+
+    // The object at a place, of the one class expected there.
+    Uid object(const Value& value, const std::string& place, const char* expected)
+    {
+        auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
+        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a %@ object")), {place, expected})};
+        if (!archive_.isOfClass(ref->uid, {expected})) {
+            throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
+                                   {place, archive_.className(ref->uid), expected})};
+        }
+        return ref->uid;
+    }
+
+    template <class Record>
+    Record record(const Value& value, const std::string& place, const Rules& rules)
+    {
+        const Uid uid = object(value, place, Record::className);
+        zv_KeyedUnarchiver::Visit visit(archive_, uid);
+        const auto fields = archive_.fields(uid);
+        CheckedDecoder decoder(*this, fields, rules, place);
+        return Record::initWithCoder(decoder);
+    }
+
+    template <class Record>
+    std::vector<Record> list(const Value& value, const std::string& place, const char* itemFormat, const Rules& rules)
+    {
+        auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
+        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a list")), {place})};
+        zv_KeyedUnarchiver::Visit visit(archive_, ref->uid);
+        if (!archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"})) {
+            throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
+                                   {place, archive_.className(ref->uid), "NSArray"})};
+        }
+        const auto elements = archive_.arrayElements(ref->uid);
+        std::vector<Record> records;
+        records.reserve(elements.size());
+        for (size_t k = 0; k < elements.size(); ++k) {
+            const std::string itemPlace = zv_Format(text(itemFormat), {static_cast<long long>(k + 1)});
+            records.push_back(record<Record>(elements[k], itemPlace, rules));
+        }
+        return records;
+    }
+
+    zv_SessionContent session();
+
+private:
+    const zv_KeyedUnarchiver& archive_;
+    zv_DialogServices& dialogs_;
+};
+
+// A key that is absent reads as nothing: 0 for a number, no text for a string.
+int64_t CheckedDecoder::decodeInt(const std::string& key) const
+{
+    auto it = fields_.find(key);
+    const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : it->second;
+    return session_.integer(value, place_, rangeOf(key), key);
+}
+
+float CheckedDecoder::decodeFloat(const std::string& key) const
+{
+    auto it = fields_.find(key);
+    const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : it->second;
+    return session_.real(value, place_, rangeOf(key), key);
+}
+
+std::optional<std::string> CheckedDecoder::decodeString(const std::string& key) const
+{
+    auto it = fields_.find(key);
+    if (it == fields_.end()) return std::nullopt;
+    return session_.string(it->second, place_, key);
+}
+
+zv_SessionContent SessionDecoder::session()
+{
+    const Value root = archive_.root();
+    auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&root);
+    if (!ref || !archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"}))
+        throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    zv_KeyedUnarchiver::Visit visit(archive_, ref->uid);
+    const auto e = archive_.arrayElements(ref->uid);
+    if (e.size() != kRootElements) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    // A file whose first element is no enzyme record is no session file.
+    const auto first = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&e[0]);
+    if (!first || !archive_.isOfClass(first->uid, {zv_EnzChar::className}))
+        throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+
+    zv_SessionContent c;
+    c.enzyme = record<zv_EnzChar>(e[0], text(ZV_TEXT_NOOP("the enzyme")), enzymeRules());
+    c.flags = record<zv_SFlags>(e[1], text(ZV_TEXT_NOOP("the session's flags")), flagsRules());
+    c.day = integer(e[2], text(ZV_TEXT_NOOP("the day")), {0, kMaxDay});
+    c.hour = integer(e[3], text(ZV_TEXT_NOOP("the hour")), {0, 23});
+    c.minute = integer(e[4], text(ZV_TEXT_NOOP("the minute")), {0, 59});
+    c.nSamples = integer(e[5], text(ZV_TEXT_NOOP("the number of samples left")), {0, kMaxSamples});
+    c.nulEnzyme = integer(e[6], text(ZV_TEXT_NOOP("the enzyme solution left")), {0, kMaxSolution});
+    c.runs = list<zv_ExptRun>(e[7], text(ZV_TEXT_NOOP("the list of runs")), ZV_TEXT_NOOP("run %ld"), runRules());
+    c.analyses = list<zv_AnList>(e[8], text(ZV_TEXT_NOOP("the list of kinetic analyses")),
+                                 ZV_TEXT_NOOP("kinetic analysis %ld"), analysisRules());
+
+    // The clock's daily events fall on the hour and the half hour; any other minute would
+    // let the day run past midnight.
+    if (c.minute != 0 && c.minute != 30) impossible(text(ZV_TEXT_NOOP("the minute")), static_cast<double>(c.minute));
+    // Once an enzyme has been chosen, its group and the constants the rate law divides by
+    // must be those of a real enzyme.
+    if (c.flags.bEnzSel) {
+        const std::string enzyme = text(ZV_TEXT_NOOP("the enzyme"));
+        if (c.enzyme.ID < zv_FirstGroup) impossible(enzyme, static_cast<double>(c.enzyme.ID), "ID");
+        if (!(c.enzyme.Kn > 0)) impossible(enzyme, c.enzyme.Kn, "Kn");
+        if (!(c.enzyme.Vn > 0)) impossible(enzyme, c.enzyme.Vn, "Vn");
+    }
+    return c;
+}
+
+}  // namespace
+
+std::vector<uint8_t> zv_EncodeSession(const zv_SessionContent& content)
+{
+    zv_KeyedArchiver archive;
+    const auto root = archive.reserve();
+    std::vector<zv_KeyedArchiver::Uid> elements;
+    elements.push_back(archiveRecord(archive, content.enzyme));
+    elements.push_back(archiveRecord(archive, content.flags));
+    for (int64_t v : {content.day, content.hour, content.minute, content.nSamples, content.nulEnzyme})
+        elements.push_back(archive.addInteger(v));
+    elements.push_back(archiveList(archive, content.runs));
+    elements.push_back(archiveList(archive, content.analyses));
+    archive.setArray(root, elements);
+    return archive.finish(root);
+}
+
+std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& bytes, const std::string& fileName,
+                                                  zv_DialogServices& dialogs, std::string& message)
+{
+    auto say = [&](const char* format, std::initializer_list<zv_FormatArg> args) {
+        message = zv_Format(dialogs.lookup(format), args);
+        return std::nullopt;
+    };
+    auto damaged = [&](const std::string& detail) {
+        return say(ZV_TEXT_NOOP("%@ is damaged: %@."), {fileName, detail});
+    };
+    try {
+        zv_KeyedUnarchiver archive(bytes);
+        SessionDecoder decoder(archive, dialogs);
+        zv_SessionContent content = decoder.session();
+        message.clear();
+        return content;
+    } catch (const Damage& d) {
+        return damaged(d.detail);
+    } catch (const zv_ArchiveError& e) {
+        switch (e.fault) {
+        case zv_ArchiveFault::NotPropertyList:
+        case zv_ArchiveFault::NotKeyedArchive:
+            return say(ZV_TEXT_NOOP("%@ is not a Zymvera session file."), {fileName});
+        case zv_ArchiveFault::DamagedPropertyList:
+            return damaged(dialogs.lookup(ZV_TEXT_NOOP("it is cut short or garbled")));
+        case zv_ArchiveFault::TooLarge:
+            return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {fileName});
+        case zv_ArchiveFault::BadReference:
+            return damaged(dialogs.lookup(ZV_TEXT_NOOP("a reference points outside the file")));
+        case zv_ArchiveFault::ReferenceCycle:
+            return damaged(dialogs.lookup(ZV_TEXT_NOOP("its objects refer to each other in a loop")));
+        case zv_ArchiveFault::UnexpectedClass:
+            return damaged(dialogs.lookup(ZV_TEXT_NOOP("an object has no proper class")));
+        case zv_ArchiveFault::UnexpectedKind:
+            break;
+        }
+        return damaged(dialogs.lookup(ZV_TEXT_NOOP("it holds a value of an unexpected kind")));
+    } catch (const std::bad_alloc&) {
+        return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {fileName});
+    }
+}

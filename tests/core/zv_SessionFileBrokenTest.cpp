@@ -1,0 +1,205 @@
+// Files that must not load: each gives one clear critical alert and the session stays
+// exactly as it was, bench window included.
+
+#include "support/zv_SessionFixtures.h"
+#include "support/zv_TestSession.h"
+
+#include "commands/zv_Commands.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+std::filesystem::path sessionsFolder() { return zv_TestDataFolder() / "sessions"; }
+
+// What each file of tests/data/sessions/broken says after "<file name> is ".
+const std::map<std::string, std::string>& expectedMessages()
+{
+    static const std::map<std::string, std::string> m = {
+        {"analyses-not-a-list", "damaged: the list of kinetic analyses is not a list."},
+        {"analysis-km-is-nan", "damaged: \"Km\" of kinetic analysis 1 has the impossible value NaN."},
+        {"binary-plist-no-archive", "not a Zymvera session file."},
+        {"container-inside-itself", "damaged: it is cut short or garbled."},
+        {"day-is-a-string", "damaged: the day is not a number."},
+        {"empty-file", "not a Zymvera session file."},
+        {"enzyme-id-out-of-range", "damaged: \"ID\" of the enzyme has the impossible value 346."},
+        {"enzyme-kn-zero", "damaged: \"Kn\" of the enzyme has the impossible value 0."},
+        {"enzyme-p-is-3", "damaged: \"p\" of the enzyme has the impossible value 3."},
+        {"enzyme-ref-is-a-number", "damaged: \"ref\" of the enzyme is not a text."},
+        {"flags-huge-kinetics-counter",
+         "damaged: \"nKinetics\" of the session's flags has the impossible value 4.61169e+18."},
+        {"flags-negative-run-counter", "damaged: \"nResults\" of the session's flags has the impossible value -4."},
+        {"flags-time-of-day-9", "damaged: \"todNow\" of the session's flags has the impossible value 9."},
+        {"hour-24", "damaged: the hour has the impossible value 24."},
+        {"keyed-archive-of-something-else", "not a Zymvera session file."},
+        {"minute-15", "damaged: the minute has the impossible value 15."},
+        {"negative-samples", "damaged: the number of samples left has the impossible value -1."},
+        {"negative-solution", "damaged: the enzyme solution left has the impossible value -350."},
+        {"nested-too-deep", "not a Zymvera session file."},
+        {"not-a-plist", "not a Zymvera session file."},
+        {"objects-without-null", "not a Zymvera session file."},
+        {"offset-table-outside-file", "damaged: it is cut short or garbled."},
+        {"reference-cycle", "damaged: its objects refer to each other in a loop."},
+        {"root-of-eight-elements", "not a Zymvera session file."},
+        {"root-of-ten-elements", "not a Zymvera session file."},
+        {"run-negative-substrate", "damaged: \"s\" of run 2 has the impossible value -1."},
+        {"run-negative-volume", "damaged: \"vol\" of run 2 has the impossible value -5."},
+        {"run-ph-is-nan", "damaged: \"pH\" of run 2 has the impossible value NaN."},
+        {"run-rate-is-infinite", "damaged: \"v\" of run 2 has the impossible value infinity."},
+        {"run-sel-is-2", "damaged: \"sel\" of run 2 has the impossible value 2."},
+        {"run-vol-is-a-string", "damaged: \"vol\" of run 2 is not a number."},
+        {"seven-samples", "damaged: the number of samples left has the impossible value 7."},
+        {"shared-object-bomb", "too large to be a Zymvera session file."},
+        {"trailer-claims-four-billion-objects", "damaged: it is cut short or garbled."},
+        {"truncated-half", "damaged: it is cut short or garbled."},
+        {"uid-out-of-range", "damaged: a reference points outside the file."},
+        {"unknown-class-name", "damaged: run 2 is of class zv_Assay instead of zv_ExptRun."},
+        {"xml-keyed-archive", "not a Zymvera session file."},
+        {"xml-plist-no-archive", "not a Zymvera session file."},
+    };
+    return m;
+}
+
+// A started session holding the rich session, to be left untouched by every failed load.
+class SessionFileBroken : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        t.start();
+        zv_InstallSessionContent(zv_RichSessionContent());
+        before = zv_CurrentSessionContent();
+        labelsBefore = t.fakes.bench.labels;
+        boxesBefore = t.fakes.bench.boxes;
+    }
+
+    // Loads the file through Load and returns the one alert's text (empty if not exactly one
+    // critical "Zymvera: Error" alert was shown, or if the session changed).
+    std::string refusal(const std::string& path)
+    {
+        t.fakes.dialogs.alerts.clear();
+        t.fakes.dialogs.nextOpenFile = path;
+        t.session->dispatch(zv_MenuItem::itemLoad);
+        const auto& alerts = t.fakes.dialogs.alerts;
+        if (alerts.size() != 1 || alerts[0].title != "Zymvera: Error" || alerts[0].style != zv_AlertStyle::Critical ||
+            alerts[0].buttons != std::vector<std::string>{"OK"})
+            return {};
+        if (!(zv_CurrentSessionContent() == before) || t.fakes.bench.labels != labelsBefore ||
+            t.fakes.bench.boxes != boxesBefore)
+            return {};
+        return alerts[0].text;
+    }
+
+    zv_TestSession t;
+    zv_SessionContent before;
+    std::map<zv_Label, std::string> labelsBefore;
+    std::map<zv_Box, std::string> boxesBefore;
+};
+
+// A binary property list of `objects` encoded objects (4-byte references and offsets).
+std::vector<uint8_t> rawPlist(const std::vector<std::vector<uint8_t>>& objects)
+{
+    std::vector<uint8_t> data = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    std::vector<uint64_t> offsets;
+    for (const auto& o : objects) {
+        offsets.push_back(data.size());
+        data.insert(data.end(), o.begin(), o.end());
+    }
+    auto put = [&](uint64_t v, int width) {
+        for (int k = width - 1; k >= 0; --k) data.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    };
+    const uint64_t table = data.size();
+    for (uint64_t off : offsets) put(off, 4);
+    data.insert(data.end(), 6, 0);
+    data.push_back(4);
+    data.push_back(4);
+    put(objects.size(), 8);
+    put(0, 8);
+    put(table, 8);
+    return data;
+}
+
+std::vector<uint8_t> reference(uint32_t to)
+{
+    return {static_cast<uint8_t>(to >> 24), static_cast<uint8_t>(to >> 16), static_cast<uint8_t>(to >> 8),
+            static_cast<uint8_t>(to)};
+}
+
+}  // namespace
+
+TEST_F(SessionFileBroken, EachBrokenFixtureGivesItsMessage)
+{
+    std::vector<std::string> seen;
+    for (const auto& entry : std::filesystem::directory_iterator(sessionsFolder() / "broken")) {
+        const std::string file = entry.path().filename().string();
+        const std::string stem = entry.path().stem().string();
+        seen.push_back(stem);
+        auto it = expectedMessages().find(stem);
+        ASSERT_NE(it, expectedMessages().end()) << file << " has no expected message";
+        EXPECT_EQ(refusal(entry.path().string()), file + " is " + it->second) << file;
+    }
+    EXPECT_EQ(seen.size(), expectedMessages().size()) << "a fixture named in the table is missing";
+}
+
+TEST_F(SessionFileBroken, AValidFileCutShortAtEveryLengthIsRefused)
+{
+    zv_TempFolder folder;
+    const std::string path = folder.file("cut.zvb_mac");
+    for (const auto& whole : {zv_ReadBytes((sessionsFolder() / "well-formed.zvb_mac").string()),
+                              zv_EncodeSession(zv_RichSessionContent())}) {
+        ASSERT_GT(whole.size(), 100u);
+        for (size_t length = 0; length < whole.size(); ++length) {
+            zv_WriteBytes(path, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(length)));
+            const std::string text = refusal(path);
+            const bool clear = text == "cut.zvb_mac is not a Zymvera session file." ||
+                               text == "cut.zvb_mac is damaged: it is cut short or garbled.";
+            ASSERT_TRUE(clear) << "cut at " << length << " of " << whole.size() << ": " << text;
+        }
+    }
+}
+
+TEST_F(SessionFileBroken, HostileStructuresAreRefusedBeforeParsing)
+{
+    zv_TempFolder folder;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* message;
+    };
+    // Arrays nested 200000 deep: the parser would recurse once per level.
+    std::vector<std::vector<uint8_t>> nested;
+    for (uint32_t k = 0; k + 1 < 200000; ++k) {
+        auto o = reference(k + 1);
+        o.insert(o.begin(), 0xA1);
+        nested.push_back(o);
+    }
+    nested.push_back({0xA0});
+    // A few MB holding a million objects: one array of 999999 integers.
+    std::vector<std::vector<uint8_t>> many;
+    std::vector<uint8_t> array = {0xAF, 0x12, 0x00, 0x0F, 0x42, 0x3F};
+    for (uint32_t k = 1; k < 1000000; ++k) {
+        const auto r = reference(k);
+        array.insert(array.end(), r.begin(), r.end());
+    }
+    many.push_back(array);
+    for (uint32_t k = 1; k < 1000000; ++k) many.push_back({0x10, static_cast<uint8_t>(k)});
+
+    const Case cases[] = {
+        {"deep.zvb_mac", rawPlist(nested), "deep.zvb_mac is not a Zymvera session file."},
+        {"many.zvb_mac", rawPlist(many), "many.zvb_mac is too large to be a Zymvera session file."},
+    };
+    for (const Case& c : cases) {
+        zv_WriteBytes(folder.file(c.name), c.bytes);
+        EXPECT_EQ(refusal(folder.file(c.name)), c.message);
+    }
+}
+
+TEST_F(SessionFileBroken, AFileThatCannotBeReadGivesTheSystemsReason)
+{
+    zv_TempFolder folder;
+    EXPECT_EQ(refusal(folder.file("gone.zvb_mac")),
+              "The file gone.zvb_mac could not be read: No such file or directory.");
+    std::filesystem::create_directory(folder.file("folder.zvb_mac"));
+    EXPECT_EQ(refusal(folder.file("folder.zvb_mac")), "The file folder.zvb_mac could not be read: Is a directory.");
+}
