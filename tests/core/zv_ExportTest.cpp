@@ -248,8 +248,8 @@ TEST_F(Export, APlotThatCannotBeWrittenOrPrintedIsReportedAndACancelIsNot)
     t.panels.plots.previewFails = true;
     press(dialog, &zv_PlotDialogController::previewButtonPressed);
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].text,
-              "The plot could not be printed.\nCheck the printer (or the file you chose to print to) and try again.");
+    EXPECT_EQ(alerts()[0].text, "The plot could not be printed. Check that the printer is ready, or that the folder "
+                                "chosen for the file can be written to, and try again.");
 }
 
 TEST_F(Export, TheExaminationDialogOffersNeitherExportNorPreview)

@@ -47,8 +47,9 @@ void zv_PlotDialogController::previewButtonPressed()
     if (!canPrint_ || !view_) return;
     if (view_->previewPlot(printCopy())) return;
     // The same words as a failed print from the Print button.
-    zv_Inform(zv_Text("Zymvera: Error"), zv_Text("The plot could not be printed.\nCheck the printer (or the file "
-                                                 "you chose to print to) and try again."));
+    zv_Inform(zv_Text("Zymvera: Error"),
+              zv_Text("The plot could not be printed. Check that the printer is ready, or that the folder chosen for "
+                      "the file can be written to, and try again."));
 }
 
 std::optional<zv_PlotDialogController::ExportFormat> zv_PlotDialogController::exportFormatOf(const std::string& path)
