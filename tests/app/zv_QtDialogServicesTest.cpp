@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -192,6 +193,36 @@ TEST_F(DialogServices, FilePanelsGiveTheQueuedChoiceOrNothingWhenCancelled)
     zv_FileDialog::setNextAnswer(std::nullopt);
     EXPECT_EQ(services.chooseSaveFile(), std::optional<std::string>("/tmp/day one.zvb_mac"));
     EXPECT_EQ(services.chooseOpenFile(), std::nullopt);
+}
+
+TEST_F(DialogServices, TheExportPanelOffersTheKindsAskedForAndEscapeCancelsIt)
+{
+    zv_FileDialog::setNextAnswer(QStringLiteral("/tmp/plot.svg"));
+    EXPECT_EQ(services.chooseExportFile("Export the Plot", {"pdf", "svg", "png"}),
+              std::optional<std::string>("/tmp/plot.svg"));
+
+    window.show();
+    QStringList filters;
+    QString title, suffix;
+    zv_ModalDriver driver;
+    driver.then([&](QWidget* modal) {
+        auto* panel = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(panel, nullptr);
+        title = panel->windowTitle();
+        filters = panel->nameFilters();
+        suffix = panel->defaultSuffix();
+        EXPECT_EQ(panel->acceptMode(), QFileDialog::AcceptSave);
+        // A name without an ending takes the kind chosen.
+        panel->selectNameFilter(filters.value(2));
+        emit panel->filterSelected(filters.value(2));
+        EXPECT_EQ(panel->defaultSuffix(), QStringLiteral("png"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : panel, Qt::Key_Escape);
+    });
+    EXPECT_EQ(services.chooseExportFile("Export the Plot", {"pdf", "svg", "png"}), std::nullopt);
+    EXPECT_FALSE(driver.guardFired());
+    EXPECT_EQ(title, QStringLiteral("Export the Plot"));
+    EXPECT_EQ(filters, (QStringList{"PDF documents (*.pdf)", "SVG drawings (*.svg)", "PNG images (*.png)"}));
+    EXPECT_EQ(suffix, QStringLiteral("pdf"));
 }
 
 TEST_F(DialogServices, TheMenuBarIsHiddenAndShown)

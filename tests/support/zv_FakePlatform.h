@@ -32,6 +32,12 @@ public:
     void setClipboardText(const std::string& text) override { clipboard = text; }
     std::optional<std::string> chooseSaveFile() override { return nextSaveFile; }
     std::optional<std::string> chooseOpenFile() override { return nextOpenFile; }
+    std::optional<std::string> chooseExportFile(const std::string& title,
+                                                const std::vector<std::string>& extensions) override
+    {
+        exportPanels.push_back({title, extensions});
+        return nextExportFile;
+    }
     void terminate() override { terminated = true; }
 
     // Answers for the next alerts: 1000 (first button), 1001 (second button), ...
@@ -46,6 +52,9 @@ public:
     std::string clipboard;
     std::optional<std::string> nextSaveFile;
     std::optional<std::string> nextOpenFile;
+    std::optional<std::string> nextExportFile;
+    // Every export panel asked for: its title and the extensions it offered.
+    std::vector<std::pair<std::string, std::vector<std::string>>> exportPanels;
     bool menuBarVisible = true;
     bool terminated = false;
 

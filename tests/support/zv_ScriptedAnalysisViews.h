@@ -19,6 +19,17 @@ struct zv_PlotScript {
     int redrawRequests = 0;
     // The drawings handed over for printing.
     std::vector<zv_DisplayList> printed;
+    // The drawings shown in a print preview, and whether printing from it goes wrong.
+    std::vector<zv_DisplayList> previewed;
+    bool previewFails = false;
+    // The drawings exported, with their files and kinds, and whether writing goes wrong.
+    struct Export {
+        zv_DisplayList copy;
+        std::string path;
+        zv_PlotDialogController::ExportFormat format;
+    };
+    std::vector<Export> exported;
+    bool exportFails = false;
 };
 
 class zv_ScriptedPlotView : public zv_PlotDialogController::View {
@@ -27,6 +38,17 @@ public:
     void setOKTitle(const std::string& title) override { s_.okTitle = title; }
     void setNeedsDisplay() override { ++s_.redrawRequests; }
     void printPlot(const zv_DisplayList& copy) override { s_.printed.push_back(copy); }
+    bool previewPlot(const zv_DisplayList& copy) override
+    {
+        s_.previewed.push_back(copy);
+        return !s_.previewFails;
+    }
+    bool exportPlot(const zv_DisplayList& copy, const std::string& path,
+                    zv_PlotDialogController::ExportFormat format) override
+    {
+        s_.exported.push_back({copy, path, format});
+        return !s_.exportFails;
+    }
     void runModal() override;
     void stopModal() override { stopped_ = true; }
 

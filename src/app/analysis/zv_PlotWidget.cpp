@@ -3,6 +3,7 @@
 #include "bench/zv_Renderer.h"
 
 #include <QPainter>
+#include <QPen>
 
 zv_PlotWidget::zv_PlotWidget(Producer producer, QWidget* parent) : QWidget(parent), producer_(std::move(producer))
 {
@@ -16,4 +17,12 @@ void zv_PlotWidget::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     if (!producer_) return;
     zv_PaintDisplayList(painter, producer_(static_cast<float>(width()), static_cast<float>(height())));
+    // A plot reached with the Tab key shows that it has the focus.
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }

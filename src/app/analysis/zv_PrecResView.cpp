@@ -39,6 +39,10 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     mean_->setObjectName(QStringLiteral("mean"));
     stddev_->setObjectName(QStringLiteral("stddev"));
     tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->setAccessibleName(windowTitle());
+    // Tab leaves the table for the next control instead of moving from cell to cell, so the
+    // keyboard is never caught in it; the arrow keys move within it.
+    tableView_->setTabKeyNavigation(false);
 
     tableView_->setModel(model_);
     tableView_->setSelectionMode(QAbstractItemView::NoSelection);

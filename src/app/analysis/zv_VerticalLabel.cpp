@@ -5,8 +5,11 @@
 
 zv_VerticalLabel::zv_VerticalLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
 {
-    QFont f("Helvetica");
-    f.setPointSizeF(14);
+    // Larger than the window's texts by as much as 14 points is to a 10-point system font, so
+    // that it grows with the system's font size.
+    QFont f = font();
+    f.setFamilies({QStringLiteral("Helvetica"), f.family()});
+    f.setPointSizeF(f.pointSizeF() * 1.4);
     setFont(f);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }

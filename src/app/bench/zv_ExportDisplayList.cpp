@@ -2,7 +2,7 @@
 
 #include "bench/zv_Renderer.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -38,30 +38,46 @@ bool zv_PrintDisplayList(const zv_DisplayList& list, QPagedPaintDevice& device, 
 
 bool zv_ExportDisplayListPdf(const zv_DisplayList& list, const QString& path)
 {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) return false;
-    probe.close();
-    QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(list.width, list.height), QPageSize::Point),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(QStringLiteral("Zymvera"));
-    writer.setCreator(QStringLiteral("Zymvera"));
-    return zv_PrintDisplayList(list, writer);
+    // Each file is written under a fresh name beside the target and takes the target's name only
+    // when complete, so a failure never leaves half a file or spoils an earlier one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(list.width, list.height), QPageSize::Point),
+                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(QStringLiteral("Zymvera"));
+        writer.setCreator(QStringLiteral("Zymvera"));
+        if (!zv_PrintDisplayList(list, writer)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
 }
 
 bool zv_ExportDisplayListSvg(const zv_DisplayList& list, const QString& path)
 {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&file);
     svg.setSize(QSize(qRound(list.width), qRound(list.height)));
     svg.setViewBox(QRectF(0, 0, list.width, list.height));
     svg.setResolution(72);
     svg.setTitle(QStringLiteral("Zymvera"));
     QPainter painter;
-    if (!painter.begin(&svg)) return false;
+    if (!painter.begin(&svg)) {
+        file.cancelWriting();
+        return false;
+    }
     painter.fillRect(QRectF(0, 0, list.width, list.height), Qt::white);
     zv_PaintDisplayList(painter, list);
-    return painter.end();
+    if (!painter.end()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QImage zv_RenderDisplayList(const zv_DisplayList& list, double pixelsPerPoint)
@@ -79,5 +95,11 @@ QImage zv_RenderDisplayList(const zv_DisplayList& list, double pixelsPerPoint)
 
 bool zv_ExportDisplayListPng(const zv_DisplayList& list, const QString& path, double pixelsPerPoint)
 {
-    return zv_RenderDisplayList(list, pixelsPerPoint).save(path, "PNG");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!zv_RenderDisplayList(list, pixelsPerPoint).save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

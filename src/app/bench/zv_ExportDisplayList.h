@@ -9,7 +9,8 @@
 //   zv_ExportDisplayListPng(list, path, 2)   a PNG, two pixels a point by default
 //   zv_RenderDisplayList(list, 2)            the same image in memory
 //
-// The file functions return false when the file cannot be written.
+// The file functions return false when the file cannot be written; they write the whole file or
+// leave whatever was there before.
 
 #include "bench/zv_DisplayList.h"
 

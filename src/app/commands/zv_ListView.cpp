@@ -44,7 +44,13 @@ zv_ListView::zv_ListView(zv_ListController& controller, QWidget* parent)
     tableView_->setModel(model_);
     tableView_->setSelectionMode(QAbstractItemView::NoSelection);
     tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView_->setFocusPolicy(Qt::NoFocus);
+    // The table takes the focus from the Tab key, so that the arrow and page keys scroll a long
+    // list; Return and Escape pass through it to the window.
+    tableView_->setFocusPolicy(Qt::TabFocus);
+    tableView_->setAccessibleName(zv_QStr(controller.windowTitle()));
+    // Tab leaves the table for the next control instead of moving from cell to cell, so the
+    // keyboard is never caught in it; the arrow keys move within it.
+    tableView_->setTabKeyNavigation(false);
     tableView_->verticalHeader()->setVisible(false);
     QHeaderView* header = tableView_->horizontalHeader();
     // Columns of one width, each wide enough at opening for the longest title in full,
@@ -65,13 +71,27 @@ zv_ListView::zv_ListView(zv_ListController& controller, QWidget* parent)
                 [this] { controller_.previewButtonPressed(); });
     setUpButton(printButton_, zv_Tr("Print..."), "printButton", [this] { controller_.printButtonPressed(); });
     setUpButton(OKButton_, zv_Tr("OK"), "OKButton", [this] { controller_.OKButtonPressed(); });
+    if (controller.canExport()) {
+        exportButton_ = new QPushButton(this);
+        setUpButton(exportButton_, zv_Tr("Export CSV..."), "exportButton",
+                    [this] { controller_.exportButtonPressed(); });
+        exportButton_->setAccessibleDescription(zv_Tr("Saves the list as a CSV file for a spreadsheet."));
+    }
     // Return always means OK, whichever button has the focus.
-    for (QPushButton* b : {helpButton_, previewButton_, printButton_}) b->setAutoDefault(false);
+    for (QPushButton* b : {helpButton_, exportButton_, previewButton_, printButton_})
+        if (b) b->setAutoDefault(false);
     OKButton_->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tableView_, 1);
-    layout->addLayout(buttonRow(helpButton_, {previewButton_, printButton_, OKButton_}));
+    layout->addLayout(buttonRow(helpButton_, {exportButton_, previewButton_, printButton_, OKButton_}));
+    QWidget* previous = helpButton_;
+    for (QWidget* b : {static_cast<QWidget*>(exportButton_), static_cast<QWidget*>(previewButton_),
+                       static_cast<QWidget*>(printButton_), static_cast<QWidget*>(OKButton_)}) {
+        if (!b) continue;
+        setTabOrder(previous, b);
+        previous = b;
+    }
 }
 
 void zv_ListView::setOKTitle(const std::string& title) { OKButton_->setText(zv_QStr(title)); }

@@ -1,6 +1,6 @@
 #pragma once
 // A list window on screen (the runs or the kinetic analyses): the table, Help at the left,
-// Preview, Print and OK at the right. Return and Escape close it, as OK does.
+// Export CSV (the runs window), Preview, Print and OK at the right. Return and Escape close it, as OK does.
 
 #include "commands/zv_ListController.h"
 
@@ -30,6 +30,8 @@ public:
     QPushButton* helpButton() const { return helpButton_; }
     QPushButton* printButton() const { return printButton_; }
     QPushButton* previewButton() const { return previewButton_; }
+    // Only in the runs window.
+    QPushButton* exportButton() const { return exportButton_; }
 
 protected:
     // Closing the window is OK.
@@ -41,6 +43,7 @@ private:
     zv_ListTableModel* model_;
     QTableView* tableView_;
     QPushButton* helpButton_;
+    QPushButton* exportButton_ = nullptr;
     QPushButton* previewButton_;
     QPushButton* printButton_;
     QPushButton* OKButton_;

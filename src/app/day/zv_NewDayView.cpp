@@ -82,7 +82,10 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
 
     auto* thawRow = new QHBoxLayout;
-    thawRow->addWidget(new QLabel(zv_Tr("Samples to thaw:")));
+    // The label names the stepper for a screen reader, which also reads out the number.
+    auto* thawTitle = new QLabel(zv_Tr("Samples to thaw:"));
+    thawTitle->setBuddy(stepper_);
+    thawRow->addWidget(thawTitle);
     thawRow->addStretch(1);
     thawRow->addWidget(thawSamples_);
     thawRow->addWidget(stepper_);

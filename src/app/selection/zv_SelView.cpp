@@ -88,6 +88,10 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
     form->addRow(zv_Tr("Experiments selected:"), nMatched_);
 
     tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->setAccessibleName(windowTitle());
+    // Tab leaves the table for the next control instead of moving from cell to cell, so the
+    // keyboard is never caught in it; the arrow keys move within it.
+    tableView_->setTabKeyNavigation(false);
     nMatched_->setObjectName(QStringLiteral("nMatched"));
     setUpButton(helpButton_, zv_Tr("Help"), "helpButton", [this] { controller_.helpButtonPressed(); });
     setUpButton(cancelButton_, zv_Tr("Cancel"), "cancelButton", [this] { controller_.cancelButtonPressed(); });

@@ -34,24 +34,29 @@ QString zv_FileDialog::suffix()
 }
 
 namespace {
-std::optional<QString> choose(QWidget* parent, bool saving)
+// The queued answer for tests, if any: true with `answer` set (nothing for a cancelled panel).
+bool takeQueued(std::optional<QString>& answer)
 {
     ++zv_FileDialog::requests();
     auto& queued = zv_FileDialog::nextAnswers();
     if (!queued.empty()) {
-        const QString answer = queued.front();
+        const QString next = queued.front();
         queued.pop_front();
-        if (answer.isNull()) return std::nullopt;
-        return answer;
+        if (next.isNull())
+            answer = std::nullopt;
+        else
+            answer = next;
+        return true;
     }
-    if (zv_QtDialogServices::quitting()) return std::nullopt;
+    if (zv_QtDialogServices::quitting()) {
+        answer = std::nullopt;
+        return true;
+    }
+    return false;
+}
 
-    QPointer<QFileDialog> panel = new QFileDialog(parent);
-    panel->setWindowTitle(saving ? zv_Tr("Save Session") : zv_Tr("Load Session"));
-    panel->setNameFilter(zv_Tr("Zymvera sessions (*.zvb_mac)"));
-    panel->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    panel->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    panel->setDefaultSuffix(zv_FileDialog::suffix());
+std::optional<QString> runPanel(QPointer<QFileDialog> panel)
+{
     const bool accepted = panel->exec() == QDialog::Accepted;
     std::optional<QString> answer;
     if (panel) {
@@ -60,7 +65,53 @@ std::optional<QString> choose(QWidget* parent, bool saving)
     }
     return answer;
 }
+
+QString filterFor(const QString& extension)
+{
+    if (extension == QLatin1String("pdf")) return zv_Tr("PDF documents (*.pdf)");
+    if (extension == QLatin1String("svg")) return zv_Tr("SVG drawings (*.svg)");
+    if (extension == QLatin1String("png")) return zv_Tr("PNG images (*.png)");
+    if (extension == QLatin1String("csv")) return zv_Tr("CSV files (*.csv)");
+    return QStringLiteral("*.") + extension;
+}
+
+std::optional<QString> choose(QWidget* parent, bool saving)
+{
+    std::optional<QString> queued;
+    if (takeQueued(queued)) return queued;
+
+    QPointer<QFileDialog> panel = new QFileDialog(parent);
+    panel->setWindowTitle(saving ? zv_Tr("Save Session") : zv_Tr("Load Session"));
+    panel->setNameFilter(zv_Tr("Zymvera sessions (*.zvb_mac)"));
+    panel->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    panel->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    panel->setDefaultSuffix(zv_FileDialog::suffix());
+    return runPanel(panel);
+}
 } // namespace
+
+std::optional<QString> zv_FileDialog::getExportFileName(QWidget* parent, const QString& title,
+                                                        const QStringList& extensions)
+{
+    std::optional<QString> queued;
+    if (takeQueued(queued)) return queued;
+
+    QPointer<QFileDialog> panel = new QFileDialog(parent);
+    panel->setWindowTitle(title);
+    QStringList filters;
+    for (const QString& extension : extensions) filters << filterFor(extension);
+    panel->setNameFilters(filters);
+    panel->setAcceptMode(QFileDialog::AcceptSave);
+    panel->setFileMode(QFileDialog::AnyFile);
+    if (!extensions.isEmpty()) panel->setDefaultSuffix(extensions.front());
+    // A name without an ending takes the kind chosen in the panel.
+    QObject::connect(panel.data(), &QFileDialog::filterSelected, panel.data(),
+                     [panel, filters, extensions](const QString& filter) {
+                         const auto at = filters.indexOf(filter);
+                         if (panel && at >= 0) panel->setDefaultSuffix(extensions.at(at));
+                     });
+    return runPanel(panel);
+}
 
 std::optional<QString> zv_FileDialog::getSaveFileName(QWidget* parent)
 {

@@ -1,8 +1,9 @@
 #pragma once
-// The open and save panels for session files. Tests queue the next panel's answer instead
-// of showing it.
+// The open and save panels for session files, and the save panel for exported copies (plots,
+// the run list). Tests queue the next panel's answer instead of showing it.
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -14,6 +15,10 @@ public:
     // The chosen file, or nothing when the student cancels.
     static std::optional<QString> getSaveFileName(QWidget* parent);
     static std::optional<QString> getOpenFileName(QWidget* parent);
+    // A file for an exported copy in one of these kinds (extensions without the dot, the first
+    // offered first); the name gets the chosen kind's ending when the student gives none.
+    static std::optional<QString> getExportFileName(QWidget* parent, const QString& title,
+                                                    const QStringList& extensions);
 
     // The next panel is not shown but answered with this (nothing: cancelled).
     static void setNextAnswer(const std::optional<QString>& answer);

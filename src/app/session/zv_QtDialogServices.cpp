@@ -117,6 +117,16 @@ std::optional<std::string> zv_QtDialogServices::chooseOpenFile()
     return zv_StdStr(*file);
 }
 
+std::optional<std::string> zv_QtDialogServices::chooseExportFile(const std::string& title,
+                                                                 const std::vector<std::string>& extensions)
+{
+    QStringList kinds;
+    for (const std::string& extension : extensions) kinds << zv_QStr(extension);
+    const auto file = zv_FileDialog::getExportFileName(dialogParent(), zv_QStr(title), kinds);
+    if (!file) return std::nullopt;
+    return zv_StdStr(*file);
+}
+
 void zv_QtDialogServices::terminate()
 {
     if (terminating_) return;

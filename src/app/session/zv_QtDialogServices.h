@@ -27,6 +27,8 @@ public:
     void setClipboardText(const std::string& text) override;
     std::optional<std::string> chooseSaveFile() override;
     std::optional<std::string> chooseOpenFile() override;
+    std::optional<std::string> chooseExportFile(const std::string& title,
+                                                const std::vector<std::string>& extensions) override;
     void terminate() override;
 
     // The program's main window: parent of alerts and panels, home of the help window.

@@ -10,3 +10,5 @@ zv_DisplayList zv_KinExamController::drawPlot(float width, float height, bool pr
     view.printing = printing;
     return view.drawRect();
 }
+
+std::string zv_KinExamController::plotDescription() const { return zv_KinView::description(); }

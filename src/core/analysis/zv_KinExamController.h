@@ -8,4 +8,5 @@ class zv_KinExamController : public zv_PlotDialogController {
 public:
     zv_KinExamController();
     zv_DisplayList drawPlot(float width, float height, bool printing) const override;
+    std::string plotDescription() const override;
 };

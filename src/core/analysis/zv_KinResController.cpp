@@ -10,3 +10,5 @@ zv_DisplayList zv_KinResController::drawPlot(float width, float height, bool pri
     view.printing = printing;
     return view.drawRect();
 }
+
+std::string zv_KinResController::plotDescription() const { return zv_KinView::description(); }

@@ -7,4 +7,5 @@ class zv_KinResController : public zv_PlotDialogController {
 public:
     zv_KinResController();
     zv_DisplayList drawPlot(float width, float height, bool printing) const override;
+    std::string plotDescription() const override;
 };

@@ -98,3 +98,29 @@ zv_DisplayList zv_KinView::drawRect() const
     }
     return std::move(p.list);
 }
+
+std::string zv_KinView::description()
+{
+    const zv_AppDelegate& a = *app;
+    std::string points;
+    long count = 0;
+    for (const auto& run : a.list) {
+        if (!run->sel) continue;
+        if (count++ != 0) points += "; ";
+        points += zv_Format(zv_Text("S %g mM, Vo %.4g"), {run->s, run->v});
+    }
+    std::string text =
+        zv_Format(zv_Text("A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate "
+                          "concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@."),
+                  {a.EnzChar ? a.EnzChar->ref : std::string(), count, count != 0 ? points : zv_Text("none")});
+    text += ' ';
+    if (a.nOutliers != 0)
+        text += zv_Format(zv_Text("%ld of the points were obtained at more than %gKm, marked by a dashed line; the "
+                                  "kinetic analysis should be repeated without them."),
+                          {static_cast<long>(a.nOutliers), zv_OutlierFactor});
+    else
+        text += zv_Format(zv_Text("The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± "
+                                  "%.3g µmol/min (95%% confidence limits) at pH %g."),
+                          {a.Km, a.cKm, a.Vmax, a.cVmax, a.rpH});
+    return text;
+}

@@ -10,3 +10,5 @@ zv_DisplayList zv_PHPResController::drawPlot(float width, float height, bool pri
     view.printing = printing;
     return view.drawRect();
 }
+
+std::string zv_PHPResController::plotDescription() const { return zv_PHPView::description(); }

@@ -7,4 +7,5 @@ class zv_PHPResController : public zv_PlotDialogController {
 public:
     zv_PHPResController();
     zv_DisplayList drawPlot(float width, float height, bool printing) const override;
+    std::string plotDescription() const override;
 };

@@ -7,10 +7,15 @@
 #include "session/zv_PanelView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class zv_PlotDialogController {
 public:
+    // The kinds of file a plot is exported to: a PDF page, an SVG drawing, a PNG image at two
+    // pixels a point (sharp on high-resolution screens).
+    enum class ExportFormat { PDF, SVG, PNG };
+
     class View : public zv_PanelView {
     public:
         virtual void setOKTitle(const std::string& title) = 0;
@@ -18,6 +23,12 @@ public:
         virtual void setNeedsDisplay() = 0;
         // Prints this drawing with the program's shared print settings.
         virtual void printPlot(const zv_DisplayList& printCopy) = 0;
+        // Shows the drawing as it will print, and prints it from there on request; false when
+        // printing from the preview failed.
+        virtual bool previewPlot(const zv_DisplayList& printCopy) = 0;
+        // Writes the drawing into a file of this kind, replacing the file whole; false when it
+        // could not be written.
+        virtual bool exportPlot(const zv_DisplayList& copy, const std::string& path, ExportFormat format) = 0;
     };
     static zv_ViewFactory<zv_PlotDialogController, View>& viewFactory();
 
@@ -31,6 +42,14 @@ public:
     void helpButtonPressed();
     // Only the dialogs that can print offer it.
     void printButtonPressed();
+    void previewButtonPressed();
+    // Asks for a file and writes the print copy into it, its kind taken from the name's ending.
+    void exportButtonPressed();
+    // The kind of file a name asks for (.pdf, .svg or .png, in any case); nothing for another ending.
+    static std::optional<ExportFormat> exportFormatOf(const std::string& path);
+
+    // What the plot shows, in words, for a screen reader: the axes, the points and any fitted values.
+    virtual std::string plotDescription() const = 0;
 
     // The plot for a frame of this size, from the session's current values.
     virtual zv_DisplayList drawPlot(float width, float height, bool printing) const = 0;

@@ -1,7 +1,10 @@
 #include "commands/zv_ListController.h"
 
+#include "session/zv_AtomicFile.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Format.h"
+
+#include <filesystem>
 
 zv_ViewFactory<zv_ListController, zv_ListController::View>& zv_ListController::viewFactory()
 {
@@ -34,6 +37,18 @@ void zv_ListController::print()
 void zv_ListController::previewButtonPressed()
 {
     if (view_) reportFailure(view_->previewReport(HTMLContents()));
+}
+
+void zv_ListController::exportButtonPressed()
+{
+    if (!canExport()) return;
+    const auto file = zv_ChooseExportFile(zv_Text("Export the Runs"), {"csv"});
+    if (!file) return;
+    if (zv_WriteFileAtomically(*file, CSVContents())) return;
+    zv_Inform(zv_Text("Zymvera: Error"),
+              zv_Format(zv_Text("The list could not be saved as “%@”. Check that the folder chosen can be "
+                                "written to and that the disk is not full, and try again."),
+                        {std::filesystem::path(*file).filename().string()}));
 }
 
 void zv_ListController::reportFailure(PrintOutcome outcome) const

@@ -37,6 +37,11 @@ public:
     void printButtonPressed() { print(); }
     void previewButtonPressed();
     void print();
+    // Asks for a file and writes the list into it as CSV; only windows that offer it.
+    void exportButtonPressed();
+    // The runs window offers its list as a CSV file; the analyses window does not.
+    virtual bool canExport() const { return false; }
+    virtual std::string CSVContents() const { return {}; }
 
     // The whole report as one HTML 4.01 page; needs no window.
     std::string HTMLContents() const;

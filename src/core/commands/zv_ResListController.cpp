@@ -1,5 +1,7 @@
 #include "commands/zv_ResListController.h"
 
+#include "commands/zv_RunsCsv.h"
+
 #include "selection/zv_RunTableText.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
@@ -27,3 +29,5 @@ std::string zv_ResListController::columnTitle(int column) const
 }
 
 std::string zv_ResListController::windowTitle() const { return zv_Text("Zymvera: Experimental Runs"); }
+
+std::string zv_ResListController::CSVContents() const { return zv_RunsCsv(); }

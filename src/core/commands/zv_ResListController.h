@@ -11,6 +11,9 @@ public:
     std::string columnTitle(int column) const override;
     std::string windowTitle() const override;
     const char* interfaceName() const override { return "zv_ResListController"; }
+    bool canExport() const override { return true; }
+    // The clipboard's columns, comma-separated.
+    std::string CSVContents() const override;
 
 protected:
     const char* helpAnchor() const override { return "reslist"; }

@@ -35,6 +35,10 @@ public:
     // File panels for session files; nothing when the student cancels.
     virtual std::optional<std::string> chooseSaveFile() = 0;
     virtual std::optional<std::string> chooseOpenFile() = 0;
+    // The file panel for an exported copy (a plot, the run list) in one of these formats, given
+    // by their extensions without the dot, the first offered first; nothing when the student cancels.
+    virtual std::optional<std::string> chooseExportFile(const std::string& title,
+                                                        const std::vector<std::string>& extensions) = 0;
 
     // Ends the program once control returns to the event loop. Callers return promptly.
     virtual void terminate() = 0;

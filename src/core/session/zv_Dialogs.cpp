@@ -78,3 +78,10 @@ void zv_WhenNoModalOpen(std::function<void()> work)
     }
     app->heldWork.push_back(std::move(work));
 }
+
+std::optional<std::string> zv_ChooseExportFile(const std::string& title, const std::vector<std::string>& extensions)
+{
+    // A file panel is an open modal window like any alert.
+    ModalScope open;
+    return services().chooseExportFile(title, extensions);
+}

@@ -4,6 +4,7 @@
 #include "session/zv_DialogServices.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,6 @@ void zv_RunPanel(zv_PanelView& view);
 // was asked, and the time charged by an animation that ends while it is open would otherwise
 // move the clock underneath it, perhaps into the next day.
 void zv_WhenNoModalOpen(std::function<void()> work);
+
+// The export file panel (see zv_DialogServices::chooseExportFile).
+std::optional<std::string> zv_ChooseExportFile(const std::string& title, const std::vector<std::string>& extensions);
