@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fontconfig locales
+    tidy   # the tests check the printed reports with it
 )
 
 as_root() {

@@ -129,7 +129,8 @@ zv_TestSession::zv_TestSession()
     restoreFactories_ = {keep(zv_EnzSelController::viewFactory()),   keep(zv_EnzInfoController::viewFactory()),
                          keep(zv_IntroController::viewFactory()),     keep(zv_WelcomeController::viewFactory()),
                          keep(zv_NewDayController::viewFactory()),    keep(zv_SelController::viewFactory()),
-                         keep(zv_PlotDialogController::viewFactory()), keep(zv_PrecResController::viewFactory())};
+                         keep(zv_PlotDialogController::viewFactory()), keep(zv_PrecResController::viewFactory()),
+                         keep(zv_ListController::viewFactory())};
     zv_EnzSelController::viewFactory() = [this](zv_EnzSelController& c) {
         return std::make_unique<ScriptedEnzSel>(c, panels);
     };
@@ -154,6 +155,9 @@ zv_TestSession::zv_TestSession()
     };
     zv_PrecResController::viewFactory() = [this](zv_PrecResController& c) {
         return std::make_unique<zv_ScriptedPrecResView>(c, panels.precRes);
+    };
+    zv_ListController::viewFactory() = [this](zv_ListController& c) {
+        return std::make_unique<zv_ScriptedListView>(c, panels.lists);
     };
     session = std::make_unique<zv_AppDelegate>(fakes.platform());
 }

@@ -4,6 +4,7 @@
 
 #include "support/zv_FakePlatform.h"
 #include "support/zv_ScriptedAnalysisViews.h"
+#include "support/zv_ScriptedListView.h"
 #include "support/zv_ScriptedSelView.h"
 
 #include "session/zv_AppDelegate.h"
@@ -57,6 +58,8 @@ struct zv_PanelScript {
     // The plot dialogs (kinetic result and examination, pH profile) and the precision result.
     zv_PlotScript plots;
     zv_PrecResScript precRes;
+    // The list windows of runs and of kinetic analyses.
+    zv_ListScript lists;
 };
 
 class zv_TestSession {

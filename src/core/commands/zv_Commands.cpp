@@ -14,6 +14,9 @@ void zv_Commands::dispatch(zv_MenuItem item)
     case zv_MenuItem::itemSave: Save(); break;
     case zv_MenuItem::itemLoad: Load(); break;
     case zv_MenuItem::itemRestart: Restart(); break;
+    case zv_MenuItem::itemListExperimental: ResList(); break;
+    case zv_MenuItem::itemListKinetic: AnList(); break;
+    case zv_MenuItem::itemCopy: Clipboard(); break;
     case zv_MenuItem::itemPrecision:
         if (Precision()) app->Events->nPrecisions += 1;
         break;
@@ -49,9 +52,12 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemPrecision:
     case zv_MenuItem::itemPHProfile:
     case zv_MenuItem::itemKinetics:
+    case zv_MenuItem::itemListExperimental:
+    case zv_MenuItem::itemListKinetic:
+    case zv_MenuItem::itemCopy:
         return true;
     default:
-        // The lists and Copy come with their commands.
+        // The Experiment item is no command of its own.
         return false;
     }
 }

@@ -40,6 +40,11 @@ public:
     void WhatNext();
     void MoreFrom();
 
+    // Results: the list windows and the runs on the clipboard.
+    void ResList();
+    void AnList();
+    void Clipboard();
+
     // Results of the latest kinetic fit, before the session takes them over.
     float Km = 0.0f;
     float Vmax = 0.0f;
