@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 plist_t asNode(void* p) { return static_cast<plist_t>(p); }
@@ -202,22 +203,20 @@ std::map<std::string, zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::fields(Uid 
     classDictionary(object);
     plist_t dict = asNode(objectNode(object));
     std::map<std::string, Value> result;
+    // The iterator is freed however the loop ends: resolving a value throws on a damaged file.
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(dict, &it);
+    const std::unique_ptr<void, void (*)(void*)> iterator(it, std::free);
     for (;;) {
         char* key = nullptr;
         plist_t value = nullptr;
         plist_dict_next_item(dict, it, &key, &value);
-        if (!value) {
-            std::free(key);
-            break;
-        }
+        const std::unique_ptr<char, void (*)(void*)> keyText(key, std::free);
+        if (!value) break;
         std::string name = key ? key : "";
-        std::free(key);
         if (name == "$class") continue;
         result[name] = resolve(value);
     }
-    std::free(it);
     return result;
 }
 
