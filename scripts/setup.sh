@@ -9,6 +9,7 @@ packages=(
     libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fontconfig locales
     tidy   # the tests check the printed reports with it
+    clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
 )
 
 as_root() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite headless: once in an
-# ordinary build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# ordinary build and once with AddressSanitizer and UndefinedBehaviorSanitizer; then a short
+# run of the fuzz targets.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
@@ -23,4 +24,9 @@ bash "$here/scripts/build.sh" "$here/build-test"
 if [ "${ZV_SKIP_SANITIZERS:-0}" != "1" ]; then
     ZV_BUILD_TYPE=Debug bash "$here/scripts/build.sh" "$here/build-asan" -DZV_SANITIZE=ON
     (cd "$here/build-asan" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
+fi
+
+# A short run of each fuzz target (about a minute in all), in a build of its own.
+if [ "${ZV_SKIP_FUZZ:-0}" != "1" ]; then
+    ZV_FUZZ_BUILD="$here/build-fuzz" bash "$here/scripts/fuzz.sh" 30
 fi
