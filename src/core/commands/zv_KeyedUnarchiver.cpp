@@ -4,6 +4,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -49,7 +50,12 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
     // Checked before parsing, so that a hostile file costs neither time nor memory.
     zv_PlistShapeLimits shapeLimits;
     shapeLimits.maxObjects = limits.maxObjects;
-    shapeLimits.maxExpandedNodes = limits.maxExpandedNodes;
+    // A keyed archive refers to its objects by number and never shares a container, so the
+    // parsed tree has about one node per reference, and every reference takes a byte or more.
+    // A file that would grow far beyond its size shares containers to make the parser build
+    // (and later free) a huge tree: a few hundred bytes could cost seconds.
+    const uint64_t nodesForSize = 4 * static_cast<uint64_t>(bytes.size()) + 1024;
+    shapeLimits.maxExpandedNodes = std::min(limits.maxExpandedNodes, nodesForSize);
     switch (zv_CheckBinaryPlistShape(bytes, shapeLimits)) {
     case zv_PlistShape::Sound: break;
     case zv_PlistShape::NotBinaryPlist: throw zv_ArchiveError(zv_ArchiveFault::NotPropertyList);
