@@ -38,6 +38,9 @@ const std::map<std::string, std::string>& expectedMessages()
         {"flags-negative-run-counter", "damaged: \"nResults\" of the session's flags has the impossible value -4."},
         {"flags-time-of-day-9", "damaged: \"todNow\" of the session's flags has the impossible value 9."},
         {"hour-24", "damaged: the hour has the impossible value 24."},
+        // Found by fuzzing: the property-list library stops the program on a key with a NUL in it.
+        {"key-with-nul-character", "damaged: it is cut short or garbled."},
+        {"key-with-nul-character-2", "damaged: it is cut short or garbled."},
         {"keyed-archive-of-something-else", "not a Zymvera session file."},
         {"minute-15", "damaged: the minute has the impossible value 15."},
         {"negative-samples", "damaged: the number of samples left has the impossible value -1."},
