@@ -10,6 +10,8 @@ packages=(
     fonts-urw-base35 fonts-liberation fontconfig locales
     tidy   # the tests check the printed reports with it
     clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
+    # The interop tests of session files, against GNUstep's keyed archiver.
+    gobjc gnustep-make libgnustep-base-dev
 )
 
 as_root() {

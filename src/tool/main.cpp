@@ -12,6 +12,7 @@
 #define ZV_TOOL_COMMANDS(COMMAND)                                                                                \
     COMMAND(lab, zv_ToolLab, "run the laboratory on a known enzyme from a script; print the runs as CSV")        \
     COMMAND(fit, zv_Tool_fit, "fit Km and Vmax with 95 % limits to \"S,v\" pairs, as the kinetic analysis does") \
+    COMMAND(show, zv_ToolShow, "show a session file (.zvb_mac) as text, or as JSON with --json")                  \
     /* end of the commands */
 
 #define ZV_TOOL_DECLARE(name, entry, summary) \
