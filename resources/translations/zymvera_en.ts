@@ -5,7 +5,7 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:132</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:138</extracomment>
         <translation>https://en.wikipedia.org/wiki/Enzyme_kinetics</translation>
     </message>
     <message>
@@ -15,18 +15,18 @@
     </message>
     <message>
         <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:86</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:92</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Reselect Enzyme</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:99</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:105</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:100</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:106</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -36,7 +36,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>No</source>
-        <extracomment>src/core/session/zv_Dialogs.cpp:24</extracomment>
+        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -120,102 +120,102 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Quit Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:29</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Enzyme</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:31</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Information</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:33</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Results</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:36</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List experimental runs</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:38</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>List kinetic analyses</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:40</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy runs to clipboard</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:42</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:44</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precision...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:46</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kinetics...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:47</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pH profile...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E&amp;xperiment</source>
+        <source>Precision...</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go home</source>
+        <source>Kinetics...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH profile...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:56</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zymvera Help</source>
+        <source>Go home</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How it works</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:59</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What next?</source>
+        <source>&amp;Help</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>More from the authors...</source>
+        <source>Zymvera Help</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:62</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Zymvera</source>
+        <source>How it works</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What next?</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More from the authors...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:66</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:68</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>pH</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:28</extracomment>
+        <extracomment>src/core/commands/zv_AnListController.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -952,6 +952,66 @@ Try using lower substrate concentrations.
     <message>
         <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:47</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax (µmol/min)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analyses</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run No</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:19</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vol (µL)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S (mM)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vₒ (µmol/min)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Experimental Runs</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:29</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

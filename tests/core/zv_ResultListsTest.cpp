@@ -177,9 +177,11 @@ TEST_F(ResultLists, TitlesAndLabelsComeFromTheStringTableAndAreMadeSafeForTheRep
     zv_ResListController runs;
     EXPECT_EQ(runs.columnTitle(0), "Lauf Nr.");
     EXPECT_EQ(runs.cellText(5, 0), "<Unfall>");
-    const std::string header = "<tr>" + th("Lauf&nbsp;Nr.") + th("Vol&nbsp;(µL)") + th("pH&nbsp;&lt;T&nbsp;&amp;&nbsp;C&gt;") +
-                               th("S&nbsp;(mM)") + th("I&nbsp;(mM)") + th("v&#x2080;&nbsp;(µmol/min)") + "</tr>";
-    EXPECT_EQ(runs.HTMLContents(), doctype + head + header + tr(Row{"1", "5", "10.0", "0.5", "0", "&lt;Unfall&gt;"}) + tail);
+    const std::string header = "<tr>" + th("Lauf&nbsp;Nr.") + th("Vol&nbsp;(µL)") +
+                               th("pH&nbsp;&lt;T&nbsp;&amp;&nbsp;C&gt;") + th("S&nbsp;(mM)") + th("I&nbsp;(mM)") +
+                               th("v&#x2080;&nbsp;(µmol/min)") + "</tr>";
+    const std::string row = tr(Row{"1", "5", "10.0", "0.5", "0", "&lt;Unfall&gt;"});
+    EXPECT_EQ(runs.HTMLContents(), doctype + head + header + row + tail);
 }
 
 TEST_F(ResultLists, TheWindowsReadTheSessionsListsAsTheyStandNow)

@@ -26,7 +26,8 @@ zv_MenuBar::zv_MenuBar(QMenuBar* bar, std::function<void()> quit) : QObject(bar)
     file->addSeparator();
     add(file, zv_MenuItem::itemRestart, ZV_TEXT_NOOP("Restart..."));
     file->addSeparator();
-    add(file, zv_MenuItem::itemQuit, ZV_TEXT_NOOP("Quit Zymvera"), QKeySequence::Quit);
+    // Not QKeySequence::Quit: some desktops give it no key at all.
+    add(file, zv_MenuItem::itemQuit, ZV_TEXT_NOOP("Quit Zymvera"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* enzyme = bar->addMenu(zv_Tr("&Enzyme"));
     enzyme->setObjectName(QStringLiteral("enzymeMenu"));
@@ -37,9 +38,12 @@ zv_MenuBar::zv_MenuBar(QMenuBar* bar, std::function<void()> quit) : QObject(bar)
     results->setObjectName(QStringLiteral("resultsMenu"));
     add(results, zv_MenuItem::itemListExperimental, ZV_TEXT_NOOP("List experimental runs"),
         QKeySequence(Qt::CTRL | Qt::Key_L));
+    // The entry boxes keep their own keys: Ctrl+C copies their text, and Unix desktops give
+    // Ctrl+K and Ctrl+U to line editing; so the second list and Copy take Ctrl+Shift keys.
     add(results, zv_MenuItem::itemListKinetic, ZV_TEXT_NOOP("List kinetic analyses"),
-        QKeySequence(Qt::CTRL | Qt::Key_K));
-    add(results, zv_MenuItem::itemCopy, ZV_TEXT_NOOP("Copy runs to clipboard"));
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    add(results, zv_MenuItem::itemCopy, ZV_TEXT_NOOP("Copy runs to clipboard"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
     QMenu* analysis = bar->addMenu(zv_Tr("&Analysis"));
     analysis->setObjectName(QStringLiteral("analysisMenu"));
