@@ -14,7 +14,9 @@ uint64_t readBigEndian(const uint8_t* p, size_t width)
     return v;
 }
 
-bool validWidth(size_t w) { return w == 1 || w == 2 || w == 4 || w == 8; }
+// Offsets and references take as many bytes as their largest value needs: a file over 64 KiB
+// has 3-byte offsets, one of over 65,536 objects 3-byte references.
+bool validWidth(size_t w) { return w >= 1 && w <= 8; }
 
 struct Container {
     uint64_t firstRef = 0;   // position of the first reference
