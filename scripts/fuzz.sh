@@ -10,7 +10,9 @@ shift || true
 build="${ZV_FUZZ_BUILD:-$here/build-fuzz}"
 
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON
+    # shellcheck disable=SC2086  # extra configure options, split as words
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON \
+        ${ZV_FUZZ_CMAKE_ARGS:-}
 fi
 cmake --build "$build" --parallel "$(nproc)" --target zv_fuzz_session_decoder zv_fuzz_bench_entries
 

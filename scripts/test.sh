@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite headless: once in an
-# ordinary build and once with AddressSanitizer and UndefinedBehaviorSanitizer; then a short
-# run of the fuzz targets.
+# Installs what is missing, then builds and runs the whole test suite headless: once in a
+# Release build (what packagers make) and once with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short run of the fuzz targets. Here, unlike in users'
+# builds, every warning is an error.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
@@ -18,15 +19,15 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt and fontconfig keep some allocations until exit; those are theirs, not ours.
 export LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0
 
-bash "$here/scripts/build.sh" "$here/build-test"
+ZV_BUILD_TYPE=Release bash "$here/scripts/build.sh" "$here/build-test" -DZV_WERROR=ON
 (cd "$here/build-test" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
 if [ "${ZV_SKIP_SANITIZERS:-0}" != "1" ]; then
-    ZV_BUILD_TYPE=Debug bash "$here/scripts/build.sh" "$here/build-asan" -DZV_SANITIZE=ON
+    ZV_BUILD_TYPE=Debug bash "$here/scripts/build.sh" "$here/build-asan" -DZV_SANITIZE=ON -DZV_WERROR=ON
     (cd "$here/build-asan" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
 fi
 
 # A short run of each fuzz target (about a minute in all), in a build of its own.
 if [ "${ZV_SKIP_FUZZ:-0}" != "1" ]; then
-    ZV_FUZZ_BUILD="$here/build-fuzz" bash "$here/scripts/fuzz.sh" 30
+    ZV_FUZZ_BUILD="$here/build-fuzz" ZV_FUZZ_CMAKE_ARGS=-DZV_WERROR=ON bash "$here/scripts/fuzz.sh" 30
 fi

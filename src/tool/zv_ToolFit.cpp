@@ -1,5 +1,7 @@
 #include "zv_ToolFit.h"
 
+#include "zv_ToolText.h"
+
 #include "analysis/zv_KineticFit.h"
 #include "session/zv_Format.h"
 
@@ -41,8 +43,6 @@ Number readNumber(std::string_view text, float& value)
     return Number::Ok;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 }  // namespace
 
 bool zv_ReadFitPoints(std::istream& in, std::vector<float>& S, std::vector<float>& v, std::string& error)
@@ -51,12 +51,13 @@ bool zv_ReadFitPoints(std::istream& in, std::vector<float>& S, std::vector<float
     long lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        if (lineNo == 1) zv_ToolDropByteOrderMark(raw);
         const std::string_view line = trim(raw);
         if (line.empty() || line.front() == '#') continue;
         const std::string where = zv_Format("line %ld: ", {lineNo});
         const auto comma = line.find(',');
         if (comma == std::string_view::npos || line.find(',', comma + 1) != std::string_view::npos) {
-            error = where + "expected \"S,v\" (substrate in mM, rate in µmol/min), found " + quoted(line);
+            error = where + "expected \"S,v\" (substrate in mM, rate in µmol/min), found " + zv_ToolQuoted(line);
             return false;
         }
         const std::string_view fields[2] = {trim(line.substr(0, comma)), trim(line.substr(comma + 1))};
@@ -67,16 +68,16 @@ bool zv_ReadFitPoints(std::istream& in, std::vector<float>& S, std::vector<float
             case Number::Ok:
                 break;
             case Number::NotANumber:
-                error = where + names[k] + " is not a number: " + quoted(fields[k]);
+                error = where + names[k] + " is not a number: " + zv_ToolQuoted(fields[k]);
                 return false;
             case Number::NotFinite:
-                error = where + names[k] + " is not a finite number: " + quoted(fields[k]);
+                error = where + names[k] + " is not a finite number: " + zv_ToolQuoted(fields[k]);
                 return false;
             case Number::OutOfRange:
-                error = where + names[k] + " is out of range: " + quoted(fields[k]);
+                error = where + names[k] + " is out of range: " + zv_ToolQuoted(fields[k]);
                 return false;
             case Number::NotPositive:
-                error = where + names[k] + " must be greater than 0, found " + quoted(fields[k]);
+                error = where + names[k] + " must be greater than 0, found " + zv_ToolQuoted(fields[k]);
                 return false;
             }
         }
@@ -97,14 +98,17 @@ std::string zv_ToolFitHelp()
            "\n"
            "Input (FILE, or standard input when there is none or it is \"-\"): one \"S,v\" pair a line,\n"
            "S the substrate concentration in mM and v the initial rate in umol/min, both above 0.\n"
-           "Blank lines and lines starting with # are skipped. At least 5 pairs are needed.\n"
+           "Blank lines and lines starting with # are skipped, a UTF-8 byte-order mark and CR LF line\n"
+           "ends are accepted. At least 5 pairs are needed.\n"
            "\n"
            "Output: two lines, \"Km = <value> ± <limit>\" (mM) and \"Vmax = <value> ± <limit>\"\n"
-           "(umol/min). A refused fit prints the program's message and exits with status 1.\n"
+           "(umol/min). A refused fit prints the program's message and exits with status 1, as do\n"
+           "input that cannot be read and a result that cannot be written.\n"
            "\n"
-           "Rates computed to lie exactly on a curve, rather than measured, leave the fit no step\n"
-           "that improves it, and it gives up as it does for a saturated enzyme; measured rates,\n"
-           "which scatter about the curve, are fitted.\n";
+           "The fit is refused, with the program's message, when the rates cannot be described by\n"
+           "the equation with a positive Km and Vmax and finite limits: rates that do not rise with\n"
+           "the substrate (a saturated enzyme), or rise almost in proportion to it (every S far\n"
+           "below Km).\n";
 }
 
 int zv_Tool_fit(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
@@ -138,8 +142,8 @@ int zv_ToolFit(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << "zymvera-tool fit: " << error << "\n";
         return 1;
     }
-    if (source.bad()) {
-        err << "zymvera-tool fit: cannot read " << (args.empty() ? "standard input" : args[0]) << "\n";
+    if (zv_ToolReadFailed(source)) {
+        err << "zymvera-tool fit: cannot read " << (file.is_open() ? args[0] : "standard input") << "\n";
         return 1;
     }
     if (S.size() < minimumPoints) {
@@ -157,5 +161,9 @@ int zv_ToolFit(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     out << zv_Format("Km = %g ± %g\n", {Km, cKm});
     out << zv_Format("Vmax = %g ± %g\n", {Vmax, cVmax});
+    if (zv_ToolWriteFailed(out)) {
+        err << "zymvera-tool fit: cannot write the result\n";
+        return 1;
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "zv_ToolEnzymeRef.h"
 #include "zv_ToolPlatform.h"
+#include "zv_ToolText.h"
 
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayController.h"
@@ -170,7 +171,7 @@ public:
         number_ = number;
         if (words[0] == "thaw") return thaw(words);
         if (words[0] == "run") return run(words);
-        return fail("unknown command \"" + words[0] + "\" (thaw or run)");
+        return fail("unknown command " + zv_ToolQuoted(words[0]) + " (thaw or run)");
     }
 
 private:
@@ -180,7 +181,17 @@ private:
         return false;
     }
 
-    void say(const std::string& text) { err_ << "line " << number_ << ": " << text << "\n"; }
+    // Every line of a message carries the number of the script line it answers.
+    void say(const std::string& text)
+    {
+        size_t from = 0;
+        while (true) {
+            const size_t end = text.find('\n', from);
+            err_ << "line " << number_ << ": " << text.substr(from, end - from) << "\n";
+            if (end == std::string::npos) break;
+            from = end + 1;
+        }
+    }
 
     bool thaw(const std::vector<std::string>& words)
     {
@@ -188,7 +199,7 @@ private:
         if (words.size() != 2) return fail("thaw takes one number: thaw N");
         const std::string& w = words[1];
         const auto r = std::from_chars(w.data(), w.data() + w.size(), n);
-        if (r.ec != std::errc() || r.ptr != w.data() + w.size()) return fail("\"" + w + "\" is not a whole number");
+        if (r.ec != std::errc() || r.ptr != w.data() + w.size()) return fail(zv_ToolQuoted(w) + " is not a whole number");
         const int64_t left = session_.nSamples;
         if (left <= 0 && n != 0) return fail("no frozen samples are left: only \"thaw 0\" can begin a day");
         if (left > 0 && (n < 1 || n > left))
@@ -226,17 +237,18 @@ private:
         return true;
     }
 
-    // A refusal is always told; every other message only when asked for.
+    // A refusal is always told; every other message only when asked for. Told messages are
+    // dropped, so that a long script runs in the same memory as a short one.
     void tellAlerts(bool refused)
     {
-        const auto& shown = platform_.dialogs.shown;
-        for (size_t k = told_; k < shown.size(); ++k) {
+        auto& shown = platform_.dialogs.shown;
+        for (const zv_ToolAlert& alert : shown) {
             if (refused)
-                say(shown[k].text);
+                say(alert.text);
             else if (verbose_)
-                say("[" + shown[k].title + "] " + shown[k].text);
+                say("[" + alert.title + "] " + alert.text);
         }
-        told_ = shown.size();
+        shown.clear();
     }
 
     zv_ToolPlatform platform_;
@@ -247,16 +259,16 @@ private:
     zv_ViewFactory<zv_NewDayController, zv_NewDayController::View> savedFactory_;
     std::optional<int64_t> thawRequest_;
     bool unaskedDay_ = false;
-    size_t told_ = 0;
     size_t number_ = 0;
 };
 
-int runScript(Laboratory& lab, std::istream& script, std::ostream& err)
+int runScript(Laboratory& lab, std::istream& script, const std::string& source, std::ostream& err)
 {
     std::string text;
     size_t number = 0;
     while (std::getline(script, text)) {
         ++number;
+        if (number == 1) zv_ToolDropByteOrderMark(text);
         if (!text.empty() && text.back() == '\r') text.pop_back();
         std::vector<std::string> words;
         std::string error;
@@ -266,6 +278,12 @@ int runScript(Laboratory& lab, std::istream& script, std::ostream& err)
         }
         if (words.empty() || words[0][0] == '#') continue;
         if (!lab.line(words, number)) return 1;
+    }
+    if (zv_ToolReadFailed(script)) {
+        err << kName << ": cannot read " << source;
+        if (number > 0) err << " after line " << number;
+        err << "\n";
+        return 1;
     }
     return 0;
 }
@@ -299,7 +317,13 @@ int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostr
         }
     }
     Laboratory lab(*enzyme, uniform, out, err, o.verbose);
-    return runScript(lab, o.script ? static_cast<std::istream&>(file) : in, err);
+    const std::string source = o.script ? "the script \"" + *o.script + "\"" : "the script from standard input";
+    const int status = runScript(lab, o.script ? static_cast<std::istream&>(file) : in, source, err);
+    if (zv_ToolWriteFailed(out)) {
+        err << kName << ": cannot write the runs\n";
+        return 1;
+    }
+    return status;
 }
 
 int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)

@@ -36,8 +36,10 @@ Output:
       n,vol,pH,S,I,v
   the run number, the conditions as read and the rate in µmol/min, or its outcome code:
   -20 too fast, 0 too slow, -1 accident. A refused run prints the program's message on
-  standard error, after the number of its script line; it uses no solution, no noise, no
-  time and no run number.
+  standard error, each of its lines after the number of its script line; it uses no
+  solution, no noise, no time and no run number. A script may begin with a UTF-8 byte-order
+  mark and end its lines with CR LF; control characters quoted in a message are written out
+  (\r, \t, \x1B).
 
 The working day:
   A run with a measured rate costs half an hour of the laboratory clock, as in the program
@@ -50,7 +52,7 @@ The working day:
 The measurement noise starts afresh with every invocation, as with every start of the
 program, so the same script gives the same rates; the accident draws are random.
 
-Exit status: 0 done, 1 a wrong script line or an unreadable script (stops there),
-2 wrong usage or a malformed reference number.
+Exit status: 0 done, 1 a wrong script line or an unreadable script (stops there) or runs
+that could not be written, 2 wrong usage or a malformed reference number.
 )";
 }

@@ -102,6 +102,29 @@ TEST_F(PlotDialogViewTest, TheResultDialogShowsThePlotAndPrintsItToPdf)
     EXPECT_EQ(s.fakes.dialogs.helpAnchors.back(), "kin_res");
 }
 
+TEST_F(PlotDialogViewTest, APrintThatFailsIsReported)
+{
+    s.fakes.dialogs.alerts.clear();
+    // The shared printer prints to a file in a folder that does not exist.
+    zv_SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+    zv_SharedPrinter().setOutputFileName(dir.filePath("no-such-folder/plot.pdf"));
+    zv_KinResController dialog;
+    zv_WhenModal([&](QWidget* w) {
+        auto* view = qobject_cast<zv_PlotDialogView*>(w);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->printButton(), nullptr);
+        // The print dialog is left with the printer as it stands.
+        zv_WhenModal([](QWidget* p) { static_cast<QDialog*>(p)->done(QDialog::Accepted); }, view);
+        view->printButton()->click();
+        view->okButton()->click();
+    });
+    dialog.showDialog();
+    ASSERT_EQ(s.fakes.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(s.fakes.dialogs.alerts[0].title, "Zymvera: Error");
+    EXPECT_EQ(s.fakes.dialogs.alerts[0].text, "The plot could not be printed.\nCheck the printer (or the file you chose "
+                                              "to print to) and try again.");
+}
+
 TEST_F(PlotDialogViewTest, TheExaminationDialogCannotPrint)
 {
     s.session->nOutliers = 1;

@@ -5,6 +5,7 @@
 #include "support/zv_TestSession.h"
 #include "zv_NextModal.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -46,6 +47,10 @@ TEST(PrecResView, ThePrecisionAnalysisThroughItsDialogs)
                 EXPECT_EQ(m->index(4, 5).data().toString(), "5.00");
                 EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsSelectable);
                 EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+                // At its opening size every column shows its whole title.
+                QHeaderView* header = res->tableView()->horizontalHeader();
+                for (int c = 0; c < header->count(); ++c)
+                    EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
                 res->helpButton()->click();
                 res->okButton()->click();
             },

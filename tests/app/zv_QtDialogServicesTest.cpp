@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(DialogServices, AQuestionShowsNoBeforeYesWithNoAsDefaultAndAnswers1000Or1
         QString press;
         int expected;
     };
-    for (const Case& c : {Case{"No", 1000}, Case{"Yes", 1001}, Case{"", 1000}}) {
+    for (const Case& c : {Case{"No", 1000}, Case{"Yes", 1001}}) {
         SeenAlert seen;
         zv_ModalDriver driver;
         driver.then(answer(seen, c.press));
@@ -89,6 +90,43 @@ TEST_F(DialogServices, AQuestionShowsNoBeforeYesWithNoAsDefaultAndAnswers1000Or1
         EXPECT_EQ(seen.text, QStringLiteral("Are you sure?\nReally?"));
         EXPECT_EQ(seen.buttonsLeftToRight, (QStringList{"No", "Yes"}));
         EXPECT_EQ(seen.defaultButton, QStringLiteral("No"));
+    }
+}
+
+// A question is answered only by its buttons: Escape and the close control must not answer
+// "No" (to "Do you want to work late?" that sends the student home). A message of one button
+// is dismissed by either.
+TEST_F(DialogServices, EscapeAndTheCloseControlAnswerAMessageButNeverAQuestion)
+{
+    window.show();
+    bool stillOpen = false;
+    zv_ModalDriver driver;
+    driver.then([&stillOpen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QTest::keyClick(box->defaultButton(), Qt::Key_Escape);
+        stillOpen = box->isVisible() && QApplication::activeModalWidget() == box;
+        zv_ModalDriver::click(box, "Yes");
+    });
+    EXPECT_EQ(services.runAlert("Zymvera", "Everybody else is going home.\nDo you want to work late?", {"No", "Yes"},
+                                zv_AlertStyle::Informational),
+              1001);
+    EXPECT_TRUE(stillOpen);
+
+    for (const bool byEscape : {true, false}) {
+        zv_ModalDriver message;
+        message.then([byEscape](QWidget* modal) {
+            if (byEscape)
+                QTest::keyClick(modal, Qt::Key_Escape);
+            else
+                modal->close();
+        });
+        EXPECT_EQ(services.runAlert("Zymvera", "Time for lunch.\nBreak for an hour.", {"OK"},
+                                    zv_AlertStyle::Informational),
+                  1000);
+        EXPECT_FALSE(message.guardFired());
     }
 }
 

@@ -7,9 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -128,6 +132,113 @@ TEST_F(SelViewTest, ALongSessionIsSelectedAsFewRanges)
     dialog.showDialog();
     EXPECT_TRUE(dialog.result);
     EXPECT_EQ(s.session->nPrecSel, 19803);
+}
+
+// Runs 1 to 6 without inhibitor, 7 to 11 with 1 mM: each dialog opens on the latest run's
+// conditions, so runs 7 to 11 are marked.
+class SelViewKeyboardTest : public SelViewTest {
+protected:
+    void SetUp() override
+    {
+        SelViewTest::SetUp();
+        for (int k = 0; k < 11; ++k) s.addRun(20, 7, 1, k < 6 ? 0.0f : 1.0f, 1.0f + 0.01f * static_cast<float>(k));
+    }
+    std::vector<int64_t> marked() const
+    {
+        std::vector<int64_t> runs;
+        for (const auto& run : s.session->list)
+            if (run->sel) runs.push_back(run->n);
+        return runs;
+    }
+    // Opens each of the three dialogs in turn and gives its table the keys; returns, for each,
+    // the dialog's result, the runs marked and the session's count.
+    struct Outcome {
+        bool result;
+        std::vector<int64_t> marked;
+        int64_t count;
+    };
+    std::vector<Outcome> pressInEachDialog(const std::function<void(zv_SelView&)>& keys)
+    {
+        std::vector<Outcome> outcomes;
+        std::vector<std::unique_ptr<zv_SelController>> dialogs;
+        dialogs.push_back(std::make_unique<zv_PrecSelController>());
+        dialogs.push_back(std::make_unique<zv_KinSelController>());
+        dialogs.push_back(std::make_unique<zv_PHPSelController>());
+        const int64_t* counts[] = {&s.session->nPrecSel, &s.session->nKinSel, &s.session->nPHPSel};
+        for (size_t d = 0; d < dialogs.size(); ++d) {
+            bool answered = false;
+            zv_WhenModal([&](QWidget* w) {
+                auto* view = qobject_cast<zv_SelView*>(w);
+                ASSERT_NE(view, nullptr);
+                answered = true;
+                EXPECT_EQ(view->matchedLabel()->text(), "5");
+                keys(*view);
+                // Whatever the keys did, the dialog must end: Cancel if it is still open.
+                if (view->isVisible()) view->cancelButton()->click();
+            });
+            dialogs[d]->showDialog();
+            EXPECT_TRUE(answered);
+            outcomes.push_back({dialogs[d]->result, marked(), *counts[d]});
+        }
+        return outcomes;
+    }
+};
+
+TEST_F(SelViewKeyboardTest, ReturnAndEnterPressOKWithTheRunsAsMarked)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const Outcome& o : pressInEachDialog([key](zv_SelView& view) {
+                 // The table's current row is run 1, without inhibitor: it must not take over.
+                 view.tableView()->setCurrentIndex(view.tableView()->model()->index(0, 0));
+                 QTest::keyClick(view.tableView(), key);
+             })) {
+            EXPECT_TRUE(o.result) << "key " << key;
+            EXPECT_EQ(o.marked, (std::vector<int64_t>{7, 8, 9, 10, 11})) << "key " << key;
+            EXPECT_EQ(o.count, 5);
+        }
+    }
+}
+
+TEST_F(SelViewKeyboardTest, EscapeCancels)
+{
+    for (const Outcome& o : pressInEachDialog([](zv_SelView& view) {
+             QTest::keyClick(view.tableView(), Qt::Key_Escape);
+             EXPECT_FALSE(view.isVisible());
+         })) {
+        EXPECT_FALSE(o.result);
+        EXPECT_TRUE(o.marked.empty());
+    }
+}
+
+TEST_F(SelViewKeyboardTest, SpaceChoosesTheCurrentRowAsAClickDoes)
+{
+    for (const Outcome& o : pressInEachDialog([](zv_SelView& view) {
+             QTableView* table = view.tableView();
+             table->setCurrentIndex(table->model()->index(10, 0));
+             QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+             ASSERT_EQ(table->currentIndex().row(), 0);
+             QTest::keyClick(table, Qt::Key_Down);
+             QTest::keyClick(table, Qt::Key_Space);
+             EXPECT_EQ(view.box(zv_SelCondition::I)->text(), "0");
+             EXPECT_EQ(view.matchedLabel()->text(), "6");
+             QTest::keyClick(table, Qt::Key_Return);
+         })) {
+        EXPECT_TRUE(o.result);
+        EXPECT_EQ(o.marked, (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(o.count, 6);
+    }
+}
+
+// At the size it opens with, every column shows its whole title ("Rate (µmol/min)" is the
+// longest).
+TEST_F(SelViewKeyboardTest, EveryColumnTitleShowsInFull)
+{
+    pressInEachDialog([](zv_SelView& view) {
+        QHeaderView* header = view.tableView()->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << header->model()->headerData(
+                c, Qt::Horizontal).toString().toStdString();
+    });
 }
 
 }  // namespace

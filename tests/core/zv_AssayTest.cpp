@@ -115,9 +115,11 @@ const Check kChecks[] = {
     {500, 4, "1,5", "7", "1", "0", kMoreEnzyme},
     {500, 4, "10,5", "7", "1", "0", ""},
     {500, 4, "nan", "7", "1", "0", kMoreEnzyme},
+    // Volumes beyond a float are quoted as typed, never as "inf".
     {500, 4, "inf", "7", "1", "0", notEnough("inf")},
     {500, 4, "-inf", "7", "1", "0", kMoreEnzyme},
-    {500, 4, "1e999", "7", "1", "0", notEnough("inf")},
+    {500, 4, "1e999", "7", "1", "0", notEnough("1e999")},
+    {500, 4, " 1e39 µL", "7", "1", "0", notEnough("1e39")},
     {500, 4, "1e30", "7", "1", "0", notEnough("1e+30")},
     {500, 4, "10", "", "1", "0", kPHRange},
     {500, 4, "10", "nan", "1", "0", kPHRange},
@@ -432,4 +434,14 @@ TEST_F(Assay, TheNoiseRunsOnAcrossANewSession)
     ASSERT_TRUE(run("40", "7", "1.5", "0.25"));
     EXPECT_EQ(last().v, zv_Expt::RateLaw(enzyme("DH/37-141-000"), 40, 7, 1.5, 0.25, kDeviates[1]));
     EXPECT_NE(last().v, 6.6685f);
+}
+
+TEST_F(Assay, MinusZeroIsStoredAsZero)
+{
+    app().EnzChar = std::make_shared<zv_EnzChar>(enzyme("DH/37-141-000"));
+    app().nulEnzyme = 500;
+    ASSERT_TRUE(run("40", "7", "-0", "-0.0"));
+    EXPECT_EQ(last().s, 0.0f);
+    EXPECT_FALSE(std::signbit(last().s));
+    EXPECT_FALSE(std::signbit(last().i));
 }

@@ -110,12 +110,13 @@ TEST_F(Clock, StartingADayInTheAfternoonIsAnInternalError)
     EXPECT_EQ(clockLabel(), label("14:30", "Wednesday (day 3)"));
 }
 
-TEST_F(Clock, TheInternalErrorTitleIsNotLookedUp)
+// Every text the student sees goes through the string table, this title too.
+TEST_F(Clock, TheInternalErrorTitleIsLookedUp)
 {
     t.fakes.dialogs.translations = {{"Zymvera: INTERNAL ERROR", "translated"}};
     clock().ClockSetDay(3, 12, 0);
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_EQ(alerts()[0].title, "Zymvera: INTERNAL ERROR");
+    EXPECT_EQ(alerts()[0].title, "translated");
 }
 
 TEST_F(Clock, StepsOfAnHourAndAHalfHourWithNoEvent)

@@ -65,6 +65,36 @@ TEST(EntryText, ReadsTheLeadingDecimalNumber)
     }
 }
 
+// An exponent too large for a float is an infinity even after many zeros, and an exponent too
+// small a zero; the checks of a run then refuse the one and take the other as 0.
+TEST(EntryText, ExponentsBeyondAFloatReadAsInfinityOrZero)
+{
+    const std::string zeros(200000, '0');
+    EXPECT_EQ(zv_EntryNumber("0." + zeros + "1e1000000"), kInf);
+    EXPECT_EQ(zv_EntryNumber("-0." + zeros + "1e1000000"), -kInf);
+    EXPECT_EQ(zv_EntryNumber("0." + zeros + "1e-1000000"), 0.0f);
+    EXPECT_EQ(zv_EntryNumber("1e99999999999999999999999999"), kInf);
+    EXPECT_EQ(zv_EntryNumber("1e-99999999999999999999999999"), 0.0f);
+    EXPECT_EQ(zv_EntryNumber("0." + zeros + "1e200005"), 1e4f);
+}
+
+TEST(EntryText, MinusZeroReadsAsZero)
+{
+    for (const char* text : {"-0", "-0.0", "-0e5", "-1e-999", "-.0"}) {
+        EXPECT_EQ(zv_EntryNumber(text), 0.0f) << text;
+        EXPECT_FALSE(std::signbit(zv_EntryNumber(text))) << text;
+    }
+}
+
+TEST(EntryText, TheNumeralIsThePartReadAsTheNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  1e39 µL", "1e39"}, {"-2.5e+3x", "-2.5e+3"}, {"+7", "+7"}, {"2e", "2"}, {"5.", "5."},
+        {"Infinity!", "Infinity"}, {"-inf", "-inf"}, {"nan", "nan"}, {"abc", ""}, {"", ""}, {"-", ""},
+    };
+    for (const auto& [text, numeral] : cases) EXPECT_EQ(zv_EntryNumeral(text), numeral) << text;
+}
+
 TEST(EntryText, IgnoresALocaleWithADecimalComma)
 {
     const char* previous = std::setlocale(LC_ALL, nullptr);

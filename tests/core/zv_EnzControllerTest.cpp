@@ -422,3 +422,88 @@ TEST_F(BenchDayTest, WhenTheDayEndsDuringTheChargeRepeatIsNotArmed)
     EXPECT_FALSE(bench().repeatEnabled);
     EXPECT_TRUE(bench().goEnabled);
 }
+
+namespace {
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+} // namespace
+
+// The menus stay usable while a trace grows, so its animation can end while a question is
+// open. Its half hour then waits until the question has been answered: the question is
+// answered for the day on which it was asked, and a run never costs time on a later day.
+TEST_F(BenchDayTest, ARunEndingUnderTheGoHomeQuestionIsNotChargedToTheNextDay)
+{
+    ts.session->clock->clkHour = 17;
+    ts.session->clock->clkMin = 0;
+    ec().GoButtonClicked();
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    ts.fakes.dialogs.onAlert = [this](const zv_RecordedAlert& a) {
+        if (startsWith(a.text, "Are you sure you want to go home now?")) animation().finishAll();
+    };
+    // Yes, go home; yes, go in again: the next morning's panel and messages.
+    ts.fakes.dialogs.answers = {1001, 1001};
+    ts.session->dispatch(zv_MenuItem::itemGoHome);
+    ts.fakes.deferred.drain();
+
+    EXPECT_EQ(animation().stopped, 1);
+    EXPECT_EQ(ts.panels.newDayShown, 2) << "one new day: day 2";
+    EXPECT_EQ(ts.session->clock->clkDay, 2u);
+    EXPECT_EQ(minutes(), 10u * 60) << "the run of day 1 costs day 2 nothing";
+    for (const zv_RecordedAlert& a : ts.fakes.dialogs.alerts)
+        EXPECT_FALSE(startsWith(a.text, "Everybody else is going home.")) << "no tea question inside the question";
+    EXPECT_EQ(bench().labels[zv_Label::Rate], ec().velocityString());
+    EXPECT_FALSE(bench().repeatEnabled);
+}
+
+TEST_F(BenchDayTest, AHalfHourHeldByAQuestionIsChargedOnceItIsAnswered)
+{
+    ts.session->clock->clkHour = 12;
+    ts.session->clock->clkMin = 0;
+    ec().GoButtonClicked();
+    refresh();
+    uint64_t whileOpen = 0;
+    ts.fakes.dialogs.onAlert = [this, &whileOpen](const zv_RecordedAlert& a) {
+        if (!startsWith(a.text, "Are you sure you want to go home now?")) return;
+        animation().finishAll();
+        whileOpen = minutes();
+    };
+    ts.fakes.dialogs.answerNo();
+    ts.session->dispatch(zv_MenuItem::itemGoHome);
+    EXPECT_EQ(whileOpen, 12u * 60);
+    EXPECT_EQ(minutes(), 12u * 60) << "held until the handler of the question has returned";
+    EXPECT_EQ(bench().labels[zv_Label::Rate], ec().velocityString()) << "the rate shows at once";
+    EXPECT_FALSE(bench().repeatEnabled);
+
+    ts.fakes.deferred.drain();
+    EXPECT_EQ(ts.fakes.dialogs.alerts.back().text, "Time for lunch.\nBreak for an hour.");
+    EXPECT_EQ(minutes(), 13u * 60 + 30);
+    EXPECT_TRUE(bench().repeatEnabled);
+    EXPECT_FALSE(bench().goEnabled);
+}
+
+// Go during an animation settles the earlier run, whose half hour can raise a clock alert; a
+// resize while that alert is open draws the new run and starts its animation from there.
+// The new run is animated, and charged, once.
+TEST_F(BenchDayTest, ARunStartedWhileTheEarlierOnesClockAlertIsOpenIsChargedOnce)
+{
+    ts.session->clock->clkHour = 12;
+    ts.session->clock->clkMin = 0;
+    ec().GoButtonClicked();
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    type("30", "7", "1", "0");
+    ec().GoButtonClicked();
+    ts.fakes.dialogs.onAlert = [this](const zv_RecordedAlert& a) {
+        if (a.text == "Time for lunch.\nBreak for an hour.") refresh(900, 500);
+    };
+    refresh();
+    ts.fakes.dialogs.onAlert = nullptr;
+    EXPECT_EQ(animation().started, 2);
+    EXPECT_EQ(animation().running.size(), 1u);
+    EXPECT_EQ(minutes(), 13u * 60 + 30);
+
+    animation().finishAll();
+    ts.fakes.deferred.drain();
+    EXPECT_EQ(minutes(), 14u * 60);
+    EXPECT_EQ(rateTexts().size(), 4u) << "two edits and two rates";
+}

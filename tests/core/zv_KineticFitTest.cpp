@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,7 @@ Result fitPoints(const std::vector<float>& S, const std::vector<float>& v)
 }
 
 // Rates on v = Vmax S / (Km + S) at n substrate concentrations, alternately 1 % above and
-// below the curve. (Rates exactly on the curve would leave the fit no step that lowers
-// chi-square, and it gives up as if the enzyme were saturated.)
+// below the curve.
 void measuredPoints(int n, double Km, double Vmax, std::vector<float>& S, std::vector<float>& v)
 {
     S.clear();
@@ -114,10 +114,16 @@ TEST(KineticFit, FailuresAndTheirReasons)
          zv_KinFitFailure::SameSubstrate},
         // Rates rising faster than the substrate: the reciprocal line starts Vmax below 0.
         {"sigmoid", {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}, {0.01f, 0.04f, 0.25f, 1.0f, 4.0f}, zv_KinFitFailure::Saturated},
-        // Concentrations so high that the reciprocal line's denominator underflows: the start
-        // is not a number, and the engine's first elimination finds no pivot.
-        {"underflow", {1e30f, 2e30f, 1e30f, 2e30f, 1e30f}, {1.0f, 2.0f, 1.0f, 2.0f, 1.0f},
-         zv_KinFitFailure::StartFailed},
+        // Rates falling as the substrate rises: the reciprocal line starts Km below 0.
+        {"falling", {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}, {2.0f, 1.8f, 1.6f, 1.4f, 1.2f}, zv_KinFitFailure::Saturated},
+        // Concentrations so high that the reciprocal line's denominator underflows: there is
+        // no start that is a number.
+        {"underflow", {1e30f, 2e30f, 1e30f, 2e30f, 1e30f}, {1.0f, 2.0f, 1.0f, 2.0f, 1.0f}, zv_KinFitFailure::NoFit},
+        // Laboratory rates all far below Km (DH/37-411-000, 400 µL, pH 4.5, inhibitor 1 mM):
+        // almost a straight line through the origin, whose covariance matrix, inverted in
+        // single precision, has a diagonal below zero.
+        {"nearly straight", {0.289f, 0.3664f, 0.4647f, 0.5893f, 0.7474f}, {0.2467f, 0.3248f, 0.4049f, 0.5156f, 0.6256f},
+         zv_KinFitFailure::NoFit},
     };
     for (const Case& c : cases) EXPECT_EQ(fitPoints(c.S, c.v).failure, c.failure) << c.what;
 }
@@ -162,12 +168,11 @@ TEST(KineticFit, EachFailureHasTheProgramsMessage)
          zv_AlertStyle::Informational},
         {zv_KinFitFailure::StartFailed, "Zymvera: INTERNAL ERROR",
          "There is a serious internal problem with the nonlinear regression algorithm!", zv_AlertStyle::Critical},
-        {zv_KinFitFailure::StepFailed, "Zymvera: INTERNAL ERROR",
-         "There is a very serious internal problem with the nonlinear regression algorithm!",
-         zv_AlertStyle::Critical},
-        {zv_KinFitFailure::FinishFailed, "Zymvera: INTERNAL ERROR",
-         "There is a extremely serious internal problem with the nonlinear regression algorithm!",
-         zv_AlertStyle::Critical},
+        {zv_KinFitFailure::NoFit, "Zymvera: Error",
+         "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
+         "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is "
+         "impossible on this data.)",
+         zv_AlertStyle::Informational},
     };
     for (const Case& c : cases) {
         const zv_KinFitMessage m = zv_KinFitMessageFor(c.failure);
@@ -175,4 +180,61 @@ TEST(KineticFit, EachFailureHasTheProgramsMessage)
         EXPECT_EQ(m.text, c.text);
         EXPECT_EQ(m.style, c.style) << c.text;
     }
+}
+
+// The engine's first step can land on the minimum as closely as single precision can tell;
+// every later step is then rejected and lambda climbs. That is convergence, not saturation.
+TEST(KineticFit, AFitThatCannotBeImprovedInSinglePrecisionHasConverged)
+{
+    const Result r = fitPoints({0.1f, 0.25f, 0.5f, 1.0f, 2.5f}, {0.8341f, 1.6295f, 2.4243f, 3.5624f, 3.9552f});
+    ASSERT_EQ(r.failure, zv_KinFitFailure::None);
+    EXPECT_NEAR(r.Km, 0.491f, 0.0005f);
+    EXPECT_NEAR(r.Vmax, 4.91f, 0.005f);
+    EXPECT_NEAR(r.cKm, 0.088f, 0.0005f);
+    EXPECT_GT(r.cVmax, 0.0f);
+
+    // Rates exactly on a curve: the start is already the minimum.
+    std::vector<float> S, v;
+    for (float s : {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}) {
+        S.push_back(s);
+        v.push_back(2.0f * s / (0.5f + s));
+    }
+    const Result exact = fitPoints(S, v);
+    ASSERT_EQ(exact.failure, zv_KinFitFailure::None);
+    EXPECT_NEAR(exact.Km, 0.5f, 1e-4f);
+    EXPECT_NEAR(exact.Vmax, 2.0f, 1e-4f);
+}
+
+// Data sets of the kind the bench gives a student: 5 to 10 runs between 0.2 and 5 Km, each
+// rate with the bench's 3 % noise and rounded to four decimals. Every one has a fit, and that
+// fit has finite, positive limits. (The random source is fixed, so the data sets are the same
+// on every run of the test.)
+TEST(KineticFit, EveryNoisyDataSetOfTheBenchsKindIsFitted)
+{
+    std::mt19937 engine(9);
+    auto uniform = [&engine] { return (static_cast<double>(engine()) + 0.5) / 4294967296.0; };
+    auto normal = [&uniform] {
+        return std::sqrt(-2.0 * std::log(uniform())) * std::cos(2.0 * 3.141592653589793 * uniform());
+    };
+    int fitted = 0;
+    for (int set = 0; set < 400; ++set) {
+        const double Km = 0.1 * std::pow(50.0, uniform());   // 0.1 to 5 mM
+        const double Vmax = 0.5 + 9.0 * uniform();
+        const int n = 5 + static_cast<int>(engine() % 6);
+        std::vector<float> S, v;
+        for (int k = 0; k < n; ++k) {
+            const double s = Km * 0.2 * std::pow(25.0, uniform());
+            const double rate = Vmax * s / (Km + s) * (1.0 + 0.03 * normal());
+            S.push_back(static_cast<float>(s));
+            v.push_back(static_cast<float>(std::round(rate * 1e4) / 1e4));
+        }
+        const Result r = fitPoints(S, v);
+        SCOPED_TRACE(testing::Message() << "data set " << set << ": Km " << Km << ", Vmax " << Vmax);
+        EXPECT_EQ(r.failure, zv_KinFitFailure::None);
+        if (r.failure != zv_KinFitFailure::None) continue;
+        EXPECT_TRUE(std::isfinite(r.cKm) && r.cKm > 0.0f) << r.cKm;
+        EXPECT_TRUE(std::isfinite(r.cVmax) && r.cVmax > 0.0f) << r.cVmax;
+        ++fitted;
+    }
+    EXPECT_EQ(fitted, 400);
 }

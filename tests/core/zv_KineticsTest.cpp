@@ -194,6 +194,13 @@ TEST_F(KineticAnalysis, RefusalsComeInTheirOrder)
         {"rates that do not change with the substrate",
          {{50, 7, 0.1f, 0, 1}, {50, 7, 0.2f, 0, 1}, {50, 7, 0.5f, 0, 1}, {50, 7, 1, 0, 1}, {50, 7, 2, 0, 1}},
          saturated},
+        {"rates almost proportional to the substrate, with no finite confidence limits",
+         {{400, 4.5f, 0.289f, 1, 0.2467f}, {400, 4.5f, 0.3664f, 1, 0.3248f}, {400, 4.5f, 0.4647f, 1, 0.4049f},
+          {400, 4.5f, 0.5893f, 1, 0.5156f}, {400, 4.5f, 0.7474f, 1, 0.6256f}},
+         saturated},
+        {"concentrations too high for the reciprocal line",
+         {{50, 7, 1e30f, 0, 1}, {50, 7, 2e30f, 0, 2}, {50, 7, 1e30f, 0, 1}, {50, 7, 2e30f, 0, 2}, {50, 7, 1e30f, 0, 1}},
+         saturated},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,8 +226,10 @@ TEST_F(KineticAnalysis, WorkingArraysThatCannotBeHadComeBeforeEveryOtherRefusal)
 
 TEST_F(KineticAnalysis, AFailingEngineIsAnInternalError)
 {
-    // Concentrations so high that the starting line cannot be drawn in single precision.
-    add({{50, 7, 1e30f, 0, 1}, {50, 7, 2e30f, 0, 2}, {50, 7, 1e30f, 0, 1}, {50, 7, 2e30f, 0, 2}, {50, 7, 1e30f, 0, 1}});
+    // Rates so small that the weight of each point, 1 / (3 % of the rate) squared, is beyond
+    // single precision: the engine's first elimination finds no pivot.
+    add({{50, 7, 0.1f, 0, 1e-30f}, {50, 7, 0.2f, 0, 2e-30f}, {50, 7, 0.5f, 0, 3e-30f}, {50, 7, 1, 0, 4e-30f},
+         {50, 7, 2, 0, 5e-30f}});
     EXPECT_FALSE(fit());
     ASSERT_EQ(t.fakes.dialogs.alerts.size(), 1u);
     EXPECT_EQ(t.fakes.dialogs.alerts[0].title, "Zymvera: INTERNAL ERROR");

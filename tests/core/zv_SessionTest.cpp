@@ -232,3 +232,21 @@ TEST(Session, ListKeeperNumbersRecordsFromTheCountersWithoutRaisingThem)
     EXPECT_EQ(s.anlist[0]->Vmax, 2.5f);
     EXPECT_EQ(s.anlist[0]->nResults, 6);
 }
+
+// A restart or a reselection ends the session and its thawed solution with it; the bench
+// says so at once, even when no new day begins because the group dialog was cancelled.
+TEST(Session, ANewSessionWithoutADayShowsNoSolutionRemaining)
+{
+    for (const zv_MenuItem item : {zv_MenuItem::itemRestart, zv_MenuItem::itemSelect}) {
+        zv_TestSession t;
+        t.start();
+        ASSERT_GT(t.session->nulEnzyme, 0u);
+        ASSERT_EQ(t.fakes.bench.labels[zv_Label::VolRemaining], "Enzyme \r\nSolution Remaining: \r\n 500 µL");
+        t.fakes.dialogs.answerYes();
+        t.panels.groupOK = false;
+        t.session->dispatch(item);
+        EXPECT_EQ(t.session->Events->bEnzSel, 0);
+        EXPECT_EQ(t.session->nulEnzyme, 0u);
+        EXPECT_EQ(t.fakes.bench.labels[zv_Label::VolRemaining], "Enzyme \r\nSolution Remaining: \r\n [none]");
+    }
+}

@@ -96,6 +96,11 @@ TEST(ToolFit, AFailedFitPrintsTheProgramsMessage)
          "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
          "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is "
          "impossible on this data.)\n"},
+        // Laboratory rates all far below Km: no finite confidence limits.
+        {"nearly straight", "0.289,0.2467\n0.3664,0.3248\n0.4647,0.4049\n0.5893,0.5156\n0.7474,0.6256\n",
+         "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
+         "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is "
+         "impossible on this data.)\n"},
         {"four points", "0.1,0.34\n0.2,0.57\n0.5,0.99\n1,1.34\n",
          "You have not selected enough experiments to perform a kinetic analysis.\n"},
         {"no points", "", "You have not selected enough experiments to perform a kinetic analysis.\n"},
@@ -138,6 +143,64 @@ TEST(ToolFit, ABadLineIsNamed)
         EXPECT_EQ(o.err, "zymvera-tool fit: " + c.message + "\n") << c.line;
         EXPECT_EQ(o.out, "") << c.line;
     }
+}
+
+TEST(ToolFit, MeasuredRatesThatTheFirstStepFitsExactlyAreFitted)
+{
+    const Outcome o = runFit("0.1,0.8341\n0.25,1.6295\n0.5,2.4243\n1,3.5624\n2.5,3.9552\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("Km = 0.491", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find("± 0.088"), std::string::npos) << o.out;
+}
+
+TEST(ToolFit, AByteOrderMarkIsSkippedAndControlCharactersAreShown)
+{
+    const Outcome marked = runFit(std::string("\xEF\xBB\xBF") + sample);
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, runFit(sample).out);
+
+    struct Case {
+        std::string input, message;
+    };
+    const Case cases[] = {
+        // Old Mac line ends: the whole file is one line.
+        {"0.1,0.34\r0.2,0.57\r",
+         "line 1: expected \"S,v\" (substrate in mM, rate in µmol/min), found \"0.1,0.34\\r0.2,0.57\""},
+        {"0.1,0.3\x1b[2J4\n", "line 1: v is not a number: \"0.3\\x1B[2J4\""},
+        {"0.1\x7f,0.34\n", "line 1: S is not a number: \"0.1\\x7F\""},
+        {"0.1,0.34\xc2\x9b\n", "line 1: v is not a number: \"0.34\\u009B\""},
+        {"0.1;0.34\x07\n", "line 1: expected \"S,v\" (substrate in mM, rate in µmol/min), found \"0.1;0.34\\x07\""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "0.1,1\n", "line 1: S is not a number: \"\xEF\xBB\xBF" "0.1\""},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = runFit(c.input);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, "zymvera-tool fit: " + c.message + "\n");
+    }
+}
+
+namespace {
+// A stream buffer that fails every read and write, as a device does after an I/O error.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+}  // namespace
+
+TEST(ToolFit, InputThatCannotBeReadAndOutputThatCannotBeWritten)
+{
+    FailingBuffer failing;
+    std::istream unreadable(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(zv_ToolFit({}, unreadable, out, err), 1);
+    EXPECT_EQ(err.str(), "zymvera-tool fit: cannot read standard input\n");
+
+    std::istringstream in(sample);
+    std::ostream unwritable(&failing);
+    std::ostringstream err2;
+    EXPECT_EQ(zv_ToolFit({}, in, unwritable, err2), 1);
+    EXPECT_EQ(err2.str(), "zymvera-tool fit: cannot write the result\n");
 }
 
 TEST(ToolFit, WrongUsageAndHelp)
@@ -192,6 +255,33 @@ TEST(ToolFit, TheProgramFitsAFileOrItsStandardInput)
     EXPECT_EQ(output, "");
     EXPECT_EQ(errors, "You cannot perform a kinetic analysis on experiments that were all carried out at the same "
                       "substrate concentration!\n");
+
+    // Measured rates that are fitted, and rates that are almost a straight line, which have no
+    // finite limits.
+    const std::string fitted = ::testing::TempDir() + "zv_tool_fit_fitted.csv";
+    const std::string straight = ::testing::TempDir() + "zv_tool_fit_straight.csv";
+    {
+        std::ofstream f(fitted), s(straight);
+        f << "0.1,0.8341\n0.25,1.6295\n0.5,2.4243\n1,3.5624\n2.5,3.9552\n";
+        s << "0.289,0.2467\n0.3664,0.3248\n0.4647,0.4049\n0.5893,0.5156\n0.7474,0.6256\n";
+    }
+    EXPECT_EQ(tool("fit " + fitted, output, errors), 0) << errors;
+    EXPECT_EQ(output.rfind("Km = 0.491", 0), 0u) << output;
+    EXPECT_NE(output.find("\nVmax = 4.9"), std::string::npos) << output;
+    EXPECT_EQ(tool("fit " + straight, output, errors), 1);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(errors.find("nan"), std::string::npos) << errors;
+    EXPECT_EQ(errors.rfind("The selected data don't fit a Michaelis-Menten curve at all.", 0), 0u) << errors;
+    std::remove(fitted.c_str());
+    std::remove(straight.c_str());
+
+    // Nothing to read, nowhere to write: said, and a failure.
+    EXPECT_EQ(tool("fit <&-", output, errors), 1);
+    EXPECT_EQ(errors, "zymvera-tool fit: cannot read standard input\n");
+    EXPECT_EQ(tool("fit " + ::testing::TempDir(), output, errors), 1);
+    EXPECT_EQ(errors, "zymvera-tool fit: cannot read " + ::testing::TempDir() + "\n");
+    EXPECT_EQ(tool("fit " + good + " >/dev/full", output, errors), 1);
+    EXPECT_EQ(errors, "zymvera-tool fit: cannot write the result\n");
 
     EXPECT_EQ(tool("--help", output, errors), 0);
     EXPECT_NE(output.find("  fit     fit Km and Vmax"), std::string::npos) << output;

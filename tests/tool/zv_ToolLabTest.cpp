@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -73,8 +75,9 @@ TEST_F(ToolLab, RunsBeforeTheFirstThawAreRefused)
 {
     EXPECT_EQ(lab(kEnzyme, "run 10 7 1 0\n"), 0);
     EXPECT_EQ(out.str(), "");
+    // Each line of a message of several lines names the script line.
     EXPECT_EQ(err.str(), "line 1: You have no thawed enzyme left: you can do no more experimental work today.\n"
-                         "(You could thaw some more tomorrow morning.)\n");
+                         "line 1: (You could thaw some more tomorrow morning.)\n");
 }
 
 TEST_F(ToolLab, EntryTextsExactlyAsTyped)
@@ -116,7 +119,8 @@ TEST_F(ToolLab, RunsChargeTheClockUntilMidnight)
     script += "run 480 7 1 0\n";
     EXPECT_EQ(lab(kEnzyme, script), 0);
     EXPECT_EQ(err.str(), "line 26: the day ended at midnight; day 2 began with 1 sample(s) thawed\n"
-                         "line 27: You don't have enough enzyme to use\n481 µL as the last 20 µL cannot be used.\n");
+                         "line 27: You don't have enough enzyme to use\n"
+                         "line 27: 481 µL as the last 20 µL cannot be used.\n");
     std::string last;
     std::istringstream lines(out.str());
     int count = 0;
@@ -138,8 +142,8 @@ TEST_F(ToolLab, ThawingWithinTheStock)
 {
     EXPECT_EQ(lab(kEnzyme, "thaw 6\nrun 2980 7 1 0\nthaw 0\nrun 10 7 1 0\n"), 0);
     EXPECT_EQ(out.str().substr(0, 8), "1,2980,7");
-    EXPECT_EQ(err.str(), "line 4: You have no enzyme left, thawed or otherwise.\nYou can do no more experimental "
-                         "work.\n");
+    EXPECT_EQ(err.str(), "line 4: You have no enzyme left, thawed or otherwise.\n"
+                         "line 4: You can do no more experimental work.\n");
 }
 
 TEST_F(ToolLab, WrongScriptLinesStopTheScript)
@@ -233,6 +237,82 @@ TEST_F(ToolLab, ReadsTheScriptFromAFile)
     EXPECT_EQ(err.str(), "zymvera-tool lab: cannot read the script \"" + path + "\"\n");
 }
 
+TEST_F(ToolLab, AByteOrderMarkIsSkippedAndControlCharactersAreShown)
+{
+    EXPECT_EQ(lab(kEnzyme, "\xEF\xBB\xBFthaw 1\r\nrun 40 7 1.5 0.25\r\n"), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str(), "1,40,7,1.5,0.25,4.7956\n");
+
+    struct Case {
+        std::string script, message;
+    };
+    const Case cases[] = {
+        {"thaw\x1b[2J 1\n", "unknown command \"thaw\\x1B[2J\" (thaw or run)"},
+        {"thaw 1\x07\n", "\"1\\x07\" is not a whole number"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFthaw 1\n", "unknown command \"\xEF\xBB\xBFthaw\" (thaw or run)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lab(kEnzyme, c.script), 1);
+        EXPECT_EQ(err.str(), "zymvera-tool lab: line 1: " + c.message + "\n");
+    }
+}
+
+namespace {
+// A stream buffer that fails every read and write, as a device does after an I/O error.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// Discards what it is given.
+class NullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+}  // namespace
+
+TEST_F(ToolLab, AScriptThatCannotBeReadOrRunsThatCannotBeWrittenFail)
+{
+    FailingBuffer failing;
+    std::istream unreadable(&failing);
+    EXPECT_EQ(zv_ToolLab(kEnzyme, unreadable, out, err, uniform), 1);
+    EXPECT_EQ(err.str(), "zymvera-tool lab: cannot read the script from standard input\n");
+
+    std::istringstream script("thaw 1\nrun 40 7 1.5 0.25\n");
+    std::ostream unwritable(&failing);
+    std::ostringstream errors;
+    EXPECT_EQ(zv_ToolLab(kEnzyme, script, unwritable, errors, uniform), 1);
+    EXPECT_EQ(errors.str(), "zymvera-tool lab: cannot write the runs\n");
+
+    std::vector<std::string> args = kEnzyme;
+    args.push_back("--script=" + ::testing::TempDir());
+    EXPECT_EQ(lab(args, ""), 1);
+    EXPECT_EQ(err.str(), "zymvera-tool lab: cannot read the script \"" + ::testing::TempDir() + "\"\n");
+}
+
+// The memory in use after a script of refused runs, less that before it.
+long growthOverRefusals(zv_UniformSource& uniform, int lines)
+{
+    std::string script = "thaw 6\n";
+    for (int k = 0; k < lines; ++k) script += "run 4000 7 1 0\n";
+    std::istringstream in(script);
+    std::ostringstream out;
+    NullBuffer discard;
+    std::ostream err(&discard);
+    const long before = static_cast<long>(mallinfo2().uordblks);
+    zv_ToolLab(kEnzyme, in, out, err, uniform);
+    return static_cast<long>(mallinfo2().uordblks) - before;
+}
+
+TEST_F(ToolLab, ALongScriptRunsInTheMemoryOfAShortOne)
+{
+    // Every line is refused with an alert; none may be kept once it has been told.
+    const long shortScript = growthOverRefusals(uniform, 1000);
+    const long longScript = growthOverRefusals(uniform, 100000);
+    EXPECT_LT(longScript - shortScript, 1 << 20) << shortScript << " bytes, then " << longScript;
+}
+
 namespace {
 // Runs the real program with its standard streams; returns the exit status and its output.
 int tool(const std::string& arguments, std::string& output)
@@ -263,6 +343,15 @@ TEST(ToolDispatcher, NamesItsCommands)
     EXPECT_EQ(tool("lab --enzyme DH/37-141-102 < /dev/null", output), 0);
     EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script /dev/null", output), 0);
     EXPECT_EQ(output, "");
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 <&-", output), 1);
+    EXPECT_EQ(output, "zymvera-tool lab: cannot read the script from standard input\n");
+    const std::string script = ::testing::TempDir() + "zv_tool_full.txt";
+    {
+        std::ofstream f(script);
+        f << "thaw 1\nrun 40 7 1.5 0.25\n";
+    }
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script " + script + " >/dev/full", output), 1);
+    std::remove(script.c_str());
 }
 
 TEST(ToolDispatcher, AFreshProgramGivesTheFirstDeviate)

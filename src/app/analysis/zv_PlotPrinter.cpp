@@ -1,6 +1,7 @@
 #include "analysis/zv_PlotPrinter.h"
 
 #include "bench/zv_ExportDisplayList.h"
+#include "session/zv_Dialogs.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +19,10 @@ bool zv_PrintPlot(const zv_DisplayList& printCopy, QWidget* parent)
     if (dialog.exec() != QDialog::Accepted) return false;
     // The copy is in points, its texts sized in the same units: one scale takes the whole
     // drawing to the page at the printer's own resolution, in the middle of the page.
-    zv_PrintDisplayList(printCopy, printer, zv_FitPlacement::Centred);
-    return true;
+    if (zv_PrintDisplayList(printCopy, printer, zv_FitPlacement::Centred)) return true;
+    // No printer took the job, or the file chosen to print to cannot be written: the student
+    // must not think the plot is on paper.
+    zv_Inform(zv_Text("Zymvera: Error"), zv_Text("The plot could not be printed.\nCheck the printer (or the file "
+                                                 "you chose to print to) and try again."));
+    return false;
 }

@@ -10,6 +10,7 @@ class QWidget;
 // The print settings every plot shares for the whole program run.
 QPrinter& zv_SharedPrinter();
 
-// Asks with the print dialog, then prints; false when the student cancels. Printing on a printer
+// Asks with the print dialog, then prints; false when the student cancels, and when the
+// printing fails, which the student is told (in an alert). Printing on a printer
 // already set up (a PDF file, for instance) is zv_PrintDisplayList in bench/zv_ExportDisplayList.h.
 bool zv_PrintPlot(const zv_DisplayList& printCopy, QWidget* parent);

@@ -45,8 +45,7 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView_->setFocusPolicy(Qt::NoFocus);
     tableView_->verticalHeader()->setVisible(false);
-    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tableView_->setMinimumSize(640, 200);
+    zv_RunTableModel::layOutColumns(tableView_, 640, 200);
 
     auto* form = new QFormLayout;
     form->addRow(selection_);

@@ -3,6 +3,12 @@
 #include "selection/zv_RunTableText.h"
 #include "session/zv_QtText.h"
 
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+
 zv_RunTableModel::zv_RunTableModel(Rows rows, QObject* parent) : QAbstractTableModel(parent), rows_(std::move(rows))
 {
 }
@@ -50,4 +56,17 @@ void zv_RunTableModel::reload()
 {
     beginResetModel();
     endResetModel();
+}
+
+void zv_RunTableModel::layOutColumns(QTableView* table, int minimumWidth, int minimumHeight)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    int widest = 0;
+    for (int column = 0; column < header->count(); ++column) widest = std::max(widest, header->sectionSizeHint(column));
+    // Stretched columns share the width equally, so the widest title sets the width of all;
+    // room is kept for the frame and for a scroll bar once the runs fill the table.
+    const int needed = widest * header->count() + 2 * table->frameWidth() +
+                       table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    table->setMinimumSize(std::max(minimumWidth, needed), minimumHeight);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+class QTableView;
+
 class zv_RunTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -37,6 +39,10 @@ public:
 
     // The column titles of the tables of runs.
     static QString columnTitle(int column);
+
+    // Lays out a table of runs with columns of equal width that fill it, and makes it wide
+    // enough for each of them to show its title in full, in whatever language.
+    static void layOutColumns(QTableView* table, int minimumWidth, int minimumHeight);
 
 private:
     template <class Controller>

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,13 +64,14 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
     tableView_->setSelectionMode(QAbstractItemView::NoSelection);
     tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView_->verticalHeader()->setVisible(false);
-    tableView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tableView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tableView_->setMinimumSize(640, 260);
+    zv_RunTableModel::layOutColumns(tableView_, 640, 260);
+    // A row takes over its conditions only when the student chooses it: a click, or Space on
+    // the current row. The table's "activated" is not a choice: Return emits it on the way to
+    // the dialog's OK, which must take the runs as they are marked.
     connect(tableView_, &QTableView::clicked, this,
             [this](const QModelIndex& index) { controller_.rowClicked(index.row()); });
-    connect(tableView_, &QTableView::activated, this,
-            [this](const QModelIndex& index) { controller_.rowClicked(index.row()); });
+    tableView_->installEventFilter(this);
 
     auto* form = new QFormLayout;
     for (int c = 0; c < zv_SelConditionCount; ++c) {
@@ -124,6 +126,19 @@ void zv_SelView::selectRows(const std::vector<zv_RowRange>& rows)
         selection.select(model_->index(static_cast<int>(r.first), 0), model_->index(static_cast<int>(r.last), lastColumn));
     tableView_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (!rows.empty()) tableView_->scrollTo(model_->index(static_cast<int>(rows.back().last), 0));
+}
+
+bool zv_SelView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tableView_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Space || key->key() == Qt::Key_Select) && key->modifiers() == Qt::NoModifier) {
+            const QModelIndex current = tableView_->currentIndex();
+            if (current.isValid()) controller_.rowClicked(current.row());
+            return true;
+        }
+    }
+    return zv_PanelDialog::eventFilter(watched, event);
 }
 
 void zv_SelView::reloadTable() { model_->reload(); }

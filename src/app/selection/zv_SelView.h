@@ -42,6 +42,8 @@ public:
     QPushButton* helpButton() const { return helpButton_; }
 
 protected:
+    // Space on the table chooses its current row, as a click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing the window or pressing Escape is Cancel.
     void closeControlUsed() override;
     void escapePressed() override;

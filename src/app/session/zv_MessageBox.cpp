@@ -57,7 +57,10 @@ int zv_MessageBox::run(QWidget* parent, const QString& title, const QString& tex
     for (const QString& title : buttons)
         added.push_back(box->addButton(title, QMessageBox::ActionRole));
     box->setDefaultButton(static_cast<QPushButton*>(added.front()));
-    box->setEscapeButton(added.front());
+    // Escape and the window's close control dismiss a message. On a question they do nothing:
+    // every answer to one takes a step (working late, going home, ending the program), and
+    // only the student may choose it. A box with no escape button ignores both.
+    if (added.size() == 1) box->setEscapeButton(added.front());
 
     box->exec();
     int answer = 0;

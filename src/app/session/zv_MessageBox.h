@@ -23,7 +23,9 @@ public:
     };
 
     // Blocks until answered and returns the index of the button pressed (0 for the first).
-    // Escape and a box closed by the program's ending count as the first, default button.
+    // Escape and the close control answer a box of one button; a box of several (a question)
+    // ignores them and waits for a button. A box closed by the program's ending counts as the
+    // first, default button.
     static int run(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Style style);
 
     // The next box is not shown but answered with this button index.

@@ -20,6 +20,7 @@ zv_KinFitMessage zv_KinFitMessageFor(zv_KinFitFailure failure)
                 "substrate concentration!",
                 zv_AlertStyle::Informational};
     case zv_KinFitFailure::Saturated:
+    case zv_KinFitFailure::NoFit:
         return {error,
                 "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your "
                 "enzyme being saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least "
@@ -27,12 +28,6 @@ zv_KinFitMessage zv_KinFitMessageFor(zv_KinFitFailure failure)
                 zv_AlertStyle::Informational};
     case zv_KinFitFailure::StartFailed:
         return {internal, "There is a serious internal problem with the nonlinear regression algorithm!",
-                zv_AlertStyle::Critical};
-    case zv_KinFitFailure::StepFailed:
-        return {internal, "There is a very serious internal problem with the nonlinear regression algorithm!",
-                zv_AlertStyle::Critical};
-    case zv_KinFitFailure::FinishFailed:
-        return {internal, "There is a extremely serious internal problem with the nonlinear regression algorithm!",
                 zv_AlertStyle::Critical};
     case zv_KinFitFailure::None:
         break;
@@ -107,6 +102,8 @@ zv_KinFitFailure zv_KineticFit::fit(float* Km, float* Vmax, float* cKm, float* c
     const float Km0 = static_cast<float>(Vmax0 * line[0]);
     *Vmax = Vmax0;
     *Km = Km0;
+    // Concentrations or rates beyond what single precision can invert leave no line to start from.
+    if (!std::isfinite(Vmax0) || !std::isfinite(Km0)) return zv_KinFitFailure::NoFit;
 
     float params[3] = {0.0f, Vmax0, Km0};   // Vmax, Km from index 1
     int lista[3] = {0, 1, 2};
@@ -122,19 +119,35 @@ zv_KinFitFailure zv_KineticFit::fit(float* Km, float* Vmax, float* cKm, float* c
     float previous = chisq;
     while (iterations_ < maxIterations) {
         ++iterations_;
-        if (!call()) return zv_KinFitFailure::StepFailed;
-        if (params[2] <= 0.0f || lambda >= 1e20 || params[1] < 0.0f) return zv_KinFitFailure::Saturated;
+        if (!call()) return zv_KinFitFailure::NoFit;
+        if (params[2] <= 0.0f || params[1] < 0.0f) return zv_KinFitFailure::Saturated;
         if (chisq < previous && previous - chisq < 0.1) break;
+        // Every step tried since the last one that helped was rejected, until lambda has shrunk
+        // the step far below what a float can add to the parameters: no step can lower
+        // chi-square any more, so the best parameters are its minimum as closely as single
+        // precision can tell. This happens whenever an early step lands on the minimum.
+        if (lambda >= 1e20) break;
         previous = chisq;
     }
 
     lambda = 0.0;
-    if (!call()) return zv_KinFitFailure::FinishFailed;
+    if (!call()) return zv_KinFitFailure::NoFit;
+
+    // A covariance matrix inverted in single precision from a nearly singular curvature
+    // matrix (rates that are almost a straight line through the origin) can have a diagonal
+    // of zero, below zero or not a number: such a fit has no limits and is no result.
+    const double varVmax = covariance_[1][1];
+    const double varKm = covariance_[2][2];
+    if (!(varVmax > 0.0) || !(varKm > 0.0)) return zv_KinFitFailure::NoFit;
+    const double t = t95(n_ - 2);
+    const float limitVmax = static_cast<float>(t * std::sqrt(varVmax));
+    const float limitKm = static_cast<float>(t * std::sqrt(varKm));
+    for (float value : {params[1], params[2], limitVmax, limitKm})
+        if (!std::isfinite(value)) return zv_KinFitFailure::NoFit;
 
     *Vmax = params[1];
     *Km = params[2];
-    const double t = t95(n_ - 2);
-    *cVmax = static_cast<float>(t * std::sqrt(static_cast<double>(covariance_[1][1])));
-    *cKm = static_cast<float>(t * std::sqrt(static_cast<double>(covariance_[2][2])));
+    *cVmax = limitVmax;
+    *cKm = limitKm;
     return zv_KinFitFailure::None;
 }

@@ -12,10 +12,12 @@ enum class zv_KinFitFailure {
     None,
     NoMemory,         // the working arrays could not be had
     SameSubstrate,    // every point at one substrate concentration (or no point at all)
-    Saturated,        // Km <= 0, Vmax < 0 or lambda up to 1e20 while iterating
+    Saturated,        // Km <= 0 or Vmax < 0 while iterating
+    NoFit,            // no finite answer: a start or limits that are not finite numbers, a covariance
+                      // diagonal that is not positive, or a curvature matrix that cannot be inverted
+                      // while iterating or finishing (with the parameter list fixed, only the data
+                      // can make it singular there)
     StartFailed,      // the engine's starting call failed
-    StepFailed,       // one of its iterating calls failed
-    FinishFailed,     // its finishing call failed
 };
 
 // How the program tells the student about a failure: English keys of title and text, looked

@@ -21,7 +21,7 @@ void zv_PlotDialogController::showDialog()
     view_ = viewFactory()(*this);
     view_->setOKTitle(zv_Text("OK"));
     view_->setNeedsDisplay();
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

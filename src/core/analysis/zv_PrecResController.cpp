@@ -39,7 +39,7 @@ void zv_PrecResController::showDialog()
     view_->setStdDevText(stdDevText());
     view_->setOKTitle(zv_Text("OK"));
     view_->reloadTable();
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

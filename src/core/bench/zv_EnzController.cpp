@@ -3,6 +3,7 @@
 #include "bench/zv_Layer.h"
 #include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 struct zv_EnzController::Animation {
     std::shared_ptr<zv_ExptRun> run;
     std::string rateText;
+    uint64_t day = 0;   // the working day the run was done on
     bool ended = false;
 };
 
@@ -75,6 +77,9 @@ void zv_EnzController::userNotificationCenterDidDeliverNotification(const std::s
     app->platform.animation->removeAll();
     superseding_ = false;
     if (layer.delay == 0.0f) return;
+    // Settling the earlier run can open an alert (a clock event); while it was open the graph
+    // may have been drawn again (a resize) and this run's animation started from that drawing.
+    if (current_ && current_->run == layer.listtail) return;
 
     lineLayer_.hidden = false;
     lineLayer_.path = layer.path;
@@ -83,6 +88,7 @@ void zv_EnzController::userNotificationCenterDidDeliverNotification(const std::s
     auto animation = std::make_shared<Animation>();
     animation->run = layer.listtail;
     animation->rateText = velocityString_;
+    animation->day = app->clock ? app->clock->clkDay : 0;
     current_ = animation;
     animationDidStart();
     app->platform.animation->start(
@@ -120,8 +126,19 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
     } else if (app->platform.graph) {
         app->platform.graph->setNeedsDisplay();
     }
+    app->platform.bench->setLabelText(zv_Label::Rate, animation->rateText);
+    // The half hour may be charged only where no question is open: moving the clock inside
+    // one ("Are you sure you want to go home now?", say) could end the day under it.
+    zv_WhenNoModalOpen([this, animation] { chargeRun(*animation); });
+}
+
+void zv_EnzController::chargeRun(const Animation& animation)
+{
+    // The run's day is over (the student went home while the charge waited), or its session
+    // is gone: the time it took belongs to nothing that is left.
+    if (app->terminating || app->clock->clkDay != animation.day) return;
+    if (std::find(app->list.begin(), app->list.end(), animation.run) == app->list.end()) return;
     zv_BenchControls& bench = *app->platform.bench;
-    bench.setLabelText(zv_Label::Rate, animation->rateText);
     // False: the student went home during the advance, and the new day set the buttons.
     if (app->clock->ClockFwd(1)) {
         bench.setRepeatEnabled(true);

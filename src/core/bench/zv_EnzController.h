@@ -6,7 +6,8 @@
 // the trace layer draws the axes and posts "finishedDrawingAxes"; the signal starts a
 // two-second animation of the overlay; the end of the animation (however it ends, exactly
 // once) settles the run: the layer strokes the trace itself, the rate appears, half an hour
-// is charged and, if the day goes on, Repeat is armed.
+// is charged and, if the day goes on, Repeat is armed. The charge waits while an alert or a
+// panel is open, and is dropped if the run's day has ended meanwhile.
 
 #include "bench/zv_TraceOverlay.h"
 #include "session/zv_ExptRun.h"
@@ -61,6 +62,8 @@ private:
     struct Animation;
     void animationDidStart() {}
     void animationDidStop(const std::shared_ptr<Animation>& animation);
+    // Charges the run's half hour and, if the day goes on, arms Repeat.
+    void chargeRun(const Animation& animation);
 
     std::string velocityString_;
     std::unique_ptr<zv_Layer> graphLayer_;

@@ -13,7 +13,7 @@ void zv_IntroController::showDialog()
 {
     view_ = viewFactory()(*this);
     view_->setOKTitle(zv_Text("OK"));
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 
@@ -41,7 +41,7 @@ void zv_WelcomeController::showDialog()
 {
     view_ = viewFactory()(*this);
     view_->setOKTitle(zv_Text("OK"));
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

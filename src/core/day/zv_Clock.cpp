@@ -45,7 +45,7 @@ void zv_Clock::ClockSetDay(uint64_t day, uint64_t hr, uint64_t min)
     clkHour = hr;
     clkMin = min;
     if (hr >= kNoon)
-        zv_Inform("Zymvera: INTERNAL ERROR",
+        zv_Inform(zv_Text("Zymvera: INTERNAL ERROR"),
                   zv_Text("Don't know what time of day it is!\n[I can't start days except in the morning.]"),
                   zv_AlertStyle::Critical);
     // Before the first session's flags record exists there is no code to set.

@@ -35,7 +35,7 @@ void zv_NewDayController::showDialog()
         nToThaw = 1;
     }
     view_->setOKTitle(zv_Text("OK"));
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

@@ -103,7 +103,7 @@ void zv_SelController::showDialog()
         HighLighting();
     view_->makeTableFirstResponder();
     view_->setOKTitle(zv_Text("OK"));
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

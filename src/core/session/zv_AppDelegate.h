@@ -10,7 +10,9 @@
 #include "session/zv_SFlags.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class zv_EnzController;
 class zv_Commands;
@@ -63,6 +65,10 @@ public:
     // Set once the student has chosen to end the program; start-up and nested
     // commands stop going on when they see it.
     bool terminating = false;
+
+    // Alerts and panels open now, and the work that waits until none is (zv_Dialogs.h).
+    int modalDepth = 0;
+    std::vector<std::function<void()>> heldWork;
 
     // Creates the workers without showing the opening panels (start-up step 3 onwards,
     // without InitZymvera). Used by start-up and by hosts that drive the core directly.

@@ -1,9 +1,46 @@
 #include "session/zv_Dialogs.h"
 
 #include "session/zv_AppDelegate.h"
+#include "session/zv_PanelView.h"
+
+#include <utility>
 
 namespace {
 zv_DialogServices& services() { return *app->platform.dialogs; }
+
+void runHeldWork()
+{
+    if (!app || app->modalDepth > 0) return;
+    // Work run here may open alerts of its own and hold further work; that waits its turn.
+    auto work = std::move(app->heldWork);
+    app->heldWork.clear();
+    for (auto& w : work) w();
+}
+
+// Counts one alert or panel as open while it runs.
+class ModalScope {
+public:
+    ModalScope() : session_(app)
+    {
+        if (session_) ++session_->modalDepth;
+    }
+    ~ModalScope()
+    {
+        if (!session_ || --session_->modalDepth > 0 || session_->heldWork.empty()) return;
+        // The handler that opened the last window is still running: the held work must not
+        // run inside it (it may be the one that asked about the day), but after it.
+        zv_AppDelegate* session = session_;
+        if (session->platform.deferred)
+            session->platform.deferred->post([session] {
+                if (app == session) runHeldWork();
+            });
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    zv_AppDelegate* session_;
+};
 }  // namespace
 
 std::string zv_Text(const std::string& key) { return services().lookup(key); }
@@ -11,6 +48,7 @@ std::string zv_Text(const std::string& key) { return services().lookup(key); }
 int zv_Alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
              zv_AlertStyle style)
 {
+    ModalScope open;
     return services().runAlert(title, text, buttons, style);
 }
 
@@ -25,3 +63,18 @@ bool zv_AskYes(const std::string& title, const std::string& text)
 }
 
 void zv_OpenHelp(const std::string& anchor) { services().openHelpAnchor(anchor); }
+
+void zv_RunPanel(zv_PanelView& view)
+{
+    ModalScope open;
+    view.runModal();
+}
+
+void zv_WhenNoModalOpen(std::function<void()> work)
+{
+    if (!app || app->modalDepth == 0) {
+        work();
+        return;
+    }
+    app->heldWork.push_back(std::move(work));
+}

@@ -3,8 +3,11 @@
 
 #include "session/zv_DialogServices.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class zv_PanelView;
 
 // The text shown for an English key (the key when the string table has none).
 std::string zv_Text(const std::string& key);
@@ -21,3 +24,14 @@ void zv_Inform(const std::string& title, const std::string& text,
 bool zv_AskYes(const std::string& title, const std::string& text);
 
 void zv_OpenHelp(const std::string& anchor);
+
+// Runs a panel's view modally. Alerts and panels run this way are the program's open modal
+// windows, which zv_WhenNoModalOpen waits for.
+void zv_RunPanel(zv_PanelView& view);
+
+// Runs the work at once when no alert or panel is open; otherwise once the last of them has
+// closed and the handler that opened it has returned. Work that moves the clock waits so: a
+// question about the day (going home, working late) must be answered for the day on which it
+// was asked, and the time charged by an animation that ends while it is open would otherwise
+// move the clock underneath it, perhaps into the next day.
+void zv_WhenNoModalOpen(std::function<void()> work);

@@ -1,5 +1,6 @@
 #include "session/zv_EntryText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -20,20 +21,24 @@ bool startsWithWord(std::string_view text, size_t at, std::string_view word)
     return true;
 }
 
-}  // namespace
-
-float zv_EntryNumber(std::string_view text)
+// Reads the number at the start of the text; [start, end) is the part of the text that was
+// read as it (empty when there is none).
+float readNumber(std::string_view text, size_t& start, size_t& end)
 {
     size_t at = 0;
     while (at < text.size() && isBlank(text[at])) ++at;
-    const size_t start = at;
+    start = end = at;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
         negative = text[at] == '-';
         ++at;
     }
-    if (startsWithWord(text, at, "nan")) return std::numeric_limits<float>::quiet_NaN();
+    if (startsWithWord(text, at, "nan")) {
+        end = at + 3;
+        return std::numeric_limits<float>::quiet_NaN();
+    }
     if (startsWithWord(text, at, "inf")) {
+        end = at + (startsWithWord(text, at, "infinity") ? 8 : 3);
         const float inf = std::numeric_limits<float>::infinity();
         return negative ? -inf : inf;
     }
@@ -66,6 +71,7 @@ float zv_EntryNumber(std::string_view text)
         }
     }
     if (digits == 0) return 0.0f;
+    end = at;
 
     // Exponent, only when at least one digit follows the letter.
     long long exponent = 0;
@@ -77,14 +83,18 @@ float zv_EntryNumber(std::string_view text)
             ++e;
         }
         if (e < text.size() && isDigit(text[e])) {
+            // Held at a bound far beyond any float yet far below overflow, so that adding the
+            // mantissa's magnitude (at most the length of the text) keeps its sign.
+            constexpr long long bound = 100'000'000'000'000'000LL;
             while (e < text.size() && isDigit(text[e])) {
-                if (exponent < 100000) exponent = exponent * 10 + (text[e] - '0');
+                if (exponent < bound) exponent = std::min(bound, exponent * 10 + (text[e] - '0'));
                 ++e;
             }
             if (negativeExponent) exponent = -exponent;
             at = e;
         }
     }
+    end = at;
 
     // from_chars does not take a leading plus sign.
     size_t from = start;
@@ -92,10 +102,27 @@ float zv_EntryNumber(std::string_view text)
     float value = 0.0f;
     const auto result = std::from_chars(text.data() + from, text.data() + at, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        if (!significant || magnitude + exponent < 0) return negative ? -0.0f : 0.0f;
+        if (!significant || magnitude + exponent < 0) return 0.0f;
         const float inf = std::numeric_limits<float>::infinity();
         return negative ? -inf : inf;
     }
     if (result.ec != std::errc()) return 0.0f;
+    // "-0" is the number 0: stored and shown as such, never as "-0".
+    if (value == 0.0f) return 0.0f;
     return value;
+}
+
+}  // namespace
+
+float zv_EntryNumber(std::string_view text)
+{
+    size_t start = 0, end = 0;
+    return readNumber(text, start, end);
+}
+
+std::string_view zv_EntryNumeral(std::string_view text)
+{
+    size_t start = 0, end = 0;
+    readNumber(text, start, end);
+    return text.substr(start, end - start);
 }

@@ -8,5 +8,10 @@
 // "1,5" reads 1 and "0x10" reads 0 whatever the user's locale. Words that the C library
 // would take for numbers ("nan", "inf", "infinity") and numbers too large for a float
 // ("1e999") read as NaN or an infinity, so that the checks of a run refuse them instead of
-// taking them for 0.
+// taking them for 0. A number whose exponent is too large for a float reads as an infinity
+// however many zeros come before its first significant digit, and "-0" reads as 0.
 float zv_EntryNumber(std::string_view text);
+
+// The part of the text that zv_EntryNumber reads as the number, as typed (empty when it
+// reads 0 for want of a number). Messages quote it where the float would show "inf".
+std::string_view zv_EntryNumeral(std::string_view text);

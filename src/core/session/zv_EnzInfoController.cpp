@@ -35,7 +35,7 @@ void zv_EnzInfoController::showDialog()
     view_ = viewFactory()(*this);
     view_->setTexts(enzName(), enzRef(), enzConc(), enzAct());
     view_->setOKTitle(zv_Text("OK"));
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

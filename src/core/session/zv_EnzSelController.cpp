@@ -25,7 +25,7 @@ void zv_EnzSelController::showDialog()
     if (row < 0 || row >= zv_GroupCount) row = 0;
     view_->selectGroupRow(row);
     view_->setOKTitle(zv_Text("OK"));
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

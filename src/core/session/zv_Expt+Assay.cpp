@@ -27,6 +27,17 @@ void refuse(const std::string& text) { zv_Inform(zv_Text("Zymvera"), text); }
 
 float entry(zv_Box box) { return zv_EntryNumber(app->platform.bench->boxText(box)); }
 
+// A volume too large for a float reads as infinite, and "%g" would tell the student they asked
+// for "inf" µL: the message then quotes the volume as it was typed.
+std::string tooMuchEnzyme(float V)
+{
+    std::string text = zv_Text("You don't have enough enzyme to use %g µL!");
+    if (std::isfinite(V)) return zv_Format(text, {V});
+    const std::string typed(zv_EntryNumeral(app->platform.bench->boxText(zv_Box::Vol)));
+    if (const size_t at = text.find("%g"); at != std::string::npos) text.replace(at, 2, "%@");
+    return zv_Format(text, {typed});
+}
+
 // The conditions as read, or nothing after the student was told why they are refused.
 // Every comparison is written so that a NaN fails it: a non-finite value must never be
 // recorded, and the field's own check is the one that refuses it.
@@ -50,7 +61,7 @@ bool readConditions(Conditions& c)
             refuse(zv_Format(zv_Text("You don't have enough enzyme to use\n%g µL as the last %g µL cannot be used."),
                              {c.V, kDeadVolume}));
         else
-            refuse(zv_Format(zv_Text("You don't have enough enzyme to use %g µL!"), {c.V}));
+            refuse(tooMuchEnzyme(c.V));
         return false;
     }
     if (!(c.V >= kSmallestVolume)) {

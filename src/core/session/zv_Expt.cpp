@@ -19,6 +19,9 @@ void zv_Expt::InitExptVar()
 {
     app->nSamples = 6;
     app->nulEnzyme = 0;
+    // The bench must not go on showing the solution of the session that is ending, even when
+    // no day of the new one begins (the enzyme-group dialog cancelled).
+    if (app->platform.bench) UpdateEnzSoln();
 }
 
 void zv_Expt::InitEnz()
