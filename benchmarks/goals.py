@@ -36,7 +36,7 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
     reps = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     results = {}
-    for binary in ("zv_SessionFileBench", "zv_ListsBench", "zv_SelectionBench", "zv_KineticFitBench"):
+    for binary in ("zv_SessionScalingBench", "zv_ListsBench", "zv_SelectionBench", "zv_KineticFitBench"):
         results.update(fastest(build, binary, reps))
     for name, r in sorted(results.items()):
         print(show(name, r["seconds"]) + "".join(f"  {k}={v:.0f}" for k, v in r.items() if k != "seconds"))
