@@ -8,10 +8,12 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fontconfig locales
-    tidy   # the tests check the printed reports with it
-    clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
     # The interop tests of session files, against GNUstep's keyed archiver.
     gobjc gnustep-make libgnustep-base-dev
+    # The Debian package (scripts/package.sh).
+    dpkg-dev file
+    tidy   # the tests check the printed reports with it
+    clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
 )
 
 as_root() {

@@ -5,8 +5,8 @@
     <name>Zymvera</name>
     <message>
         <source>more_from</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:138</extracomment>
-        <translation>https://en.wikipedia.org/wiki/Enzyme_kinetics</translation>
+        <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
+        <translation>further_reading</translation>
     </message>
     <message>
         <source>Zymvera</source>
@@ -15,18 +15,18 @@
     </message>
     <message>
         <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:92</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Reselect Enzyme</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:105</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-        <extracomment>src/core/commands/zv_Commands.cpp:106</extracomment>
+        <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -85,12 +85,12 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Hello, and welcome to Zymvera!</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:22</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:26</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme&apos;s Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:23</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:27</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -195,52 +195,52 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Zymvera Help</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:62</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>What next?</source>
+        <source>How it works</source>
         <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>What next?</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>More from the authors...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:66</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:67</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About Zymvera</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:68</extracomment>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:69</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Your laboratory is ready</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:32</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:36</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
-        <extracomment>src/app/commands/zv_OpeningView.cpp:33</extracomment>
+        <extracomment>src/app/commands/zv_OpeningView.cpp:37</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Conditions of the next run</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:84</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:86</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enzyme solution</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -250,57 +250,57 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Substrate</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inhibitor</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:114</extracomment>
+        <source>mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Make a run with the conditions above</source>
+        <source>Inhibitor</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repeat</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:117</extracomment>
+        <source>Make a run with the conditions above</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Make another run with the same conditions</source>
+        <source>Repeat</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Make another run with the same conditions</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Laboratory</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:151</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:153</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Your Enzyme</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:36</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:37</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stock solution:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:48</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:53</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specific activity:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:49</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -361,22 +361,22 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:57</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:74</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Forward</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:58</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Contents</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:59</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:60</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,32 +652,32 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:143</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:144</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:147</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[TOO FAST]</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:150</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:151</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SPLAT!]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:154</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO FAST]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:157</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:153</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:160</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:156</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:163</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -782,27 +782,27 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:95</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH of the assay, from 4 to 10</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Substrate concentration, from 0 to 100 mM</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inhibitor concentration: 0 for none</source>
+        <source>Substrate concentration, from 0 to 100 mM</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Inhibitor concentration: 0 for none</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:102</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:52</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:57</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -945,13 +945,8 @@ Try using lower substrate concentrations.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is a very serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is a extremely serious internal problem with the nonlinear regression algorithm!</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:48</extracomment>
+        <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/app/analysis/zv_PlotPrinter.cpp:25</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1012,6 +1007,241 @@ Try using lower substrate concentrations.
     <message>
         <source>Print Preview...</source>
         <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All current data successfully saved to file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current data successfully loaded from file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a number</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:168</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ has the impossible value %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:172</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a text</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:218</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a %@ object</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:225</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is of class %@ instead of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:227</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a list</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:247</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session&apos;s flags</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of samples left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme solution left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of runs</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of kinetic analyses</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kinetic analysis %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is damaged: %@.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:357</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:371</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is cut short or garbled</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:373</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is too large to be a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:375</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a reference points outside the file</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:377</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its objects refer to each other in a loop</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:379</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object has no proper class</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:381</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:385</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %@ could not be read: %@.</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %@ [OPTION]... [FILE]</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:120</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
+FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening
+panels have been answered, in place of choosing a new enzyme.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --version      show the version of Zymvera and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --lang CODE    show the texts in this language (en, es)
+                     rather than in the system&apos;s</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:128</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform offscreen or -style fusion,
+are accepted too.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:131</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: unknown option &apos;%@&apos;</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:151</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: the option &apos;%@&apos; needs a value</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:154</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: only one session file can be opened at a time (&apos;%@&apos; is a second one)</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:157</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%@ --help&apos; for more information.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ already exists. Do you want to replace it?</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You go home.
+Do you want to go in to work again? (Saying &quot;No&quot; will end the program; saying &quot;Yes&quot; will start the next day.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many frozen samples of enzyme do you want to thaw today?</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:56</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples to thaw:</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:85</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This help book is in English for now.</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:98</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera has no texts in the language &apos;%1&apos;; it has texts in: %2.</source>
+        <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,12 +1,21 @@
 // Zymvera: a laboratory simulation for teaching enzyme kinetics.
 #include "session/zv_AppIcon.h"
 #include "session/zv_Application.h"
+#include "session/zv_CommandLine.h"
 #include "session/zv_Translations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    const zv_CommandLine command = zv_CommandLine::parse(argc, argv);
+    if (command.action != zv_CommandLine::Action::Run) {
+        // Help, version and refusals need the string table but no display.
+        QCoreApplication texts(argc, argv);
+        zv_InstallTranslations(texts);
+        return command.report();
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zymvera"));
     QApplication::setDesktopFileName(QStringLiteral("zymvera"));
@@ -17,6 +26,6 @@ int main(int argc, char** argv)
     zv_InstallTranslations(application);
 
     zv_Application program;
-    if (!program.start()) return 0;
+    if (!program.start(command.sessionFile)) return 0;
     return QApplication::exec();
 }

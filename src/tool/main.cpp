@@ -13,6 +13,10 @@
     COMMAND(lab, zv_ToolLab, "run the laboratory on a known enzyme from a script; print the runs as CSV")        \
     COMMAND(fit, zv_Tool_fit, "fit Km and Vmax with 95 % limits to \"S,v\" pairs, as the kinetic analysis does") \
     COMMAND(show, zv_ToolShow, "show a session file (.zvb_mac) as text, or as JSON with --json")                  \
+    COMMAND(key, zv_ToolKey, "decode a reference number: every hidden constant, the true apparent Km and Vmax")   \
+    COMMAND(assign, zv_ToolAssign, "give each student of a class an unknown enzyme: session files and a key")      \
+    COMMAND(check, zv_ToolCheck, "check students' session files against the truth; --csv for a gradebook")        \
+    COMMAND(export, zv_ToolExport, "a session file's runs and analyses in the program's own texts (CSV, HTML)")  \
     /* end of the commands */
 
 #define ZV_TOOL_DECLARE(name, entry, summary) \

@@ -1,16 +1,18 @@
 #include "zv_ToolLab.h"
 
+#include "zv_ToolArgs.h"
 #include "zv_ToolEnzymeRef.h"
-#include "zv_ToolPlatform.h"
+#include "zv_ToolSession.h"
+#include "zv_ToolSeededSource.h"
 #include "zv_ToolText.h"
 
 #include "day/zv_Clock.h"
-#include "day/zv_NewDayController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Expt.h"
 #include "session/zv_Reslist.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -22,6 +24,7 @@ const char* const kName = "zymvera-tool lab";
 struct Options {
     std::string ref;
     std::optional<std::string> script;
+    std::optional<uint64_t> seed;
     bool verbose = false;
     bool help = false;
 };
@@ -56,6 +59,14 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
                 return false;
             }
             o.script = file;
+        } else if (std::optional<std::string> seed; zv_ToolTakeOption(args, k, "--seed", seed)) {
+            const auto number = seed ? zv_ToolWholeNumber(*seed) : std::nullopt;
+            if (!number) {
+                err << kName << ": --seed needs a whole number from 0 to 18446744073709551615"
+                    << (seed ? ", not " + zv_ToolQuoted(*seed) : std::string()) << "\n";
+                return false;
+            }
+            o.seed = *number;
         } else {
             err << kName << ": unknown argument \"" << a << "\"\n";
             return false;
@@ -108,60 +119,14 @@ std::string csvNumber(float v)
     return std::string(buffer, result.ptr);
 }
 
-// The new-day panel, answered from the script: the stepper is set to the number the script
-// asked for, or left as it stands when a day begins of itself (after midnight).
-class HeadlessNewDay : public zv_NewDayController::View {
-public:
-    HeadlessNewDay(zv_NewDayController& c, std::optional<int64_t>& request, bool& unasked)
-        : c_(c), request_(request), unasked_(unasked)
-    {
-    }
-    void setDayText(const std::string&) override {}
-    void setSamplesText(const std::string&) override {}
-    void setThawText(const std::string&) override {}
-    void setStepperRange(int64_t, int64_t, int64_t) override {}
-    void setStepperValue(int64_t) override {}
-    void setStepperEnabled(bool enabled) override { stepperEnabled_ = enabled; }
-    void setOKEnabled(bool) override {}
-    void setOKTitle(const std::string&) override {}
-    void makeStepperFirstResponder() override {}
-    void runModal() override
-    {
-        if (!request_) unasked_ = true;
-        if (request_ && stepperEnabled_) c_.stepperDidChange(*request_);
-        request_.reset();
-        c_.OKButtonPressed();
-    }
-    void stopModal() override {}
-
-private:
-    zv_NewDayController& c_;
-    std::optional<int64_t>& request_;
-    bool& unasked_;
-    bool stepperEnabled_ = true;
-};
-
 class Laboratory {
 public:
     Laboratory(const zv_EnzChar& enzyme, zv_UniformSource& uniform, std::ostream& out, std::ostream& err,
                bool verbose)
-        : session_(platform_.platform(uniform)), out_(out), err_(err), verbose_(verbose)
+        : lab_(uniform), session_(lab_.session), out_(out), err_(err), verbose_(verbose)
     {
-        savedFactory_ = zv_NewDayController::viewFactory();
-        zv_NewDayController::viewFactory() = [this](zv_NewDayController& c) {
-            return std::make_unique<HeadlessNewDay>(c, thawRequest_, unaskedDay_);
-        };
-        // A session as the program starts one once the group is chosen, before day 1.
-        session_.createWorkers();
-        session_.Events = std::make_shared<zv_SFlags>();
-        session_.Events->nResults = 1;
-        session_.lists = std::make_shared<zv_Reslist>();
-        session_.lists->InitResList();
-        session_.lists->InitAnList();
-        session_.EnzChar = std::make_shared<zv_EnzChar>(enzyme);
-        session_.Events->bEnzSel = 1;
+        lab_.useEnzyme(enzyme);
     }
-    ~Laboratory() { zv_NewDayController::viewFactory() = savedFactory_; }
     Laboratory(const Laboratory&) = delete;
     Laboratory& operator=(const Laboratory&) = delete;
 
@@ -205,9 +170,7 @@ private:
         if (left > 0 && (n < 1 || n > left))
             return fail("thaw " + std::to_string(n) + ": " + std::to_string(left) +
                         " samples are left; thaw 1 to " + std::to_string(left));
-        thawRequest_ = n;
-        session_.expt->NewDay();
-        thawRequest_.reset();
+        lab_.beginDay(n);
         tellAlerts(false);
         return true;
     }
@@ -215,12 +178,12 @@ private:
     bool run(const std::vector<std::string>& words)
     {
         if (words.size() != 5) return fail("run takes four texts: run VOL PH S I");
-        zv_ToolBench& bench = platform_.bench;
+        zv_ToolBench& bench = lab_.platform.bench;
         bench.setBoxText(zv_Box::Vol, words[1]);
         bench.setBoxText(zv_Box::pH, words[2]);
         bench.setBoxText(zv_Box::Substrate, words[3]);
         bench.setBoxText(zv_Box::Inhibitor, words[4]);
-        unaskedDay_ = false;
+        lab_.unaskedDay = false;
         if (!session_.expt->DoEnzRun()) {
             tellAlerts(true);
             return true;
@@ -231,7 +194,7 @@ private:
         // A measured rate costs half an hour, as when the bench's trace has been drawn.
         if (r.v > 0.0f) session_.clock->ClockFwd(1);
         tellAlerts(false);
-        if (unaskedDay_)
+        if (lab_.unaskedDay)
             say("the day ended at midnight; day " + std::to_string(session_.clock->clkDay) + " began with " +
                 std::to_string(session_.nulEnzyme / 500) + " sample(s) thawed");
         return true;
@@ -241,7 +204,7 @@ private:
     // dropped, so that a long script runs in the same memory as a short one.
     void tellAlerts(bool refused)
     {
-        auto& shown = platform_.dialogs.shown;
+        auto& shown = lab_.platform.dialogs.shown;
         for (const zv_ToolAlert& alert : shown) {
             if (refused)
                 say(alert.text);
@@ -251,14 +214,11 @@ private:
         shown.clear();
     }
 
-    zv_ToolPlatform platform_;
-    zv_AppDelegate session_;
+    zv_ToolSession lab_;
+    zv_AppDelegate& session_;
     std::ostream& out_;
     std::ostream& err_;
     bool verbose_;
-    zv_ViewFactory<zv_NewDayController, zv_NewDayController::View> savedFactory_;
-    std::optional<int64_t> thawRequest_;
-    bool unaskedDay_ = false;
     size_t number_ = 0;
 };
 
@@ -316,7 +276,10 @@ int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostr
             return 1;
         }
     }
-    Laboratory lab(*enzyme, uniform, out, err, o.verbose);
+    // A seed replaces the program's own source, so a script repeats its accidents too.
+    std::optional<zv_SeededSource> seeded;
+    if (o.seed) seeded.emplace(*o.seed);
+    Laboratory lab(*enzyme, seeded ? static_cast<zv_UniformSource&>(*seeded) : uniform, out, err, o.verbose);
     const std::string source = o.script ? "the script \"" + *o.script + "\"" : "the script from standard input";
     const int status = runScript(lab, o.script ? static_cast<std::istream&>(file) : in, source, err);
     if (zv_ToolWriteFailed(out)) {

@@ -3,7 +3,7 @@
 
 std::string zv_ToolLabHelp()
 {
-    return R"(Usage: zymvera-tool lab --enzyme REF [--script FILE] [--verbose]
+    return R"(Usage: zymvera-tool lab --enzyme REF [--script FILE] [--seed S] [--verbose]
 
 Runs Zymvera's laboratory without a window: the same checks of the conditions, the same
 measurement noise and the same accidents as the program, on the enzyme named by its
@@ -18,6 +18,9 @@ Options:
                   a hyphen, m and n (0 or 1: whether the acidic and the basic group act on the
                   maximal rate) and the kind of inhibition p (0 on binding, 1 on rate, 2 both).
   --script FILE   read the script from FILE instead of standard input.
+  --seed S        draw the accidents from a source seeded with the whole number S (0 to
+                  18446744073709551615): the same script with the same seed gives the same
+                  runs, accidents included, on every machine.
   --verbose       also print, on standard error, every other message the program shows
                   (the morning's planning, lunch, tea, accidents...).
   --help          this text.
@@ -50,7 +53,8 @@ The working day:
   panel accepted as it stands), and a note on standard error says so.
 
 The measurement noise starts afresh with every invocation, as with every start of the
-program, so the same script gives the same rates; the accident draws are random.
+program, so the same script gives the same rates. The accident draws are random unless
+--seed is given; with it, a demonstration script repeats exactly.
 
 Exit status: 0 done, 1 a wrong script line or an unreadable script (stops there) or runs
 that could not be written, 2 wrong usage or a malformed reference number.

@@ -13,7 +13,11 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    zv_InstallTranslations(application);
+    // The tests read the English texts; the language tests choose their own.
+    if (std::getenv("ZV_TEST_LANGUAGE_FROM_SYSTEM"))
+        zv_InstallTranslations(application);
+    else
+        zv_InstallTranslations(application, QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -97,13 +97,14 @@ TEST_F(Journey, FromTheOpeningPanelsThroughTheEnzymeChoiceToTheBench)
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(driver.guardFired());
 
-    // The help book's contents are one key away.
+    // The bench's page of the help book is one key away.
     QApplication::setActiveWindow(&bench);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&bench));
     QTest::keyClick(bench.box(zv_Box::Vol), Qt::Key_F1);
     ASSERT_NE(program.dialogs().helpWindow(), nullptr);
     EXPECT_TRUE(program.dialogs().helpWindow()->isVisible());
-    EXPECT_EQ(program.dialogs().helpWindow()->currentSource().fileName(), QStringLiteral("index.html"));
+    EXPECT_EQ(program.dialogs().helpWindow()->currentSource().fileName(), QStringLiteral("bench.html"));
+    EXPECT_EQ(program.dialogs().helpWindow()->currentSource().fragment(), QStringLiteral("bench"));
 }
 
 TEST_F(Journey, ClosingTheOpeningPanelEndsTheProgramWithoutTheWelcomePanel)

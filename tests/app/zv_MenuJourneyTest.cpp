@@ -225,12 +225,7 @@ TEST_F(MenuJourney, EveryKeyboardEquivalentWorksWhileTypingInAnEntryBox)
         {I::itemListKinetic, [&] { EXPECT_EQ(driver.seen.last(), QStringLiteral("zv_AnListController")); }},
         {I::itemCopy,
          [&] { EXPECT_EQ(QApplication::clipboard()->text().toStdString(), zv_ClipboardText()); }},
-        {I::itemContents,
-         [&] {
-             ASSERT_NE(program.dialogs().helpWindow(), nullptr);
-             EXPECT_EQ(program.dialogs().helpWindow()->currentSource().fileName(), QStringLiteral("index.html"));
-             program.dialogs().helpWindow()->hide();
-         }},
+        // F1 belongs to no menu item: it opens the page of the window with focus (HelpKey.*).
     };
     int pressed = 0;
     for (int i = 0; i < zv_MenuItemCount; ++i) {

@@ -121,8 +121,8 @@ TEST_F(PlotDialogViewTest, APrintThatFailsIsReported)
     dialog.showDialog();
     ASSERT_EQ(s.fakes.dialogs.alerts.size(), 1u);
     EXPECT_EQ(s.fakes.dialogs.alerts[0].title, "Zymvera: Error");
-    EXPECT_EQ(s.fakes.dialogs.alerts[0].text, "The plot could not be printed.\nCheck the printer (or the file you chose "
-                                              "to print to) and try again.");
+    EXPECT_EQ(s.fakes.dialogs.alerts[0].text, "The plot could not be printed. Check that the printer is ready, or that "
+                                              "the folder chosen for the file can be written to, and try again.");
 }
 
 TEST_F(PlotDialogViewTest, TheExaminationDialogCannotPrint)

@@ -160,7 +160,7 @@ TEST_F(DialogServices, LookupGivesTheEnglishKeyAndTheStringTableSettings)
 {
     EXPECT_EQ(services.lookup("Run no. %ld"), "Run no. %ld");
     EXPECT_EQ(services.lookup("%.1f µmol product per min per mg enzyme"), "%.1f µmol product per min per mg enzyme");
-    EXPECT_EQ(services.lookup("more_from"), "https://en.wikipedia.org/wiki/Enzyme_kinetics");
+    EXPECT_EQ(services.lookup("more_from"), "further_reading");
 }
 
 namespace {
@@ -177,7 +177,7 @@ TEST_F(DialogServices, AnAddressIsHandedToTheDesktopAndTheClipboardGetsTheText)
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    services.openURL(services.lookup("more_from"));
+    services.openURL("https://en.wikipedia.org/wiki/Enzyme_kinetics");
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://en.wikipedia.org/wiki/Enzyme_kinetics")));

@@ -34,7 +34,7 @@ TEST(Commands, WhatNextLeadsThroughTheSession)
     }
 }
 
-TEST(Commands, HelpItemsOpenTheirAnchorsAndMoreFromOpensTheTablesAddress)
+TEST(Commands, HelpItemsOpenTheirAnchorsAndMoreFromOpensWhatTheTableNames)
 {
     zv_TestSession t;
     t.start();
@@ -45,6 +45,12 @@ TEST(Commands, HelpItemsOpenTheirAnchorsAndMoreFromOpensTheTablesAddress)
     t.session->dispatch(I::itemMoreFrom);
     EXPECT_EQ(t.fakes.dialogs.helpAnchors, (std::vector<std::string>{"index", "how_it_works", "about"}));
     EXPECT_EQ(t.fakes.dialogs.openedURLs, (std::vector<std::string>{"https://example.org/zymvera"}));
+
+    // An entry that is no web address is a page of the help book.
+    t.fakes.dialogs.translations["more_from"] = "further_reading";
+    t.session->dispatch(I::itemMoreFrom);
+    EXPECT_EQ(t.fakes.dialogs.helpAnchors.back(), "further_reading");
+    EXPECT_EQ(t.fakes.dialogs.openedURLs.size(), 1u);
 }
 
 TEST(Commands, MenuStateFollowsTheSessionsProgress)

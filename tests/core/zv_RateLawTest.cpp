@@ -60,3 +60,34 @@ TEST(RateLaw, NoSubstrateNoRateAndNoInhibitorNoEffect)
         EXPECT_EQ(zv_Expt::RateLaw(e, 40, 7, 1.5, 0, 0.5f), zv_Expt::RateLaw(competitive, 40, 7, 1.5, 0, 0.5f));
     }
 }
+
+TEST(RateLaw, NoiseFreeRateFollowsTheApparentConstants)
+{
+    // A deviate of 0 leaves the rate of the apparent constants, to four decimals; the apparent
+    // constants themselves follow the law's limits.
+    for (const RateCase& c : kRates) {
+        SCOPED_TRACE(std::string(c.ref) + " pH " + std::to_string(c.P));
+        const zv_EnzChar e = zv_TestEnzyme(c.ref);
+        const zv_Expt::Apparent a = zv_Expt::ApparentConstants(e, c.V, c.P, c.I);
+        const float w = a.Vmax * c.S / (a.Km + c.S);
+        EXPECT_NEAR(zv_Expt::RateLaw(e, c.V, c.P, c.S, c.I, 0.0f), w, 0.00005f);
+        // Vmax is proportional to the volume; neither constant depends on it otherwise.
+        const zv_Expt::Apparent twice = zv_Expt::ApparentConstants(e, 2 * c.V, c.P, c.I);
+        EXPECT_EQ(twice.Km, a.Km);
+        EXPECT_FLOAT_EQ(twice.Vmax, 2 * a.Vmax);
+    }
+    // With no inhibitor, midway between pKa 4.3 and 9.0 where both groups are within 1 % of
+    // their active form, Km is Kn and Vmax the group's factor times 0.25 µmol/min per µL.
+    const zv_EnzChar e = zv_TestEnzyme("DH/37-041-102");
+    const zv_Expt::Apparent a = zv_Expt::ApparentConstants(e, 40, 6.65f, 0);
+    EXPECT_NEAR(a.Km, 0.5f, 0.5f * 0.01f);
+    EXPECT_NEAR(a.Vmax, 1.02f * 0.25f * 40, 10.2f * 0.01f);
+    // The inhibitor at its dissociation constant doubles Km (p 0), halves Vmax (p 1), or both (p 2).
+    for (int64_t p = 0; p <= 2; ++p) {
+        const zv_EnzChar q = zv_TestEnzyme(1, 3, 7, 0, 4, 1, 0, p);
+        const zv_Expt::Apparent free = zv_Expt::ApparentConstants(q, 40, 6.65f, 0);
+        const zv_Expt::Apparent inhibited = zv_Expt::ApparentConstants(q, 40, 6.65f, 0.75f);
+        EXPECT_FLOAT_EQ(inhibited.Km, p == 1 ? free.Km : 2 * free.Km);
+        EXPECT_FLOAT_EQ(inhibited.Vmax, p == 0 ? free.Vmax : free.Vmax / 2);
+    }
+}

@@ -183,15 +183,14 @@ TEST_F(SessionFileBroken, HostileStructuresAreRefusedBeforeParsing)
         nested.push_back(o);
     }
     nested.push_back({0xA0});
-    // A few MB holding a million objects: one array of 999999 integers.
-    std::vector<std::vector<uint8_t>> many;
-    std::vector<uint8_t> array = {0xAF, 0x12, 0x00, 0x0F, 0x42, 0x3F};
+    // A few MB holding a million objects: one array of 999999 one-byte integers.
+    std::vector<std::vector<uint8_t>> many(1000000, std::vector<uint8_t>{0x10, 0x07});
+    many[0] = {0xAF, 0x12, 0x00, 0x0F, 0x42, 0x3F};
+    many[0].reserve(6 + 4 * 999999);
     for (uint32_t k = 1; k < 1000000; ++k) {
         const auto r = reference(k);
-        array.insert(array.end(), r.begin(), r.end());
+        many[0].insert(many[0].end(), r.begin(), r.end());
     }
-    many.push_back(array);
-    for (uint32_t k = 1; k < 1000000; ++k) many.push_back({0x10, static_cast<uint8_t>(k)});
 
     const Case cases[] = {
         {"deep.zvb_mac", rawPlist(nested), "deep.zvb_mac is not a Zymvera session file."},

@@ -212,6 +212,24 @@ TEST(SessionFile, SaveAppendsTheExtensionTheStudentLeftOut)
                   std::string("All current data successfully saved to file ") + typed + ".zvb_mac");
     }
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"notes.txt.zvb_mac", "plain.zvb_mac"}));
+
+    // Another file of the name with the extension is replaced only if the student agrees.
+    const auto earlier = zv_ReadBytes(folder.file("plain.zvb_mac"));
+    t.addRun(10, 7, 1, 0, 0.5f);
+    t.fakes.dialogs.nextSaveFile = folder.file("plain");
+    t.fakes.dialogs.alerts.clear();
+    t.fakes.dialogs.answerNo();
+    t.session->dispatch(I::itemSave);
+    ASSERT_EQ(t.fakes.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(t.fakes.dialogs.alerts[0].text, "plain.zvb_mac already exists. Do you want to replace it?");
+    EXPECT_EQ(t.fakes.dialogs.alerts[0].buttons, (std::vector<std::string>{"No", "Yes"}));
+    EXPECT_EQ(zv_ReadBytes(folder.file("plain.zvb_mac")), earlier);
+    t.fakes.dialogs.alerts.clear();
+    t.fakes.dialogs.answerYes();
+    t.session->dispatch(I::itemSave);
+    ASSERT_EQ(t.fakes.dialogs.alerts.size(), 2u);
+    EXPECT_EQ(t.fakes.dialogs.alerts[1].text, "All current data successfully saved to file plain.zvb_mac");
+    EXPECT_NE(zv_ReadBytes(folder.file("plain.zvb_mac")), earlier);
 }
 
 TEST(SessionFile, SaveWhileATraceGrowsSettlesTheRunFirst)
@@ -253,4 +271,10 @@ TEST(SessionFile, LoadWhileATraceGrowsLeavesNothingOfTheOldRunToSettle)
     EXPECT_EQ(zv_CurrentSessionContent(), rich);
     EXPECT_EQ(t.fakes.bench.labels[zv_Label::Rate], "");
     EXPECT_FALSE(t.fakes.bench.repeatEnabled);
+    EXPECT_FALSE(t.fakes.bench.goEnabled);
+    // The next edit arms Go for the loaded session's next run.
+    t.fakes.bench.boxes[zv_Box::Vol] = "5";
+    t.session->ec->controlTextDidChange();
+    EXPECT_TRUE(t.fakes.bench.goEnabled);
+    EXPECT_EQ(t.fakes.bench.labels[zv_Label::Run], "Run no. 9");
 }

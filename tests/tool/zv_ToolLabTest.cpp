@@ -109,6 +109,61 @@ TEST_F(ToolLab, AccidentsComeFromTheInjectedSource)
     EXPECT_EQ(uniform.draws, 3);
 }
 
+namespace {
+// A long day and a second one: runs late into the evening, when accidents are frequent.
+std::string longScript()
+{
+    std::string script = "thaw 1\n";
+    for (int k = 0; k < 60; ++k)
+        script += "run 5 7 1 0\n";
+    return script;
+}
+
+size_t accidents(const std::string& csv)
+{
+    size_t count = 0;
+    for (size_t at = csv.find(",-1\n"); at != std::string::npos; at = csv.find(",-1\n", at + 1))
+        ++count;
+    return count;
+}
+} // namespace
+
+TEST_F(ToolLab, ASeedRepeatsTheAccidents)
+{
+    std::vector<std::string> seeded = kEnzyme;
+    seeded.insert(seeded.end(), {"--seed", "20260914"});
+    ASSERT_EQ(lab(seeded, longScript()), 0);
+    const std::string first = out.str();
+    ASSERT_EQ(lab(seeded, longScript()), 0);
+    EXPECT_EQ(out.str(), first);
+    EXPECT_GT(accidents(first), 0u) << first;
+    // The seed replaces the program's own source: the injected one is never drawn from.
+    EXPECT_EQ(uniform.draws, 0);
+
+    // Another seed, another set of accidents; the rates of the runs spared stay the rate law's.
+    ASSERT_EQ(lab({"--enzyme=DH/37-141-102", "--seed=20260915"}, longScript()), 0);
+    EXPECT_NE(out.str(), first);
+    EXPECT_GT(accidents(out.str()), 0u);
+    // Seeds differing only above 32 bits are different seeds.
+    ASSERT_EQ(lab({"--enzyme=DH/37-141-102", "--seed=4294967296"}, longScript()), 0);
+    const std::string high = out.str();
+    ASSERT_EQ(lab({"--enzyme=DH/37-141-102", "--seed=0"}, longScript()), 0);
+    EXPECT_NE(out.str(), high);
+}
+
+TEST_F(ToolLab, SeedMustBeAWholeNumber)
+{
+    for (const char* bad : {"-1", "1.5", "seven", "", "18446744073709551616"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(lab({"--enzyme", "DH/37-141-102", "--seed", bad}, "thaw 1\n"), 2);
+        EXPECT_EQ(err.str(), std::string("zymvera-tool lab: --seed needs a whole number from 0 to "
+                                         "18446744073709551615, not \"") +
+                                 bad + "\"\nTry \"zymvera-tool lab --help\".\n");
+    }
+    EXPECT_EQ(lab({"--enzyme", "DH/37-141-102", "--seed"}, "thaw 1\n"), 2);
+    EXPECT_EQ(lab({"--enzyme", "DH/37-141-102", "--seed", "18446744073709551615"}, "thaw 1\n"), 0);
+}
+
 TEST_F(ToolLab, RunsChargeTheClockUntilMidnight)
 {
     // From 10:00, the 25th measured run reaches midnight; the next day thaws one sample, and
@@ -354,6 +409,21 @@ TEST(ToolDispatcher, NamesItsCommands)
     std::remove(script.c_str());
 }
 
+TEST(ToolDispatcher, ASeededScriptRepeatsBetweenInvocations)
+{
+    const std::string script = ::testing::TempDir() + "zv_tool_seeded.txt";
+    {
+        std::ofstream f(script);
+        f << longScript();
+    }
+    std::string first, second;
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --seed 7 --script " + script, first), 0);
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --seed 7 --script " + script, second), 0);
+    EXPECT_EQ(first, second);
+    EXPECT_GT(accidents(first), 0u);
+    std::remove(script.c_str());
+}
+
 TEST(ToolDispatcher, AFreshProgramGivesTheFirstDeviate)
 {
     std::string output;
@@ -365,4 +435,22 @@ TEST(ToolDispatcher, AFreshProgramGivesTheFirstDeviate)
     EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script " + script, output), 0);
     EXPECT_EQ(output, "1,40,7,1.5,0.25,4.7956\n");
     std::remove(script.c_str());
+}
+
+TEST(ToolDispatcher, NamesTheTeachersCommands)
+{
+    std::string output;
+    EXPECT_EQ(tool("--help", output), 0);
+    for (const char* line : {"  key     decode a reference number", "  assign  give each student of a class",
+                             "  check   check students' session files", "  export  a session file's runs"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+    for (const char* command : {"key", "assign", "check", "export"}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(tool(std::string(command) + " --help", output), 0);
+        EXPECT_EQ(output.rfind("Usage: zymvera-tool " + std::string(command), 0), 0u) << output;
+        EXPECT_EQ(tool(std::string(command) + " --no-such-option", output), 2);
+    }
+    EXPECT_EQ(tool("check /nonexistent/a.zvb_mac", output), 1);
+    EXPECT_EQ(output, "The file a.zvb_mac could not be read: No such file or directory.\n"
+                      "a.zvb_mac (a): NOT CHECKED, the file cannot be read\n\n");
 }

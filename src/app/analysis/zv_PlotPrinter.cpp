@@ -22,7 +22,8 @@ bool zv_PrintPlot(const zv_DisplayList& printCopy, QWidget* parent)
     if (zv_PrintDisplayList(printCopy, printer, zv_FitPlacement::Centred)) return true;
     // No printer took the job, or the file chosen to print to cannot be written: the student
     // must not think the plot is on paper.
-    zv_Inform(zv_Text("Zymvera: Error"), zv_Text("The plot could not be printed.\nCheck the printer (or the file "
-                                                 "you chose to print to) and try again."));
+    zv_Inform(zv_Text("Zymvera: Error"), zv_Text("The plot could not be printed. Check that the printer is ready, or "
+                                                 "that the folder chosen for the file can be written to, and try "
+                                                 "again."));
     return false;
 }

@@ -59,7 +59,8 @@ zv_MenuBar::zv_MenuBar(QMenuBar* bar, std::function<void()> quit) : QObject(bar)
 
     QMenu* help = bar->addMenu(zv_Tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    add(help, zv_MenuItem::itemContents, ZV_TEXT_NOOP("Zymvera Help"), QKeySequence::HelpContents);
+    // F1 is not this item's: it opens the page of whichever window has focus (zv_HelpKey).
+    add(help, zv_MenuItem::itemContents, ZV_TEXT_NOOP("Zymvera Help"));
     add(help, zv_MenuItem::itemHowWorks, ZV_TEXT_NOOP("How it works"));
     add(help, zv_MenuItem::itemWhatNext, ZV_TEXT_NOOP("What next?"));
     help->addSeparator();

@@ -1,5 +1,6 @@
 #include "commands/zv_OpeningView.h"
 
+#include "session/zv_HelpKey.h"
 #include "session/zv_QtText.h"
 
 namespace {
@@ -11,9 +12,12 @@ void registerOpeningView(const char* name, const char* headline, const char* htm
     Controller::viewFactory() = [=](Controller& controller) {
         std::function<void()> helpAction;
         if (help) helpAction = [&controller, help] { (controller.*help)(); };
-        return std::make_unique<zv_OpeningView<Controller>>(controller, QLatin1String(name), zv_Tr(headline),
-                                                            zv_Tr(html), std::move(helpAction),
-                                                            zv_PanelDialog::defaultParent());
+        auto view = std::make_unique<zv_OpeningView<Controller>>(controller, QLatin1String(name), zv_Tr(headline),
+                                                                 zv_Tr(html), std::move(helpAction),
+                                                                 zv_PanelDialog::defaultParent());
+        // F1 on a panel without a Help button still finds the page about the opening panels.
+        if (!help) zv_HelpKey::setAnchor(view.get(), "intro");
+        return view;
     };
 }
 

@@ -17,7 +17,6 @@
 namespace {
 
 QString text(const std::string& utf8) { return zv_QStr(utf8); }
-QString lookedUp(const char* english) { return zv_Tr(english); }
 
 int clampToInt(int64_t v)
 {
@@ -42,7 +41,7 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("zv_NewDayController"));
-    setWindowTitle(lookedUp("Zymvera"));
+    setWindowTitle(zv_Tr("Zymvera"));
     // No close control: OK is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -54,7 +53,7 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     day_->setFont(big);
     noSamples_ = new QLabel;
     noSamples_->setObjectName(QStringLiteral("noSamples"));
-    auto* prompt = new QLabel(lookedUp("How many frozen samples of enzyme do you want to thaw today?"));
+    auto* prompt = new QLabel(zv_Tr("How many frozen samples of enzyme do you want to thaw today?"));
     prompt->setWordWrap(true);
     thawSamples_ = new QLabel;
     thawSamples_->setObjectName(QStringLiteral("thawSamples"));
@@ -73,7 +72,7 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     stepper_->setFixedWidth(arrows.width() + 2 * stepper_->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth) + 2);
     connect(stepper_, &QSpinBox::valueChanged, this, [this](int v) { controller_.stepperDidChange(v); });
 
-    help_ = new QPushButton(lookedUp("Help"));
+    help_ = new QPushButton(zv_Tr("Help"));
     help_->setObjectName(QStringLiteral("helpButton"));
     help_->setAutoDefault(false);
     connect(help_, &QPushButton::clicked, this, [this] { controller_.helpButtonPressed(); });
@@ -83,7 +82,7 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, [this] { controller_.OKButtonPressed(); });
 
     auto* thawRow = new QHBoxLayout;
-    thawRow->addWidget(new QLabel(lookedUp("Samples to thaw:")));
+    thawRow->addWidget(new QLabel(zv_Tr("Samples to thaw:")));
     thawRow->addStretch(1);
     thawRow->addWidget(thawSamples_);
     thawRow->addWidget(stepper_);

@@ -6,9 +6,11 @@
 #include "commands/zv_MenuBar.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_BenchWindow.h"
+#include "session/zv_HelpKey.h"
 #include "session/zv_PanelDialog.h"
 #include "session/zv_QtDeferredCalls.h"
 #include "session/zv_QtDialogServices.h"
+#include "session/zv_QtText.h"
 
 #include <QMenuBar>
 
@@ -24,6 +26,8 @@ zv_Application::zv_Application(std::unique_ptr<zv_UniformSource> uniform)
     zv_QtDialogServices* services = dialogs_.get();
     menus_ = new zv_MenuBar(window_->menuBar(), [services] { services->terminate(); });
     QObject::connect(window_.get(), &zv_BenchWindow::closed, services, &zv_QtDialogServices::terminate);
+    // F1 in any window opens the help book at that window's page; owned by the services.
+    new zv_HelpKey([services](const QString& anchor) { services->openHelpAnchor(zv_StdStr(anchor)); }, services);
 
     zv_Platform platform;
     platform.dialogs = dialogs_.get();
@@ -44,11 +48,11 @@ zv_Application::~zv_Application()
     window_.reset();
 }
 
-bool zv_Application::start()
+bool zv_Application::start(const std::string& sessionFile)
 {
     window_->show();
     window_->raise();
     window_->activateWindow();
-    session_->applicationDidFinishLaunching();
+    session_->applicationDidFinishLaunching(sessionFile);
     return !(session_->terminating || dialogs_->isTerminating());
 }

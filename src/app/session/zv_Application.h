@@ -5,6 +5,7 @@
 #include "session/zv_Platform.h"
 
 #include <memory>
+#include <string>
 
 class zv_AppDelegate;
 class zv_BenchWindow;
@@ -22,9 +23,10 @@ public:
     zv_Application(const zv_Application&) = delete;
     zv_Application& operator=(const zv_Application&) = delete;
 
-    // Shows the bench window and runs the start-up sequence (opening panels, first session).
-    // False when the student ended the program on the way.
-    bool start();
+    // Shows the bench window and runs the start-up sequence (opening panels, first session),
+    // opening sessionFile in place of a new enzyme when one is named and loads. False when the
+    // student ended the program on the way.
+    bool start(const std::string& sessionFile = {});
 
     zv_QtDialogServices& dialogs() { return *dialogs_; }
     zv_BenchWindow& window() { return *window_; }

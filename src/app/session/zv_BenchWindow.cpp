@@ -4,6 +4,7 @@
 #include "bench/zv_GraphView.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_AppIcon.h"
+#include "session/zv_HelpKey.h"
 #include "session/zv_QtText.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,7 @@ zv_BenchWindow::zv_BenchWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("benchWindow"));
     setWindowTitle(zv_Tr("Zymvera"));
+    zv_HelpKey::setAnchor(this, "bench");
     setWindowIcon(zv_AppIcon());
     // The graph needs room for its axes and labels.
     setMinimumSize(700, 450);

@@ -1,6 +1,7 @@
 #include "session/zv_EnzInfoView.h"
 
 #include "session/zv_AppIcon.h"
+#include "session/zv_HelpKey.h"
 #include "session/zv_QtText.h"
 
 #include <QDialogButtonBox>
@@ -34,6 +35,7 @@ zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent
 {
     setObjectName(QStringLiteral("zv_EnzInfoController"));
     setWindowTitle(zv_Tr("Zymvera: Your Enzyme"));
+    zv_HelpKey::setAnchor(this, "enz_info");
 
     name_ = field("enzName");
     QFont headline = name_->font();
@@ -43,6 +45,9 @@ zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent
     ref_ = field("enzRef");
     conc_ = field("enzConc");
     act_ = field("enzAct");
+    // The specific activity is a long line in some languages: it wraps rather than squeezing
+    // its caption.
+    act_->setWordWrap(true);
 
     auto* stock = new QFormLayout;
     stock->addRow(zv_Tr("Stock solution:"), conc_);

@@ -1,10 +1,14 @@
 #include "session/zv_HelpWindow.h"
 
+#include "session/zv_HelpKey.h"
 #include "session/zv_QtText.h"
+#include "session/zv_Translations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -34,11 +38,23 @@ const QMap<QString, QString>& zv_HelpWindow::anchorPages()
     return pages;
 }
 
+bool zv_HelpWindow::hasPagesIn(const QString& language)
+{
+    return language == QLatin1String("en") ||
+           QFile::exists(helpFolder + QLatin1Char('/') + language + QStringLiteral("/index.html"));
+}
+
 QUrl zv_HelpWindow::urlForAnchor(const QString& anchor)
 {
+    // The pages of another language sit in a folder of their own, with the same names and
+    // anchors as the English ones.
+    const QString language = zv_CurrentLanguage();
+    const QString folder = language != QLatin1String("en") && hasPagesIn(language)
+                               ? QStringLiteral("qrc:/help/") + language + QLatin1Char('/')
+                               : QStringLiteral("qrc:/help/");
     const QString page = anchorPages().value(anchor);
-    if (page.isEmpty()) return QUrl(QStringLiteral("qrc:/help/index.html"));
-    QUrl url(QStringLiteral("qrc:/help/") + page);
+    if (page.isEmpty()) return QUrl(folder + QStringLiteral("index.html"));
+    QUrl url(folder + page);
     if (anchor != QLatin1String("index")) url.setFragment(anchor);
     return url;
 }
@@ -47,6 +63,7 @@ zv_HelpWindow::zv_HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(zv_Tr("Zymvera Help"));
+    zv_HelpKey::setAnchor(this, "help_window");
     resize(640, 560);
 
     browser_ = new QTextBrowser(this);
@@ -76,6 +93,13 @@ zv_HelpWindow::zv_HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
+    // A student working in a language the book has no pages in is told so in that language.
+    if (!hasPagesIn(zv_CurrentLanguage())) {
+        auto* notice = new QLabel(zv_Tr("This help book is in English for now."), this);
+        notice->setObjectName(QStringLiteral("languageNotice"));
+        notice->setWordWrap(true);
+        layout->addWidget(notice);
+    }
     layout->addWidget(browser_, 1);
 }
 
@@ -88,6 +112,15 @@ void zv_HelpWindow::showAnchor(const QString& anchor)
     show();
     raise();
     activateWindow();
+}
+
+void zv_HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QUrl zv_HelpWindow::currentSource() const

@@ -22,7 +22,13 @@ public:
 
     // The page of the help book that holds each anchor, found in the pages themselves.
     static const QMap<QString, QString>& anchorPages();
+    // The page for the anchor, in the language of the string table when the book has pages in it.
     static QUrl urlForAnchor(const QString& anchor);
+    static bool hasPagesIn(const QString& language);
+
+protected:
+    // Escape puts the window away, as Close does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTextBrowser* browser_;

@@ -7,6 +7,8 @@
 #include "session/zv_Dialogs.h"
 #include "session/zv_Format.h"
 
+#include <sys/stat.h>
+
 namespace {
 constexpr const char* kExtension = ".zvb_mac";
 
@@ -26,9 +28,16 @@ void zv_Commands::Save()
     auto chosen = app->platform.dialogs->chooseSaveFile();
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
-    if (!endsWith(path, kExtension)) path += kExtension;
-
+    const bool extended = !endsWith(path, kExtension);
+    if (extended) path += kExtension;
     const std::string name = zv_SessionFileName(path);
+    // The panel asked about replacing the file as named there; with the extension added the
+    // name may be that of another file.
+    struct stat st {};
+    if (extended && ::stat(path.c_str(), &st) == 0 &&
+        !zv_AskYes(zv_Text("Zymvera"), zv_Format(zv_Text("%@ already exists. Do you want to replace it?"), {name})))
+        return;
+
     std::string reason;
     if (zv_WriteSessionFile(path, zv_CurrentSessionContent(), reason))
         zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("All current data successfully saved to file %@"), {name}));

@@ -57,7 +57,7 @@ bool zv_Commands::isAvailable(zv_MenuItem item)
     case zv_MenuItem::itemCopy:
         return true;
     default:
-        // The Experiment item is no command of its own.
+        // Items the dispatcher does not route.
         return false;
     }
 }
@@ -139,4 +139,13 @@ void zv_Commands::WhatNext()
     zv_OpenHelp(anchor);
 }
 
-void zv_Commands::MoreFrom() { app->platform.dialogs->openURL(zv_Text("more_from")); }
+void zv_Commands::MoreFrom()
+{
+    // The string table's entry names either a web address or, as the program ships, an anchor
+    // of the help book: a page of further reading that is there without a network.
+    const std::string target = zv_Text("more_from");
+    if (target.find("://") != std::string::npos)
+        app->platform.dialogs->openURL(target);
+    else
+        zv_OpenHelp(target);
+}

@@ -230,10 +230,10 @@ std::map<std::string, zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::fields(Uid 
     classDictionary(object);
     plist_t dict = asNode(objectNode(object));
     std::map<std::string, Value> result;
-    // The iterator is freed however the loop ends: resolving a value throws on a damaged file.
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(dict, &it);
-    const std::unique_ptr<void, void (*)(void*)> iterator(it, std::free);
+    // Freed however the loop ends: a field of the wrong kind throws.
+    std::unique_ptr<void, void (*)(void*)> iterator(it, std::free);
     for (;;) {
         char* key = nullptr;
         plist_t value = nullptr;

@@ -15,7 +15,7 @@ void zv_ListController::showDialog()
     view_ = viewFactory()(*this);
     view_->setOKTitle(zv_Text("OK"));
     view_->reloadTable();
-    view_->runModal();
+    zv_RunPanel(*view_);
     view_.reset();
 }
 

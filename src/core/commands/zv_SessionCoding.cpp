@@ -194,7 +194,8 @@ public:
     std::string text(const char* key) { return dialogs_.lookup(key); }
     std::string fieldPlace(const std::string& key, const std::string& place)
     {
-        return zv_Format(text(ZV_TEXT_NOOP("\"%@\" of %@")), {key, place});
+        // The key is the file's own, in quotes, and is not translated.
+        return zv_Format(text(ZV_TEXT_NOOP("%@ of %@")), {"\"" + key + "\"", place});
     }
     // A place, or a field of it when a key is given; worked out only for a message.
     std::string describe(const std::string& place, const std::string& key)

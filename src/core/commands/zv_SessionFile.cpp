@@ -109,6 +109,10 @@ void zv_InstallSessionContent(const zv_SessionContent& c)
     if (app->ec->isAnimating()) app->platform.animation->removeAll();
 
     app->expt->EmptyEnzRunControls();
+    // Repeat would repeat a run of the session that is gone, and Go has no conditions to run
+    // with: both wait for the next edit of an entry box, as in a fresh session.
+    app->platform.bench->setRepeatEnabled(false);
+    app->platform.bench->setGoEnabled(false);
     app->clock->PaintClock();
     app->expt->UpdateEnzSoln();
     app->expt->UpdateRunNo();

@@ -21,7 +21,7 @@ zv_AppDelegate::~zv_AppDelegate()
     if (app == this) app = nullptr;
 }
 
-void zv_AppDelegate::applicationDidFinishLaunching()
+void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFile)
 {
     platform.dialogs->setMenuBarVisible(false);
     {
@@ -36,7 +36,7 @@ void zv_AppDelegate::applicationDidFinishLaunching()
     if (terminating) return;
     createWorkers();
     platform.bench->makeFirstResponder(zv_Box::Vol);
-    InitZymvera();
+    InitZymvera(sessionFile);
 }
 
 void zv_AppDelegate::createWorkers()
@@ -49,7 +49,7 @@ void zv_AppDelegate::createWorkers()
     clock->InitClockVar();
 }
 
-void zv_AppDelegate::InitZymvera()
+void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
 {
     Events = std::make_shared<zv_SFlags>();
     Events->bEnzSel = 0;
@@ -66,7 +66,10 @@ void zv_AppDelegate::InitZymvera()
 
     expt->InitEnz();
     expt->EmptyEnzRunControls();
-    if (expt->EnzSel()) {
+    // A student who opens a saved session means to go on with it, not to choose a new enzyme
+    // first; the loaded session is already on its day, so no day begins here.
+    const bool loaded = !sessionFile.empty() && commands->LoadFile(sessionFile);
+    if (!loaded && expt->EnzSel()) {
         Events->bEnzSel = 1;
         expt->EmptyEnzRunControls();
         expt->NewDay();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class zv_EnzController;
@@ -27,10 +28,14 @@ public:
     zv_AppDelegate(const zv_AppDelegate&) = delete;
     zv_AppDelegate& operator=(const zv_AppDelegate&) = delete;
 
-    // Start-up: hidden menu bar, opening panels, workers, then the first session.
-    void applicationDidFinishLaunching();
-    // Starts a session: new flags, empty lists, a fresh enzyme, the group dialog, day 1.
-    void InitZymvera();
+    // Start-up: hidden menu bar, opening panels, workers, then the first session, which is the
+    // one saved in sessionFile when a file was named and loads.
+    void applicationDidFinishLaunching(const std::string& sessionFile = {});
+    // Starts a session: new flags, empty lists, a fresh enzyme, the group dialog, day 1. Given a
+    // session file, the session is loaded from it exactly as Load does, in place of the group
+    // dialog and day 1; a file that does not load has been reported by then, and the group
+    // dialog follows as if no file had been named.
+    void InitZymvera(const std::string& sessionFile = {});
     // Menu routing and menu state.
     void dispatch(zv_MenuItem item);
     zv_MenuState menuNeedsUpdate() const;

@@ -110,7 +110,7 @@ float tenth(float x) { return static_cast<float>(std::pow(10.0, -static_cast<dou
 
 }  // namespace
 
-float zv_Expt::RateLaw(const zv_EnzChar& e, float V, float P, float S, float I, float g)
+zv_Expt::Apparent zv_Expt::ApparentConstants(const zv_EnzChar& e, float V, float P, float I)
 {
     const float h = tenth(P) / tenth(e.Ka);
     const float k = tenth(e.Kb) / tenth(P);
@@ -120,11 +120,18 @@ float zv_Expt::RateLaw(const zv_EnzChar& e, float V, float P, float S, float I, 
     const auto m = static_cast<float>(e.m);
     const auto n = static_cast<float>(e.n);
 
-    const float Kapp = e.Kn * (1.0f + fK * I / Ki) * (1.0f + (1.0f - m) * h + (1.0f - n) * k);
+    Apparent a;
+    a.Km = e.Kn * (1.0f + fK * I / Ki) * (1.0f + (1.0f - m) * h + (1.0f - n) * k);
     const float denominator = (1.0f + fV * I / Ki) * (1.0f + m * h + n * k);
-    const auto Vapp = static_cast<float>(static_cast<double>(e.mod) * kRatePerMicrolitre * static_cast<double>(V) /
-                                         static_cast<double>(denominator));
-    const float w = Vapp * S / (Kapp + S);
+    a.Vmax = static_cast<float>(static_cast<double>(e.mod) * kRatePerMicrolitre * static_cast<double>(V) /
+                                static_cast<double>(denominator));
+    return a;
+}
+
+float zv_Expt::RateLaw(const zv_EnzChar& e, float V, float P, float S, float I, float g)
+{
+    const Apparent a = ApparentConstants(e, V, P, I);
+    const float w = a.Vmax * S / (a.Km + S);
     const auto factor = static_cast<float>(1.0 + kNoise * static_cast<double>(g));
     const float v = w * factor;
     // Rates are measured to four decimals.

@@ -24,6 +24,13 @@ public:
 
     // Experimental runs.
     bool DoEnzRun();
+    // The apparent Michaelis constant (mM) and maximal rate (µmol/min) of enzyme e with V µL
+    // of its solution at pH P and I mM inhibitor: what a run's rate follows before noise.
+    struct Apparent {
+        float Km = 0.0f;
+        float Vmax = 0.0f;
+    };
+    static Apparent ApparentConstants(const zv_EnzChar& e, float V, float P, float I);
     // The rate a run would measure with enzyme e under these conditions, for the normal
     // deviate g of its measurement noise, rounded to four decimals (before any outcome code).
     static float RateLaw(const zv_EnzChar& e, float V, float P, float S, float I, float g);
