@@ -1,6 +1,9 @@
-// The kinetic fit on 500 runs: far more than a student ever marks, so the analysis never
-// keeps the student waiting.
+// The kinetic fit: its cost must grow in proportion to the points, from the few a student
+// marks to far more than any session holds, so the analysis never keeps anyone waiting.
+#include "zv_BenchSession.h"
+
 #include "analysis/zv_KineticFit.h"
+#include "session/zv_Expt.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,12 +11,12 @@
 
 namespace {
 
-void KineticFit500Points(benchmark::State& state)
+void KineticFit(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     std::vector<float> S, v;
     for (int k = 1; k <= n; ++k) {
-        const float s = 0.02f * static_cast<float>(k);
+        const float s = 10.0f * static_cast<float>(k) / static_cast<float>(n);
         S.push_back(s);
         // 2 S / (0.5 + S), a little off the curve in a fixed pattern.
         v.push_back(2.0f * s / (0.5f + s) * (1.0f + 0.02f * static_cast<float>(k % 5 - 2)));
@@ -27,8 +30,34 @@ void KineticFit500Points(benchmark::State& state)
         benchmark::DoNotOptimize(Km);
         benchmark::DoNotOptimize(Vmax);
     }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The analysis as the command runs it: the marked runs checked, then fitted.
+void MMKinetics(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    zv_BenchSession bench;
+    for (int k = 1; k <= n; ++k) {
+        auto run = std::make_shared<zv_ExptRun>();
+        run->n = k;
+        run->vol = 20;
+        run->pH = 7;
+        run->s = 10.0f * static_cast<float>(k) / static_cast<float>(n);
+        run->v = 2.0f * run->s / (0.5f + run->s) * (1.0f + 0.02f * static_cast<float>(k % 5 - 2));
+        run->sel = 1;
+        bench.session->list.push_back(std::move(run));
+    }
+    for (auto _ : state) {
+        float Km = 0, Vmax = 0, cKm = 0, cVmax = 0;
+        if (!bench.session->expt->MMKinetics(n, bench.session->list, &Km, &Vmax, &cKm, &cVmax))
+            state.SkipWithError("the fit failed");
+        benchmark::DoNotOptimize(Km);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
 }
 
 }  // namespace
 
-BENCHMARK(KineticFit500Points)->Arg(500);
+BENCHMARK(KineticFit)->Arg(5)->Arg(20)->Arg(100)->Arg(500)->Arg(1000)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MMKinetics)->Arg(5)->Arg(20)->Arg(100)->Arg(1000)->Arg(4096)->Unit(benchmark::kMicrosecond);

@@ -83,5 +83,5 @@ void KineticsPlotOfAllMarkedRuns(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(Highlighting)->Arg(1000)->Arg(100000);
-BENCHMARK(KineticsPlotOfAllMarkedRuns)->Arg(1000)->Arg(10000);
+BENCHMARK(Highlighting)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(KineticsPlotOfAllMarkedRuns)->Arg(1000)->Arg(10000)->Arg(100000);

@@ -13,6 +13,7 @@ packages=(
     # The Debian package (scripts/package.sh).
     dpkg-dev file
     tidy   # the tests check the printed reports with it
+    clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
 )
 
 as_root() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite headless: once in a
 # Release build (what packagers make) and once with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Here, unlike in users' builds, every warning is an error.
+# UndefinedBehaviorSanitizer, then a short run of the fuzz targets. Here, unlike in users'
+# builds, every warning is an error.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$here/scripts/setup.sh"
@@ -24,4 +25,9 @@ ZV_BUILD_TYPE=Release bash "$here/scripts/build.sh" "$here/build-test" -DZV_WERR
 if [ "${ZV_SKIP_SANITIZERS:-0}" != "1" ]; then
     ZV_BUILD_TYPE=Debug bash "$here/scripts/build.sh" "$here/build-asan" -DZV_SANITIZE=ON -DZV_WERROR=ON
     (cd "$here/build-asan" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
+fi
+
+# A short run of each fuzz target (about a minute in all), in a build of its own.
+if [ "${ZV_SKIP_FUZZ:-0}" != "1" ]; then
+    ZV_FUZZ_BUILD="$here/build-fuzz" ZV_FUZZ_CMAKE_ARGS=-DZV_WERROR=ON bash "$here/scripts/fuzz.sh" 30
 fi

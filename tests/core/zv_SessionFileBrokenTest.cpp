@@ -22,8 +22,13 @@ const std::map<std::string, std::string>& expectedMessages()
         {"analysis-km-is-nan", "damaged: \"Km\" of kinetic analysis 1 has the impossible value NaN."},
         {"binary-plist-no-archive", "not a Zymvera session file."},
         {"container-inside-itself", "damaged: it is cut short or garbled."},
+        // Found by fuzzing: ten levels of arrays, each holding the next four times (a million nodes).
+        {"containers-shared-ten-levels-deep", "too large to be a Zymvera session file."},
         {"day-is-a-string", "damaged: the day is not a number."},
         {"empty-file", "not a Zymvera session file."},
+        // Found by fuzzing: 8-bit bytes in a string stored as ASCII, which a save would cut short.
+        {"enzyme-name-8-bit-ascii", "damaged: \"name\" of the enzyme is not a text."},
+        {"enzyme-name-not-utf8", "damaged: \"name\" of the enzyme is not a text."},
         {"enzyme-id-out-of-range", "damaged: \"ID\" of the enzyme has the impossible value 346."},
         {"enzyme-kn-zero", "damaged: \"Kn\" of the enzyme has the impossible value 0."},
         {"enzyme-p-is-3", "damaged: \"p\" of the enzyme has the impossible value 3."},
@@ -33,6 +38,9 @@ const std::map<std::string, std::string>& expectedMessages()
         {"flags-negative-run-counter", "damaged: \"nResults\" of the session's flags has the impossible value -4."},
         {"flags-time-of-day-9", "damaged: \"todNow\" of the session's flags has the impossible value 9."},
         {"hour-24", "damaged: the hour has the impossible value 24."},
+        // Found by fuzzing: the property-list library stops the program on a key with a NUL in it.
+        {"key-with-nul-character", "damaged: it is cut short or garbled."},
+        {"key-with-nul-character-2", "damaged: it is cut short or garbled."},
         {"keyed-archive-of-something-else", "not a Zymvera session file."},
         {"minute-15", "damaged: the minute has the impossible value 15."},
         {"negative-samples", "damaged: the number of samples left has the impossible value -1."},

@@ -5,6 +5,7 @@
 #include "session/zv_Dialogs.h"
 #include "session/zv_Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -77,8 +78,12 @@ zv_DisplayList zv_KinView::drawRect() const
     const int n = static_cast<int>(sX);
     for (int k = 0; k < n; k += 2) {
         const float S = static_cast<float>(k) / sX * Smax;
-        const float v = a.Km + S != 0 ? a.Vmax * S / (a.Km + S) : 0.0f;
-        path.push_back({0.18f * sX + static_cast<float>(k), p.yOfRate(v, Vtop)});
+        // Worked out in double and held to a few heights of the axis: a curve far off the
+        // scale (fitted figures near the largest float) still leaves the plot as a line
+        // rather than overflowing to a point at infinity.
+        const double Km = a.Km, Vmax = a.Vmax, s = S, top = 4.0 * std::fabs(static_cast<double>(Vtop));
+        const double v = Km + s != 0 ? std::clamp(Vmax * s / (Km + s), -top, top) : 0.0;
+        path.push_back({0.18f * sX + static_cast<float>(k), p.yOfRate(static_cast<float>(v), Vtop)});
     }
     curve.subpaths.push_back(std::move(path));
     p.list.stroke(std::move(curve));

@@ -14,7 +14,9 @@ uint64_t readBigEndian(const uint8_t* p, size_t width)
     return v;
 }
 
-bool validWidth(size_t w) { return w == 1 || w == 2 || w == 4 || w == 8; }
+// Offsets and references take as many bytes as their largest value needs: a file over 64 KiB
+// has 3-byte offsets, one of over 65,536 objects 3-byte references.
+bool validWidth(size_t w) { return w >= 1 && w <= 8; }
 
 struct Container {
     uint64_t firstRef = 0;   // position of the first reference
@@ -79,6 +81,35 @@ private:
         return true;
     }
 
+    // Whether the object is a string with a NUL character in it: the library cuts such a
+    // string short where it reads it as text, and stops the program where it reads a key.
+    // No keyed archive holds one.
+    bool holdsNul(uint64_t object) const
+    {
+        uint64_t pos = offsets_[object];
+        const uint8_t marker = bytes_[pos];
+        const uint8_t type = marker >> 4;
+        if (type != 0x5 && type != 0x6 && type != 0x7) return false;
+        uint64_t n = marker & 0x0F;
+        ++pos;
+        if (n == 0x0F) {
+            if (pos >= tableAt_) return true;
+            const uint8_t intMarker = bytes_[pos];
+            if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) return true;
+            const size_t width = size_t{1} << (intMarker & 0x0F);
+            if (tableAt_ - pos - 1 < width) return true;
+            n = readBigEndian(bytes_.data() + pos + 1, width);
+            pos += 1 + width;
+        }
+        const uint64_t unit = type == 0x6 ? 2 : 1;
+        if (n > (tableAt_ - pos) / unit) return true;   // runs past the objects: garbled anyway
+        for (uint64_t k = 0; k < n; ++k) {
+            const uint8_t* c = bytes_.data() + pos + k * unit;
+            if (c[0] == 0 && (unit == 1 || c[1] == 0)) return true;
+        }
+        return false;
+    }
+
     // Depth-first from the top object without recursion. Every object is finished once;
     // an object met again while it is still open is a container inside itself.
     zv_PlistShape walk(uint64_t top)
@@ -99,6 +130,7 @@ private:
             Container c;
             if (!container(object, isContainer, c)) return false;
             if (!isContainer) {
+                if (holdsNul(object)) return false;
                 state[object] = Done;
                 depth[object] = 0;
                 expanded[object] = 1;

@@ -4,11 +4,31 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 plist_t asNode(void* p) { return static_cast<plist_t>(p); }
+
+// An array's elements in order, in one walk.
+std::vector<plist_t> elementsOf(plist_t array)
+{
+    std::vector<plist_t> items;
+    items.reserve(plist_array_get_size(array));
+    plist_array_iter it = nullptr;
+    plist_array_new_iter(array, &it);
+    const std::unique_ptr<void, void (*)(void*)> iterator(it, std::free);
+    for (;;) {
+        plist_t item = nullptr;
+        plist_array_next_item(array, it, &item);
+        if (!item) break;
+        items.push_back(item);
+    }
+    return items;
+}
 
 bool isString(plist_t node, const char* text)
 {
@@ -35,6 +55,9 @@ struct zv_KeyedUnarchiver::Plist {
     plist_t objects = nullptr;   // inside top
     uint64_t count = 0;
     plist_t rootRef = nullptr;   // inside top
+    // The objects by number. The library finds an array's element by walking the array from
+    // its start, which would make reading a file quadratic in its objects.
+    std::vector<plist_t> nodes;
     ~Plist()
     {
         if (top) plist_free(top);
@@ -48,7 +71,12 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
     // Checked before parsing, so that a hostile file costs neither time nor memory.
     zv_PlistShapeLimits shapeLimits;
     shapeLimits.maxObjects = limits.maxObjects;
-    shapeLimits.maxExpandedNodes = limits.maxExpandedNodes;
+    // A keyed archive refers to its objects by number and never shares a container, so the
+    // parsed tree has about one node per reference, and every reference takes a byte or more.
+    // A file that would grow far beyond its size shares containers to make the parser build
+    // (and later free) a huge tree: a few hundred bytes could cost seconds.
+    const uint64_t nodesForSize = 4 * static_cast<uint64_t>(bytes.size()) + 1024;
+    shapeLimits.maxExpandedNodes = std::min(limits.maxExpandedNodes, nodesForSize);
     switch (zv_CheckBinaryPlistShape(bytes, shapeLimits)) {
     case zv_PlistShape::Sound: break;
     case zv_PlistShape::NotBinaryPlist: throw zv_ArchiveError(zv_ArchiveFault::NotPropertyList);
@@ -72,7 +100,8 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
         plist_get_node_type(objects) != PLIST_ARRAY)
         throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
     plist_->objects = objects;
-    plist_->count = plist_array_get_size(objects);
+    plist_->nodes = elementsOf(objects);
+    plist_->count = plist_->nodes.size();
     if (plist_->count == 0 || !isString(plist_array_get_item(objects, 0), "$null"))
         throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
     plist_t rootRef = plist_dict_get_item(topDict, "root");
@@ -88,7 +117,7 @@ uint64_t zv_KeyedUnarchiver::objectCount() const { return plist_->count; }
 void* zv_KeyedUnarchiver::objectNode(Uid uid) const
 {
     if (uid >= plist_->count) throw zv_ArchiveError(zv_ArchiveFault::BadReference);
-    return plist_array_get_item(plist_->objects, static_cast<uint32_t>(uid));
+    return plist_->nodes[uid];
 }
 
 zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::root() const { return resolve(plist_->rootRef); }
@@ -187,10 +216,9 @@ std::vector<zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::arrayElements(Uid arr
     std::vector<Value> elements;
     if (!list) return elements;   // an empty array may leave its elements out
     if (plist_get_node_type(list) != PLIST_ARRAY) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
-    const uint32_t n = plist_array_get_size(list);
-    elements.reserve(n);
-    for (uint32_t k = 0; k < n; ++k) {
-        plist_t item = plist_array_get_item(list, k);
+    const std::vector<plist_t> items = elementsOf(list);
+    elements.reserve(items.size());
+    for (plist_t item : items) {
         if (plist_get_node_type(item) != PLIST_UID) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
         elements.push_back(resolve(item));
     }
@@ -210,12 +238,9 @@ std::map<std::string, zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::fields(Uid 
         char* key = nullptr;
         plist_t value = nullptr;
         plist_dict_next_item(dict, it, &key, &value);
-        if (!value) {
-            std::free(key);
-            break;
-        }
+        const std::unique_ptr<char, void (*)(void*)> keyText(key, std::free);
+        if (!value) break;
         std::string name = key ? key : "";
-        std::free(key);
         if (name == "$class") continue;
         result[name] = resolve(value);
     }

@@ -7,6 +7,7 @@
 #include "session/zv_Format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 
@@ -112,6 +113,44 @@ const Rules& analysisRules()
     return r;
 }
 
+// Well-formed UTF-8 without a NUL: what a saved text can hold. Anything else (8-bit bytes
+// in a string stored as ASCII, say) would come back cut short after the next save.
+bool isText(const std::string& text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p++;
+        if (c == 0) return false;
+        if (c < 0x80) continue;
+        int more = 0;
+        uint32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p < more) return false;
+        for (int k = 0; k < more; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return false;
+            code = (code << 6) | (p[k] & 0x3F);
+        }
+        p += more;
+        // No overlong forms, no surrogates, nothing beyond the last code point.
+        if ((more == 2 && code < 0x800) || (more == 3 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
+            code > 0x10FFFF)
+            return false;
+    }
+    return true;
+}
+
 std::string numberText(double v)
 {
     if (std::isnan(v)) return "NaN";
@@ -214,7 +253,7 @@ public:
     std::optional<std::string> string(const Value& value, const std::string& place, const std::string& key)
     {
         if (std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) return std::nullopt;
-        if (auto p = std::get_if<std::string>(&value)) return *p;
+        if (auto p = std::get_if<std::string>(&value); p && isText(*p)) return *p;
         throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a text")), {describe(place, key)})};
     }
 

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# fuzz.sh [seconds per target] [extra libFuzzer options...]: builds the fuzz targets in a build of
+# their own (clang, AddressSanitizer, UBSan, libFuzzer) and runs each for the given time
+# (30 s by default), starting from the session fixtures and the bench seeds. Any crash, leak,
+# hang or sanitizer report fails, leaving the input under build-fuzz/artifacts/.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-30}"
+shift || true
+build="${ZV_FUZZ_BUILD:-$here/build-fuzz}"
+
+if [ ! -f "$build/build.ninja" ]; then
+    # shellcheck disable=SC2086  # extra configure options, split as words
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON \
+        ${ZV_FUZZ_CMAKE_ARGS:-}
+fi
+cmake --build "$build" --parallel "$(nproc)" --target zv_fuzz_session_decoder zv_fuzz_bench_entries
+
+mkdir -p "$build/artifacts" "$build/corpus-session" "$build/corpus-bench"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+run() {
+    local target="$1" corpus="$2"; shift 2
+    "$build/fuzz/$target" "$corpus" "$@" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 "${extra[@]}"
+}
+extra=("$@")
+seeds=("$here/tests/data/sessions" "$here/tests/data/sessions/broken")
+[ -d "$here/tests/data/sessions/fuzz" ] && seeds+=("$here/tests/data/sessions/fuzz")
+run zv_fuzz_session_decoder "$build/corpus-session" "${seeds[@]}" -dict="$here/fuzz/session.dict" -max_len=4096
+run zv_fuzz_bench_entries "$build/corpus-bench" "$here/fuzz/bench-seeds" -max_len=256
