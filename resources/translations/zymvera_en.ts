@@ -31,7 +31,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:22</extracomment>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:27</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -95,7 +95,7 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Help</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:51</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:56</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -341,22 +341,22 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:93</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:97</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:50</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Load Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:50</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera sessions (*.zvb_mac)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:51</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -431,52 +431,52 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:20</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:21</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:22</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:23</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:25</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:26</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:27</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:28</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You should now repeat the kinetic analysis.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:30</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:31</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Results obtained from nonlinear least squares regression:</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:32</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(with 95% confidence limits)</source>
         <extracomment>src/core/analysis/zv_KinView.cpp:33</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
+        <source>(with 95% confidence limits)</source>
         <extracomment>src/core/analysis/zv_KinView.cpp:34</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Initial Rate Against Substrate Concentration</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:50</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>for enzyme %@</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:52</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -682,22 +682,22 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Zymvera: Kinetic Analysis</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:16</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:17</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zymvera: pH Profile</source>
         <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:19</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: pH Profile</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Print...</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:59</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:69</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -707,12 +707,12 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Mean initial rate:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:52</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:56</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:53</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:57</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -946,7 +946,7 @@ Try using lower substrate concentrations.
     </message>
     <message>
         <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-        <extracomment>src/app/analysis/zv_PlotPrinter.cpp:25</extracomment>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:51</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -976,37 +976,37 @@ Try using lower substrate concentrations.
     </message>
     <message>
         <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-        <extracomment>src/core/commands/zv_ListController.cpp:43</extracomment>
+        <extracomment>src/core/commands/zv_ListController.cpp:58</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run No</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:19</extracomment>
+        <extracomment>src/core/commands/zv_ResListController.cpp:21</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vol (µL)</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:20</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S (mM)</source>
         <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vₒ (µmol/min)</source>
+        <source>S (mM)</source>
         <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Vₒ (µmol/min)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Zymvera: Experimental Runs</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:29</extracomment>
+        <extracomment>src/core/commands/zv_ResListController.cpp:31</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Preview...</source>
-        <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:66</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1021,127 +1021,127 @@ Try using lower substrate concentrations.
     </message>
     <message>
         <source>%@ is not a number</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:168</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:207</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ has the impossible value %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:172</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:211</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a text</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:218</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:257</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a %@ object</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:225</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:264</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is of class %@ instead of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:227</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:266</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a list</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:247</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:286</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the enzyme</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:346</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the session&apos;s flags</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:347</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the day</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:348</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the hour</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:349</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the minute</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:350</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the number of samples left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:351</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the enzyme solution left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:352</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the list of runs</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:353</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>run %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:353</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the list of kinetic analyses</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:354</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>kinetic analysis %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:355</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is damaged: %@.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:357</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:396</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is not a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:371</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:410</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is cut short or garbled</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:373</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:412</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%@ is too large to be a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:375</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:414</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a reference points outside the file</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:377</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:416</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its objects refer to each other in a loop</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:379</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:418</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>an object has no proper class</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:381</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:420</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it holds a value of an unexpected kind</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:385</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:424</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1215,7 +1215,7 @@ are accepted too.</source>
     </message>
     <message>
         <source>%@ of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:198</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1231,7 +1231,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>Samples to thaw:</source>
-        <extracomment>src/app/day/zv_NewDayView.cpp:85</extracomment>
+        <extracomment>src/app/day/zv_NewDayView.cpp:86</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1242,6 +1242,106 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     <message>
         <source>Zymvera has no texts in the language &apos;%1&apos;; it has texts in: %2.</source>
         <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S %g mM, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:115</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:118</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:120</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:123</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:127</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH %g, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:53</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Plot</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:69</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name “%@” does not say which kind of file to make. End it with .pdf, .svg or .png and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:75</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:83</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Runs</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:63</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PDF, SVG or PNG file.</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the list as a CSV file for a spreadsheet.</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:78</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:71</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

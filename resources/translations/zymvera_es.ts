@@ -32,7 +32,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>OK</source>
-        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:22</extracomment>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:27</extracomment>
         <translation>Aceptar</translation>
     </message>
     <message>
@@ -100,7 +100,7 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Help</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:51</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:56</extracomment>
         <translation>Ayuda</translation>
     </message>
     <message>
@@ -347,22 +347,22 @@ El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:93</extracomment>
+        <extracomment>src/app/selection/zv_SelView.cpp:97</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:50</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
         <translation>Guardar la sesión</translation>
     </message>
     <message>
         <source>Load Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:50</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
         <translation>Abrir una sesión</translation>
     </message>
     <message>
         <source>Zymvera sessions (*.zvb_mac)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:51</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
         <translation>Sesiones de Zymvera (*.zvb_mac)</translation>
     </message>
     <message>
@@ -437,52 +437,52 @@ El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:20</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:21</extracomment>
         <translation>Uno de los puntos que has usado en este análisis se obtuvo a más de %gKm.</translation>
     </message>
     <message>
         <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:22</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:23</extracomment>
         <translation>%ld de los puntos que has usado en este análisis se obtuvieron a más de %gKm.</translation>
     </message>
     <message>
         <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:25</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:26</extracomment>
         <translation>Este punto aporta poca información sobre tu enzima y a partir de ahora se marcará como &apos;N/A&apos;.</translation>
     </message>
     <message>
         <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:27</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:28</extracomment>
         <translation>Estos puntos aportan poca información sobre tu enzima y a partir de ahora se marcarán como &apos;N/A&apos;.</translation>
     </message>
     <message>
         <source>You should now repeat the kinetic analysis.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:30</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:31</extracomment>
         <translation>Ahora deberías repetir el análisis cinético.</translation>
     </message>
     <message>
         <source>Results obtained from nonlinear least squares regression:</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:32</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:33</extracomment>
         <translation>Resultados de la regresión no lineal por mínimos cuadrados:</translation>
     </message>
     <message>
         <source>(with 95% confidence limits)</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:33</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:34</extracomment>
         <translation>(con límites de confianza del 95%)</translation>
     </message>
     <message>
         <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:34</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:35</extracomment>
         <translation>Km = %.3g ± %.3g    Vmáx = %.3g ± %.3g  (a pH %g) </translation>
     </message>
     <message>
         <source>Initial Rate Against Substrate Concentration</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:50</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
         <translation>Velocidad inicial frente a la concentración de sustrato</translation>
     </message>
     <message>
         <source>for enzyme %@</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:52</extracomment>
         <translation>de la enzima %@</translation>
     </message>
     <message>
@@ -699,22 +699,22 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>Zymvera: Kinetic Analysis</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:16</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
         <translation>Zymvera: análisis cinético</translation>
     </message>
     <message>
         <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:17</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:19</extracomment>
         <translation>Zymvera: análisis cinético - puntos por encima de 50 Km</translation>
     </message>
     <message>
         <source>Zymvera: pH Profile</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:20</extracomment>
         <translation>Zymvera: perfil de pH</translation>
     </message>
     <message>
         <source>Print...</source>
-        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:59</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:69</extracomment>
         <translation>Imprimir...</translation>
     </message>
     <message>
@@ -724,12 +724,12 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>Mean initial rate:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:52</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:56</extracomment>
         <translation>Velocidad inicial media:</translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:53</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:57</extracomment>
         <translation>Desviación estándar:</translation>
     </message>
     <message>
@@ -994,7 +994,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>Samples to thaw:</source>
-        <extracomment>src/app/day/zv_NewDayView.cpp:85</extracomment>
+        <extracomment>src/app/day/zv_NewDayView.cpp:86</extracomment>
         <translation>Muestras que descongelar:</translation>
     </message>
     <message>
@@ -1034,157 +1034,157 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-        <extracomment>src/core/commands/zv_ListController.cpp:43</extracomment>
+        <extracomment>src/core/commands/zv_ListController.cpp:58</extracomment>
         <translation>No se pudo imprimir el informe. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Run No</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:19</extracomment>
+        <extracomment>src/core/commands/zv_ResListController.cpp:21</extracomment>
         <translation>Ensayo n.º</translation>
     </message>
     <message>
         <source>Vol (µL)</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:20</extracomment>
+        <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
         <translation>Vol (µL)</translation>
     </message>
     <message>
         <source>S (mM)</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
+        <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
         <translation>S (mM)</translation>
     </message>
     <message>
         <source>Vₒ (µmol/min)</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
+        <extracomment>src/core/commands/zv_ResListController.cpp:26</extracomment>
         <translation>Vₒ (µmol/min)</translation>
     </message>
     <message>
         <source>Zymvera: Experimental Runs</source>
-        <extracomment>src/core/commands/zv_ResListController.cpp:29</extracomment>
+        <extracomment>src/core/commands/zv_ResListController.cpp:31</extracomment>
         <translation>Zymvera: ensayos experimentales</translation>
     </message>
     <message>
         <source>%@ is not a number</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:168</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:207</extracomment>
         <translation>%@ no es un número</translation>
     </message>
     <message>
         <source>%@ has the impossible value %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:172</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:211</extracomment>
         <translation>%@ tiene el valor imposible %@</translation>
     </message>
     <message>
         <source>%@ is not a text</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:218</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:257</extracomment>
         <translation>%@ no es un texto</translation>
     </message>
     <message>
         <source>%@ is not a %@ object</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:225</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:264</extracomment>
         <translation>%@ no es un objeto %@</translation>
     </message>
     <message>
         <source>%@ is of class %@ instead of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:227</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:266</extracomment>
         <translation>%@ es de la clase %@ en lugar de %@</translation>
     </message>
     <message>
         <source>%@ is not a list</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:247</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:286</extracomment>
         <translation>%@ no es una lista</translation>
     </message>
     <message>
         <source>the enzyme</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:307</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:346</extracomment>
         <translation>la enzima</translation>
     </message>
     <message>
         <source>the session&apos;s flags</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:308</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:347</extracomment>
         <translation>los indicadores de la sesión</translation>
     </message>
     <message>
         <source>the day</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:309</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:348</extracomment>
         <translation>el día</translation>
     </message>
     <message>
         <source>the hour</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:310</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:349</extracomment>
         <translation>la hora</translation>
     </message>
     <message>
         <source>the minute</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:311</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:350</extracomment>
         <translation>el minuto</translation>
     </message>
     <message>
         <source>the number of samples left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:312</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:351</extracomment>
         <translation>el número de muestras que quedan</translation>
     </message>
     <message>
         <source>the enzyme solution left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:352</extracomment>
         <translation>la solución de enzima que queda</translation>
     </message>
     <message>
         <source>the list of runs</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:353</extracomment>
         <translation>la lista de ensayos</translation>
     </message>
     <message>
         <source>run %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:314</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:353</extracomment>
         <translation>el ensayo %ld</translation>
     </message>
     <message>
         <source>the list of kinetic analyses</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:315</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:354</extracomment>
         <translation>la lista de análisis cinéticos</translation>
     </message>
     <message>
         <source>kinetic analysis %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:355</extracomment>
         <translation>el análisis cinético %ld</translation>
     </message>
     <message>
         <source>%@ is damaged: %@.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:357</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:396</extracomment>
         <translation>%@ está dañado: %@.</translation>
     </message>
     <message>
         <source>%@ is not a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:371</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:410</extracomment>
         <translation>%@ no es un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>it is cut short or garbled</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:373</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:412</extracomment>
         <translation>está cortado o alterado</translation>
     </message>
     <message>
         <source>%@ is too large to be a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:375</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:414</extracomment>
         <translation>%@ es demasiado grande para ser un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>a reference points outside the file</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:377</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:416</extracomment>
         <translation>una referencia apunta fuera del archivo</translation>
     </message>
     <message>
         <source>its objects refer to each other in a loop</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:379</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:418</extracomment>
         <translation>sus objetos se remiten unos a otros en un bucle</translation>
     </message>
     <message>
         <source>an object has no proper class</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:381</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:420</extracomment>
         <translation>un objeto no tiene una clase válida</translation>
     </message>
     <message>
         <source>it holds a value of an unexpected kind</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:385</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:424</extracomment>
         <translation>contiene un valor de un tipo inesperado</translation>
     </message>
     <message>
@@ -1194,7 +1194,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>Print Preview...</source>
-        <extracomment>src/app/commands/zv_ListView.cpp:64</extracomment>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:66</extracomment>
         <translation>Vista previa...</translation>
     </message>
     <message>
@@ -1204,7 +1204,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>%@ of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:159</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:198</extracomment>
         <translation>%@ en %@</translation>
     </message>
     <message>
@@ -1272,8 +1272,108 @@ o -style fusion.</translation>
     </message>
     <message>
         <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-        <extracomment>src/app/analysis/zv_PlotPrinter.cpp:25</extracomment>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:51</extracomment>
         <translation>No se pudo imprimir el gráfico. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>S %g mM, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:115</extracomment>
+        <translation>S %g mM, Vo %.4g</translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:118</extracomment>
+        <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente a la concentración de sustrato S (mM, eje horizontal) para la enzima %@. Puntos (%ld): %@.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:120</extracomment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:123</extracomment>
+        <translation>%ld de los puntos se obtuvieron a más de %gKm, marcados con una línea discontinua; el análisis cinético debe repetirse sin ellos.</translation>
+    </message>
+    <message>
+        <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:127</extracomment>
+        <translation>La curva ajustada por mínimos cuadrados no lineales: Km = %.3g ± %.3g mM, Vmáx = %.3g ± %.3g µmol/min (límites de confianza del 95%%) a pH %g.</translation>
+    </message>
+    <message>
+        <source>pH %g, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:53</extracomment>
+        <translation>pH %g, Vo %.4g</translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:55</extracomment>
+        <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente al pH (eje horizontal, de 4 a 10) para la enzima %@. Puntos (%ld): %@.</translation>
+    </message>
+    <message>
+        <source>Export the Plot</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:69</extracomment>
+        <translation>Exportar el gráfico</translation>
+    </message>
+    <message>
+        <source>The name “%@” does not say which kind of file to make. End it with .pdf, .svg or .png and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:75</extracomment>
+        <translation>El nombre «%@» no indica qué tipo de archivo crear. Termínalo en .pdf, .svg o .png y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:83</extracomment>
+        <translation>No se pudo guardar el gráfico como «%@». Comprueba que se pueda escribir en la carpeta elegida y que el disco no esté lleno, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Export the Runs</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:45</extracomment>
+        <translation>Exportar los ensayos</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:49</extracomment>
+        <translation>No se pudo guardar la lista como «%@». Comprueba que se pueda escribir en la carpeta elegida y que el disco no esté lleno, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:63</extracomment>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PDF, SVG or PNG file.</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:64</extracomment>
+        <translation>Guarda el gráfico como archivo PDF, SVG o PNG.</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:76</extracomment>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Saves the list as a CSV file for a spreadsheet.</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:78</extracomment>
+        <translation>Guarda la lista como archivo CSV para una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:71</extracomment>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
 </context>
 </TS>

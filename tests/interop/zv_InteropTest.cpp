@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -143,3 +144,33 @@ TEST(GNUstepInterop, GNUstepUnarchivesWhatZymveraSavesFieldForField)
         EXPECT_EQ(printed, describe(content)) << name;
     }
 }
+
+#ifdef ZV_TOOL_PATH
+// A class handed out by the companion tool: every student's file reads the same in GNUstep's
+// unarchiver as in the program.
+TEST(GNUstepInterop, GNUstepUnarchivesTheFilesOfAClassFieldForField)
+{
+    ZV_NEED_GNUSTEP();
+    zv_TempFolder folder;
+    const std::string out = folder.file("class");
+    int status = 0;
+    runForOutput(std::string("'") + ZV_TOOL_PATH + "' assign --group DH --count 3 --seed 11 --out '" + out + "'",
+                 status);
+    ASSERT_EQ(status, 0);
+    zv_FakeDialogs dialogs;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        if (entry.path().extension() != ".zvb_mac") continue;
+        const std::string path = entry.path().string();
+        std::string message;
+        const auto loaded = zv_ReadSessionFile(path, dialogs, message);
+        ASSERT_TRUE(loaded) << path << ": " << message;
+        EXPECT_TRUE(loaded->runs.empty());
+        const std::string printed = runForOutput("'" + program + "' read '" + path + "'", status);
+        EXPECT_EQ(status, 0) << path;
+        EXPECT_EQ(printed, describe(*loaded)) << path;
+        ++files;
+    }
+    EXPECT_EQ(files, 3);
+}
+#endif
