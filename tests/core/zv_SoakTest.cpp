@@ -40,6 +40,8 @@ constexpr bool kSanitized = false;
 
 constexpr int kDays = 40;
 constexpr int kRunsPerDay = kSanitized ? 50 : 250;   // 10,000 runs in all (2,000 under the sanitizers)
+// Analyses every so many entries typed, a few times a day in either size.
+constexpr int kAnalysisEvery = kSanitized ? 40 : 200;
 
 struct Entry {
     const char *vol, *pH, *s, *i;
@@ -146,7 +148,7 @@ TEST_F(Soak, ThousandsOfRunsOverManyDaysKeepTheRecordsSoundAndEverySaveLoadsBack
             if (app->nulEnzyme < 100) app->nulEnzyme = 500;
             // Settling a run costs half an hour: a few a day, so the day is not over at once.
             type(kEntries[entry(pick)], attempts % 97 == 0);
-            if (attempts % 200 == 0) {
+            if (attempts % kAnalysisEvery == 0) {
                 app->dispatch(I::itemPrecision);
                 app->dispatch(I::itemKinetics);
                 app->dispatch(I::itemPHProfile);
