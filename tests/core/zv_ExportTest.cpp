@@ -8,7 +8,7 @@
 #include "commands/zv_ClipboardText.h"
 #include "commands/zv_ResListController.h"
 #include "commands/zv_RunsCsv.h"
-#include "session/zv_AtomicFile.h"
+#include "commands/zv_FileWriter.h"
 #include "support/zv_DecimalCommaLocale.h"
 #include "support/zv_DisplayListQuery.h"
 #include "support/zv_TestSession.h"

@@ -97,3 +97,9 @@ bool zv_WriteFileAtomically(const std::string& path, const std::vector<uint8_t>&
     }
     return true;
 }
+
+bool zv_WriteFileAtomically(const std::string& path, const std::string& bytes)
+{
+    std::string reason;
+    return zv_WriteFileAtomically(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), reason);
+}

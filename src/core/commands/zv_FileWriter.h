@@ -27,3 +27,6 @@ public:
 // in `reason`; the file at `path` is then as it was.
 bool zv_WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string& reason,
                             zv_FileWriter& writer = zv_FileWriter::current());
+
+// The same for a text (an exported list), when the reason is not wanted.
+bool zv_WriteFileAtomically(const std::string& path, const std::string& bytes);

@@ -1,6 +1,6 @@
 #include "commands/zv_ListController.h"
 
-#include "session/zv_AtomicFile.h"
+#include "commands/zv_FileWriter.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Format.h"
 
