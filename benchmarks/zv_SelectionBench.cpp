@@ -29,6 +29,10 @@ public:
     void setClipboardText(const std::string&) override {}
     std::optional<std::string> chooseSaveFile() override { return std::nullopt; }
     std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
+    std::optional<std::string> chooseExportFile(const std::string&, const std::vector<std::string>&) override
+    {
+        return std::nullopt;
+    }
     void terminate() override {}
 };
 

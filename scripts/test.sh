@@ -19,7 +19,9 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt and fontconfig keep some allocations until exit; those are theirs, not ours.
 export LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0
 
-ZV_BUILD_TYPE=Release bash "$here/scripts/build.sh" "$here/build-test" -DZV_WERROR=ON
+# The benchmarks are built here too (not run: their figures are docs/performance.md's), so that
+# they keep compiling as the program changes.
+ZV_BUILD_TYPE=Release bash "$here/scripts/build.sh" "$here/build-test" -DZV_WERROR=ON -DZV_BUILD_BENCHMARKS=ON
 (cd "$here/build-test" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
 if [ "${ZV_SKIP_SANITIZERS:-0}" != "1" ]; then

@@ -2,6 +2,7 @@
 #include "session/zv_AppIcon.h"
 #include "session/zv_Application.h"
 #include "session/zv_CommandLine.h"
+#include "session/zv_StartTiming.h"
 #include "session/zv_Translations.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     // of the other windows (help, lists) goes.
     QApplication::setQuitOnLastWindowClosed(false);
     zv_InstallTranslations(application);
+    zv_ExitWhenFirstWindowPainted();
 
     zv_Application program;
     if (!program.start(command.sessionFile)) return 0;

@@ -1,6 +1,14 @@
 #include "zv_BenchHarness.h"
 
+#include "bench/zv_Renderer.h"
+
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
 TEST(GraphView, PaintsWhiteBeforeTheSessionExists)
 {
@@ -43,4 +51,47 @@ TEST(GraphView, MeasuresThePlotFontAsHelvetica14)
     EXPECT_GT(x.height, 14);
     EXPECT_LT(x.height, 20);
     EXPECT_NEAR(fonts.measure("XX").width, 2 * x.width, 0.01);
+}
+
+// The plot is kept painted between frames; every change of the drawing or of the size must
+// reach the screen, as if everything were painted afresh.
+TEST(GraphView, TheKeptPaintingFollowsEveryChangeOfTheDrawing)
+{
+    zv_BenchHarness h;
+    auto afresh = [&] {
+        QImage image(h.view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const auto w = static_cast<float>(h.view.width()), ht = static_cast<float>(h.view.height());
+        zv_PaintDisplayList(painter, h.layer().contents(w, ht));
+        zv_PaintDisplayList(painter, h.ec().lineLayer().displayList(w, ht));
+        return image;
+    };
+    auto differingPixels = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                n += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 24;
+            }
+        return n;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a first run's trace growing",
+         [&] {
+             h.recordRun(1.5f, "Vₒ = 1.5 µmol/min");
+             zv_PumpUntil([&] { return h.ec().lineLayer().strokeEnd > 0.4; });
+         }},
+        {"the same trace further on", [&] { zv_PumpUntil([&] { return h.ec().lineLayer().strokeEnd > 0.8; }); }},
+        {"the run settled", [&] { zv_PumpUntil([&] { return h.animation.stopped == 1 && h.deferred.posted >= 2; }); }},
+        {"a larger graph area", [&] { h.view.resize(820, 460); }},
+        {"a failed run", [&] { h.recordRun(zv_Accident, "", 30, 6, 2, 0); zv_PumpFor(100); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        const QImage shown = h.view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(differingPixels(shown, afresh()), 0);
+    }
 }

@@ -21,10 +21,23 @@ void zv_GraphView::setNeedsDisplay()
 void zv_GraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (!app || !app->ec) return;
+    if (!app || !app->ec) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
     const auto w = static_cast<float>(width());
     const auto h = static_cast<float>(height());
-    zv_PaintDisplayList(painter, app->ec->graphLayer()->contents(w, h));
+    const zv_DisplayList& drawing = app->ec->graphLayer()->contents(w, h);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (painted_.size() != pixels || painted_.devicePixelRatio() != ratio || !(drawing == drawn_)) {
+        painted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        painted_.setDevicePixelRatio(ratio);
+        painted_.fill(Qt::white);
+        QPainter image(&painted_);
+        zv_PaintDisplayList(image, drawing);
+        drawn_ = drawing;
+    }
+    painter.drawImage(QPointF(0, 0), painted_);
     zv_PaintDisplayList(painter, app->ec->lineLayer().displayList(w, h));
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The bench window's graph area: paints the trace layer's drawing and, while a run's trace
 // is animated, the red overlay over it. The layer draws afresh only when asked or when the
-// area's size has changed; every other repaint shows the kept drawing.
+// area's size has changed; every other repaint shows the kept drawing. The kept drawing is
+// also kept painted, as an image: while a trace grows, each frame paints only the overlay over
+// that image instead of every line and text of the plot again.
 //
 // Usable before the session and its bench controller exist: it then paints white.
 
+#include "bench/zv_DisplayList.h"
 #include "session/zv_Platform.h"
 
+#include <QImage>
 #include <QWidget>
 
 class zv_GraphView : public QWidget, public zv_GraphSurface {
@@ -18,4 +22,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage painted_;          // the layer's drawing painted, at the screen's resolution
+    zv_DisplayList drawn_;    // the drawing painted there
 };

@@ -28,6 +28,7 @@ struct zv_StrokeItem {
     zv_Color color = zv_Color::black();
     double lineWidth = 1.0;
     std::vector<double> dash;   // lengths drawn, blank, drawn, ...; empty for a solid line
+    bool operator==(const zv_StrokeItem&) const = default;
 };
 
 // A text with the start of its baseline, turned by angle (radians, counter-clockwise as
@@ -39,11 +40,13 @@ struct zv_TextItem {
     std::string font = "Helvetica";
     double fontSize = 14;
     zv_Color color = zv_Color::black();
+    bool operator==(const zv_TextItem&) const = default;
 };
 
 struct zv_FillItem {
     double x = 0, y = 0, width = 0, height = 0;
     zv_Color color = zv_Color::white();
+    bool operator==(const zv_FillItem&) const = default;
 };
 
 using zv_DisplayItem = std::variant<zv_StrokeItem, zv_TextItem, zv_FillItem>;
@@ -64,4 +67,5 @@ struct zv_DisplayList {
     }
     void text(zv_TextItem item) { items.emplace_back(std::move(item)); }
     void fill(zv_FillItem item) { items.emplace_back(std::move(item)); }
+    bool operator==(const zv_DisplayList&) const = default;
 };
