@@ -1,44 +1,26 @@
 #include "commands/zv_KeyedArchiver.h"
 
-#include <plist/plist.h>
-
 #include <bit>
 #include <stdexcept>
 
 namespace {
 constexpr uint64_t kArchiveVersion = 100000;
-
-plist_t node(void* p) { return static_cast<plist_t>(p); }
-
-plist_t classChain(const std::string& className)
-{
-    plist_t chain = plist_new_array();
-    plist_array_append_item(chain, plist_new_string(className.c_str()));
-    plist_array_append_item(chain, plist_new_string("NSObject"));
-    return chain;
-}
 }  // namespace
 
-zv_KeyedArchiver::zv_KeyedArchiver() { objects_.push_back(plist_new_string("$null")); }
+zv_KeyedArchiver::zv_KeyedArchiver() { objects_.push_back(plist_.string("$null")); }
 
-zv_KeyedArchiver::~zv_KeyedArchiver()
-{
-    for (void* p : objects_)
-        if (p) plist_free(node(p));
-}
+zv_KeyedArchiver::~zv_KeyedArchiver() = default;
 
-zv_KeyedArchiver::Uid zv_KeyedArchiver::addNode(void* p)
+zv_KeyedArchiver::Uid zv_KeyedArchiver::addNode(Ref object)
 {
-    objects_.push_back(p);
+    objects_.push_back(object);
     return objects_.size() - 1;
 }
 
 zv_KeyedArchiver::Uid zv_KeyedArchiver::addInteger(int64_t value)
 {
     auto [it, fresh] = integers_.try_emplace(value, 0);
-    // The platform's writer stores a negative number as 8 bytes of two's complement; the
-    // property-list library does the same with the unsigned bit pattern.
-    if (fresh) it->second = addNode(plist_new_uint(static_cast<uint64_t>(value)));
+    if (fresh) it->second = addNode(plist_.integer(value));
     return it->second;
 }
 
@@ -46,82 +28,67 @@ zv_KeyedArchiver::Uid zv_KeyedArchiver::addFloat(float value)
 {
     auto [it, fresh] = floats_.try_emplace(std::bit_cast<uint32_t>(value), 0);
     // A double that holds a float exactly is written as a 4-byte real.
-    if (fresh) it->second = addNode(plist_new_real(static_cast<double>(value)));
+    if (fresh) it->second = addNode(plist_.real(static_cast<double>(value)));
     return it->second;
 }
 
 zv_KeyedArchiver::Uid zv_KeyedArchiver::addString(const std::string& value)
 {
     auto [it, fresh] = strings_.try_emplace(value, 0);
-    if (fresh) it->second = addNode(plist_new_string(value.c_str()));
+    if (fresh) it->second = addNode(plist_.string(value));
     return it->second;
 }
 
-zv_KeyedArchiver::Uid zv_KeyedArchiver::reserve() { return addNode(nullptr); }
+zv_KeyedArchiver::Uid zv_KeyedArchiver::reserve() { return addNode(kUnset); }
 
 zv_KeyedArchiver::Uid zv_KeyedArchiver::classUid(const std::string& className)
 {
     auto [it, fresh] = classes_.try_emplace(className, 0);
     if (fresh) {
-        plist_t dict = plist_new_dict();
-        plist_dict_set_item(dict, "$classes", classChain(className));
-        plist_dict_set_item(dict, "$classname", plist_new_string(className.c_str()));
-        it->second = addNode(dict);
+        const Ref chain = plist_.array({plist_.string(className), plist_.string("NSObject")});
+        const Ref name = plist_.string(className);
+        it->second = addNode(plist_.dictionary({{plist_.key("$classes"), chain}, {plist_.key("$classname"), name}}));
     }
     return it->second;
 }
 
 void zv_KeyedArchiver::setArray(Uid place, const std::vector<Uid>& elements)
 {
-    plist_t list = plist_new_array();
-    for (Uid e : elements) plist_array_append_item(list, plist_new_uid(e));
-    plist_t dict = plist_new_dict();
-    plist_dict_set_item(dict, "NS.objects", list);
-    plist_dict_set_item(dict, "$class", plist_new_uid(classUid("NSArray")));
-    if (objects_.at(place)) throw std::logic_error("archive place set twice");
-    objects_[place] = dict;
+    if (objects_.at(place) != kUnset) throw std::logic_error("archive place set twice");
+    std::vector<Ref> uids;
+    uids.reserve(elements.size());
+    for (Uid e : elements) uids.push_back(plist_.uid(e));
+    const Ref list = plist_.array(std::move(uids));
+    const Ref cls = plist_.uid(classUid("NSArray"));
+    objects_[place] = plist_.dictionary({{plist_.key("NS.objects"), list}, {plist_.key("$class"), cls}});
 }
 
 void zv_KeyedArchiver::setObject(Uid place, const std::string& className, const Fields& fields)
 {
-    plist_t dict = plist_new_dict();
-    for (const auto& [key, uid] : fields) plist_dict_set_item(dict, key.c_str(), plist_new_uid(uid));
-    plist_dict_set_item(dict, "$class", plist_new_uid(classUid(className)));
-    if (objects_.at(place)) throw std::logic_error("archive place set twice");
-    objects_[place] = dict;
+    if (objects_.at(place) != kUnset) throw std::logic_error("archive place set twice");
+    std::vector<std::pair<Ref, Ref>> entries;
+    entries.reserve(fields.size() + 1);
+    for (const auto& [key, uid] : fields) entries.emplace_back(plist_.key(key), plist_.uid(uid));
+    entries.emplace_back(plist_.key("$class"), plist_.uid(classUid(className)));
+    objects_[place] = plist_.dictionary(std::move(entries));
 }
 
 std::vector<uint8_t> zv_KeyedArchiver::finish(Uid root)
 {
-    plist_t objects = plist_new_array();
-    for (void*& p : objects_) {
-        if (!p) {
-            plist_free(objects);
-            throw std::logic_error("archive place reserved but never set");
-        }
-        plist_array_append_item(objects, node(p));
-        p = nullptr;   // now owned by the array
-    }
-    objects_.clear();
+    for (Ref r : objects_)
+        if (r == kUnset) throw std::logic_error("archive place reserved but never set");
+    const Ref objects = plist_.array(objects_);
+    const Ref top = plist_.dictionary({{plist_.key("root"), plist_.uid(root)}});
+    const Ref archive = plist_.dictionary({{plist_.key("$version"), plist_.integer(kArchiveVersion)},
+                                           {plist_.key("$archiver"), plist_.string("NSKeyedArchiver")},
+                                           {plist_.key("$top"), top},
+                                           {plist_.key("$objects"), objects}});
+    std::vector<uint8_t> bytes = plist_.bytes(archive);
+    plist_ = zv_BinaryPlistWriter();
+    objects_.assign(1, plist_.string("$null"));
     classes_.clear();
     integers_.clear();
     floats_.clear();
     strings_.clear();
-
-    plist_t top = plist_new_dict();
-    plist_dict_set_item(top, "root", plist_new_uid(root));
-    plist_t archive = plist_new_dict();
-    plist_dict_set_item(archive, "$version", plist_new_uint(kArchiveVersion));
-    plist_dict_set_item(archive, "$archiver", plist_new_string("NSKeyedArchiver"));
-    plist_dict_set_item(archive, "$top", top);
-    plist_dict_set_item(archive, "$objects", objects);
-
-    char* data = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(archive, &data, &length);
-    plist_free(archive);
-    if (!data) throw std::runtime_error("the property list could not be written");
-    std::vector<uint8_t> bytes(data, data + length);
-    plist_to_bin_free(data);
     return bytes;
 }

@@ -14,6 +14,8 @@
 // References between objects are UIDs, indices into "$objects". An array object has the
 // class NSArray and its elements, as UIDs, under "NS.objects".
 
+#include "commands/zv_BinaryPlistWriter.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -50,10 +52,14 @@ public:
     std::vector<uint8_t> finish(Uid root);
 
 private:
-    Uid addNode(void* node);
+    using Ref = zv_BinaryPlistWriter::Ref;
+    static constexpr Ref kUnset = UINT32_MAX;
+
+    Uid addNode(Ref object);
     Uid classUid(const std::string& className);
 
-    std::vector<void*> objects_;   // plist nodes, owned until finish()
+    zv_BinaryPlistWriter plist_;
+    std::vector<Ref> objects_;   // the entries of "$objects"; kUnset where reserved and not yet set
     std::map<std::string, Uid> classes_;
     std::map<int64_t, Uid> integers_;
     std::map<uint32_t, Uid> floats_;   // by bit pattern, so that 0.0 and -0.0 stay apart

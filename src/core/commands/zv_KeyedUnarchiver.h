@@ -42,11 +42,12 @@ public:
     using Uid = uint64_t;
 
     struct Limits {
-        size_t maxBytes = 16u << 20;
-        uint64_t maxObjects = 250000;
-        // Nodes the parsed file stands for, an object shared by several containers counted
-        // at every place.
-        uint64_t maxExpandedNodes = 2000000;
+        // Far beyond any real session: 100,000 runs take about 8 MB and 300,000 objects.
+        size_t maxBytes = 32u << 20;
+        uint64_t maxObjects = 500000;
+        // Values reached from the top, an object shared by several containers counted at
+        // every place it is reached from (also bounded by the file's size).
+        uint64_t maxExpandedNodes = 8000000;
     };
 
     // A field value or an array element, resolved: nil, a number, a string, or an object
@@ -100,9 +101,10 @@ public:
 
 private:
     struct Plist;
-    void* objectNode(Uid uid) const;
-    void* classDictionary(Uid object) const;
-    Value resolve(void* node) const;
+    // Objects of the file, by their number in it.
+    uint64_t objectNode(Uid uid) const;
+    uint64_t classDictionary(Uid object) const;
+    Value resolve(uint64_t node) const;
 
     std::unique_ptr<Plist> plist_;
     mutable std::vector<bool> visiting_;

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <string>
+#include <utility>
 
 #ifndef ZV_TEXT_NOOP
 #define ZV_TEXT_NOOP(english) english
@@ -158,6 +160,21 @@ std::string numberText(double v)
     return zv_Format("%g", {v});
 }
 
+// Where a value sits, for a message: a fixed text ("the enzyme") or an item of a list ("run
+// 12"). An item's place is put into words only when a message needs it, so that a long list
+// is read without formatting a text for every item.
+class Place {
+public:
+    Place(std::string text) : text_(std::move(text)) {}   // NOLINT: a plain text is a place
+    Place(const std::string& itemFormat, long long index) : format_(&itemFormat), index_(index) {}
+    std::string text() const { return format_ ? zv_Format(*format_, {index_}) : text_; }
+
+private:
+    std::string text_;
+    const std::string* format_ = nullptr;
+    long long index_ = 0;
+};
+
 class SessionDecoder;
 
 // Reads one record's fields for its own initWithCoder, refusing any value of the wrong kind
@@ -165,7 +182,7 @@ class SessionDecoder;
 class CheckedDecoder : public zv_Decoder {
 public:
     CheckedDecoder(SessionDecoder& session, const std::map<std::string, Value>& fields, const Rules& rules,
-                   const std::string& place)
+                   const Place& place)
         : session_(session), fields_(fields), rules_(rules), place_(place)
     {
     }
@@ -182,7 +199,7 @@ private:
     SessionDecoder& session_;
     const std::map<std::string, Value>& fields_;
     const Rules& rules_;
-    const std::string& place_;
+    const Place& place_;
 };
 
 class SessionDecoder {
@@ -192,28 +209,28 @@ public:
     }
 
     std::string text(const char* key) { return dialogs_.lookup(key); }
-    std::string fieldPlace(const std::string& key, const std::string& place)
+    std::string fieldPlace(const std::string& key, const Place& place)
     {
         // The key is the file's own, in quotes, and is not translated.
-        return zv_Format(text(ZV_TEXT_NOOP("%@ of %@")), {"\"" + key + "\"", place});
+        return zv_Format(text(ZV_TEXT_NOOP("%@ of %@")), {"\"" + key + "\"", place.text()});
     }
     // A place, or a field of it when a key is given; worked out only for a message.
-    std::string describe(const std::string& place, const std::string& key)
+    std::string describe(const Place& place, const std::string& key)
     {
-        return key.empty() ? place : fieldPlace(key, place);
+        return key.empty() ? place.text() : fieldPlace(key, place);
     }
-    [[noreturn]] void notNumber(const std::string& place, const std::string& key = {})
+    [[noreturn]] void notNumber(const Place& place, const std::string& key = {})
     {
         throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a number")), {describe(place, key)})};
     }
-    [[noreturn]] void impossible(const std::string& place, double value, const std::string& key = {})
+    [[noreturn]] void impossible(const Place& place, double value, const std::string& key = {})
     {
         throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ has the impossible value %@")),
                                {describe(place, key), numberText(value)})};
     }
 
     // A whole number within a range; a real is rounded, a missing value is 0.
-    int64_t integer(const Value& value, const std::string& place, Range range, const std::string& key = {})
+    int64_t integer(const Value& value, const Place& place, Range range, const std::string& key = {})
     {
         double d = 0;
         int64_t result = 0;
@@ -233,7 +250,7 @@ public:
     }
 
     // A 32-bit float, finite and within a range; an integer is converted, a missing value is 0.
-    float real(const Value& value, const std::string& place, Range range, const std::string& key = {})
+    float real(const Value& value, const Place& place, Range range, const std::string& key = {})
     {
         float f = 0.0f;
         double shown = 0;
@@ -250,7 +267,7 @@ public:
         return f;
     }
 
-    std::optional<std::string> string(const Value& value, const std::string& place, const std::string& key)
+    std::optional<std::string> string(const Value& value, const Place& place, const std::string& key)
     {
         if (std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) return std::nullopt;
         if (auto p = std::get_if<std::string>(&value); p && isText(*p)) return *p;
@@ -258,19 +275,19 @@ public:
     }
 
     // The object at a place, of the one class expected there.
-    Uid object(const Value& value, const std::string& place, const char* expected)
+    Uid object(const Value& value, const Place& place, const char* expected)
     {
         auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
-        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a %@ object")), {place, expected})};
+        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a %@ object")), {place.text(), expected})};
         if (!archive_.isOfClass(ref->uid, {expected})) {
             throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
-                                   {place, archive_.className(ref->uid), expected})};
+                                   {place.text(), archive_.className(ref->uid), expected})};
         }
         return ref->uid;
     }
 
     template <class Record>
-    Record record(const Value& value, const std::string& place, const Rules& rules)
+    Record record(const Value& value, const Place& place, const Rules& rules)
     {
         const Uid uid = object(value, place, Record::className);
         zv_KeyedUnarchiver::Visit visit(archive_, uid);
@@ -280,22 +297,21 @@ public:
     }
 
     template <class Record>
-    std::vector<Record> list(const Value& value, const std::string& place, const char* itemFormat, const Rules& rules)
+    std::vector<Record> list(const Value& value, const Place& place, const char* itemFormat, const Rules& rules)
     {
         auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
-        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a list")), {place})};
+        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a list")), {place.text()})};
         zv_KeyedUnarchiver::Visit visit(archive_, ref->uid);
         if (!archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"})) {
             throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
-                                   {place, archive_.className(ref->uid), "NSArray"})};
+                                   {place.text(), archive_.className(ref->uid), "NSArray"})};
         }
         const auto elements = archive_.arrayElements(ref->uid);
         std::vector<Record> records;
         records.reserve(elements.size());
-        for (size_t k = 0; k < elements.size(); ++k) {
-            const std::string itemPlace = zv_Format(text(itemFormat), {static_cast<long long>(k + 1)});
-            records.push_back(record<Record>(elements[k], itemPlace, rules));
-        }
+        const std::string format = text(itemFormat);
+        for (size_t k = 0; k < elements.size(); ++k)
+            records.push_back(record<Record>(elements[k], Place(format, static_cast<long long>(k + 1)), rules));
         return records;
     }
 
@@ -356,7 +372,8 @@ zv_SessionContent SessionDecoder::session()
 
     // The clock's daily events fall on the hour and the half hour; any other minute would
     // let the day run past midnight.
-    if (c.minute != 0 && c.minute != 30) impossible(text(ZV_TEXT_NOOP("the minute")), static_cast<double>(c.minute));
+    if (c.minute != 0 && c.minute != 30)
+        impossible(Place(text(ZV_TEXT_NOOP("the minute"))), static_cast<double>(c.minute));
     // Once an enzyme has been chosen, its group and the constants the rate law divides by
     // must be those of a real enzyme.
     if (c.flags.bEnzSel) {

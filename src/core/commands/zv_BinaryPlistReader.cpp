@@ -1,0 +1,234 @@
+#include "commands/zv_BinaryPlistReader.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+constexpr size_t kTrailer = 32;
+
+uint64_t bigEndian(const uint8_t* p, size_t width)
+{
+    uint64_t v = 0;
+    for (size_t k = 0; k < width; ++k) v = (v << 8) | p[k];
+    return v;
+}
+
+void appendUtf8(std::string& out, uint32_t code)
+{
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | code >> 6));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | code >> 12));
+        out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | code >> 18));
+        out.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+}  // namespace
+
+zv_BinaryPlistReader::zv_BinaryPlistReader(const std::vector<uint8_t>& bytes) : bytes_(bytes)
+{
+    if (bytes.size() < 8 + kTrailer || std::memcmp(bytes.data(), "bplist00", 8) != 0) throw zv_PlistDamage();
+    const uint8_t* t = bytes.data() + bytes.size() - kTrailer;
+    const unsigned offsetSize = t[6];
+    refSize_ = t[7];
+    const uint64_t count = bigEndian(t + 8, 8);
+    top_ = bigEndian(t + 16, 8);
+    tableAt_ = bigEndian(t + 24, 8);
+    const uint64_t end = bytes.size() - kTrailer;
+    if (offsetSize < 1 || offsetSize > 8 || refSize_ < 1 || refSize_ > 8 || count == 0 || top_ >= count ||
+        tableAt_ < 8 || tableAt_ > end || (end - tableAt_) / offsetSize < count)
+        throw zv_PlistDamage();
+    offsets_.resize(count);
+    for (uint64_t k = 0; k < count; ++k) {
+        offsets_[k] = bigEndian(bytes.data() + tableAt_ + k * offsetSize, offsetSize);
+        if (offsets_[k] < 8 || offsets_[k] >= tableAt_) throw zv_PlistDamage();
+    }
+    for (uint64_t k = 0; k < count; ++k) check(k);
+}
+
+zv_BinaryPlistReader::Extent zv_BinaryPlistReader::extent(Object o) const
+{
+    uint64_t pos = offsets_[o];
+    Extent e;
+    e.count = bytes_[pos] & 0x0F;
+    ++pos;
+    const uint8_t type = bytes_[offsets_[o]] >> 4;
+    const bool counted = type == 0x4 || type == 0x5 || type == 0x6 || type >= 0xA;
+    if (counted && e.count == 0x0F) {
+        if (pos >= tableAt_) throw zv_PlistDamage();
+        const uint8_t intMarker = bytes_[pos];
+        if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) throw zv_PlistDamage();
+        const uint64_t width = uint64_t{1} << (intMarker & 0x0F);
+        if (tableAt_ - pos - 1 < width) throw zv_PlistDamage();
+        e.count = bigEndian(bytes_.data() + pos + 1, static_cast<size_t>(width));
+        pos += 1 + width;
+    }
+    e.start = pos;
+    return e;
+}
+
+// Every object's contents must lie before the offset table, whatever reads it later.
+void zv_BinaryPlistReader::check(Object o) const
+{
+    const uint8_t marker = bytes_[offsets_[o]];
+    const Extent e = extent(o);
+    const uint64_t room = tableAt_ - e.start;
+    uint64_t need = 0;
+    switch (marker >> 4) {
+    case 0x0:
+        if (marker != 0x00 && marker != 0x08 && marker != 0x09) throw zv_PlistDamage();
+        break;
+    case 0x1:
+        if (e.count > 4) throw zv_PlistDamage();
+        need = uint64_t{1} << e.count;
+        break;
+    case 0x2:
+        if (e.count != 2 && e.count != 3) throw zv_PlistDamage();
+        need = uint64_t{1} << e.count;
+        break;
+    case 0x3:
+        if (e.count != 3) throw zv_PlistDamage();
+        need = 8;
+        break;
+    case 0x4:
+    case 0x5: need = e.count; break;
+    case 0x6:
+        if (e.count > room / 2) throw zv_PlistDamage();
+        need = 2 * e.count;
+        break;
+    case 0x8:
+        if (e.count > 7) throw zv_PlistDamage();
+        need = e.count + 1;
+        break;
+    case 0xA:
+    case 0xB:
+    case 0xC:
+        if (e.count > room / refSize_) throw zv_PlistDamage();
+        need = e.count * refSize_;
+        break;
+    case 0xD:
+        if (e.count > room / refSize_ / 2) throw zv_PlistDamage();
+        need = 2 * e.count * refSize_;
+        for (uint64_t k = 0; k < e.count; ++k) {
+            const Object keyObject = reference(e.start + k * refSize_);
+            const uint8_t keyType = bytes_[offsets_[keyObject]] >> 4;
+            if (keyType != 0x5 && keyType != 0x6) throw zv_PlistDamage();
+        }
+        break;
+    default: throw zv_PlistDamage();
+    }
+    if (need > room) throw zv_PlistDamage();
+}
+
+uint64_t zv_BinaryPlistReader::reference(uint64_t at) const
+{
+    const uint64_t object = bigEndian(bytes_.data() + at, refSize_);
+    if (object >= count()) throw zv_PlistDamage();
+    return object;
+}
+
+zv_BinaryPlistReader::Kind zv_BinaryPlistReader::kind(Object o) const
+{
+    const uint8_t marker = bytes_[offsets_[o]];
+    switch (marker >> 4) {
+    case 0x0: return marker == 0x00 ? Kind::Null : Kind::Boolean;
+    case 0x1: return Kind::Integer;
+    case 0x2: return Kind::Real;
+    case 0x3: return Kind::Date;
+    case 0x4: return Kind::Data;
+    case 0x5:
+    case 0x6: return Kind::Text;
+    case 0x8: return Kind::Uid;
+    case 0xA: return Kind::Array;
+    case 0xB:
+    case 0xC: return Kind::Set;
+    default: return Kind::Dictionary;
+    }
+}
+
+bool zv_BinaryPlistReader::boolean(Object o) const { return bytes_[offsets_[o]] == 0x09; }
+
+uint64_t zv_BinaryPlistReader::integer(Object o) const
+{
+    const Extent e = extent(o);
+    const size_t width = size_t{1} << e.count;
+    return width == 16 ? bigEndian(bytes_.data() + e.start + 8, 8) : bigEndian(bytes_.data() + e.start, width);
+}
+
+double zv_BinaryPlistReader::real(Object o) const
+{
+    const Extent e = extent(o);
+    if (e.count == 2) return std::bit_cast<float>(static_cast<uint32_t>(bigEndian(bytes_.data() + e.start, 4)));
+    return std::bit_cast<double>(bigEndian(bytes_.data() + e.start, 8));
+}
+
+uint64_t zv_BinaryPlistReader::uid(Object o) const
+{
+    const Extent e = extent(o);
+    return bigEndian(bytes_.data() + e.start, static_cast<size_t>(e.count + 1));
+}
+
+std::string zv_BinaryPlistReader::text(Object o) const
+{
+    const Extent e = extent(o);
+    const auto* p = bytes_.data() + e.start;
+    if (bytes_[offsets_[o]] >> 4 == 0x5) return std::string(reinterpret_cast<const char*>(p), e.count);
+    std::string out;
+    out.reserve(e.count);
+    for (uint64_t k = 0; k < e.count; ++k) {
+        uint32_t unit = static_cast<uint32_t>(bigEndian(p + 2 * k, 2));
+        if (unit >= 0xD800 && unit <= 0xDBFF && k + 1 < e.count) {
+            const auto low = static_cast<uint32_t>(bigEndian(p + 2 * (k + 1), 2));
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                ++k;
+            }
+        }
+        appendUtf8(out, unit);
+    }
+    return out;
+}
+
+bool zv_BinaryPlistReader::textEquals(Object o, std::string_view value) const
+{
+    const uint8_t type = bytes_[offsets_[o]] >> 4;
+    if (type == 0x6) return text(o) == value;
+    if (type != 0x5) return false;
+    const Extent e = extent(o);
+    return e.count == value.size() && std::memcmp(bytes_.data() + e.start, value.data(), value.size()) == 0;
+}
+
+uint64_t zv_BinaryPlistReader::size(Object o) const { return extent(o).count; }
+
+zv_BinaryPlistReader::Object zv_BinaryPlistReader::element(Object o, uint64_t k) const
+{
+    return reference(extent(o).start + k * refSize_);
+}
+
+zv_BinaryPlistReader::Object zv_BinaryPlistReader::key(Object o, uint64_t k) const
+{
+    return reference(extent(o).start + k * refSize_);
+}
+
+zv_BinaryPlistReader::Object zv_BinaryPlistReader::value(Object o, uint64_t k) const
+{
+    const Extent e = extent(o);
+    return reference(e.start + (e.count + k) * refSize_);
+}
+
+zv_BinaryPlistReader::Object zv_BinaryPlistReader::lookup(Object dictionary, std::string_view keyText) const
+{
+    const Extent e = extent(dictionary);
+    for (uint64_t k = 0; k < e.count; ++k)
+        if (textEquals(reference(e.start + k * refSize_), keyText))
+            return reference(e.start + (e.count + k) * refSize_);
+    return count();
+}
