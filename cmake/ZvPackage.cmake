@@ -34,7 +34,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The plots ask for Helvetica, which fontconfig maps to Nimbus Sans of the URW fonts (the same
 # metrics), so those fonts are needed as well.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+# The toolkit's own dialogs (printing, its file dialog, a field's context menu) speak Spanish
+# with Qt's own translations, which the program loads from the system when they are there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-qpa-plugins, shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-translations-l10n")
 if(ZV_PACKAGE_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZV_PACKAGE_HOMEPAGE})
 endif()

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fontconfig locales
+    qt6-translations-l10n   # Qt's own Spanish texts, which the language tests look for
     # The interop tests of session files, against GNUstep's keyed archiver.
     gobjc gnustep-make libgnustep-base-dev
     # The Debian package (scripts/package.sh).

@@ -310,39 +310,39 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Zymvera: Choose an Enzyme</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:35</extracomment>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:34</extracomment>
         <translation>Zymvera: elige una enzima</translation>
     </message>
     <message>
         <source>Which group of enzymes would you like to work on?
 The program will give you an unknown enzyme of that group.</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:37</extracomment>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:36</extracomment>
         <translation>¿Con qué grupo de enzimas quieres trabajar?
 El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>protease</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
         <translation>proteasa</translation>
     </message>
     <message>
         <source>dehydrogenase</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
         <translation>deshidrogenasa</translation>
     </message>
     <message>
         <source>hydratase</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
         <translation>hidratasa</translation>
     </message>
     <message>
         <source>decarboxylase</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
         <translation>descarboxilasa</translation>
     </message>
     <message>
         <source>phosphatase</source>
-        <extracomment>src/app/session/zv_EnzSelView.cpp:43</extracomment>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
         <translation>fosfatasa</translation>
     </message>
     <message>
@@ -724,12 +724,12 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>Mean initial rate:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:56</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:58</extracomment>
         <translation>Velocidad inicial media:</translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:57</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:59</extracomment>
         <translation>Desviación estándar:</translation>
     </message>
     <message>
@@ -972,7 +972,7 @@ Prueba con concentraciones de sustrato más bajas.
     </message>
     <message>
         <source>This help book is in English for now.</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:98</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:102</extracomment>
         <translation>Por ahora, este libro de ayuda solo está en inglés.</translation>
     </message>
     <message>
@@ -1064,127 +1064,127 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>%@ is not a number</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:207</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:224</extracomment>
         <translation>%@ no es un número</translation>
     </message>
     <message>
         <source>%@ has the impossible value %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:211</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:228</extracomment>
         <translation>%@ tiene el valor imposible %@</translation>
     </message>
     <message>
         <source>%@ is not a text</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:257</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:274</extracomment>
         <translation>%@ no es un texto</translation>
     </message>
     <message>
         <source>%@ is not a %@ object</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:264</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:281</extracomment>
         <translation>%@ no es un objeto %@</translation>
     </message>
     <message>
         <source>%@ is of class %@ instead of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:266</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:283</extracomment>
         <translation>%@ es de la clase %@ en lugar de %@</translation>
     </message>
     <message>
         <source>%@ is not a list</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:286</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:303</extracomment>
         <translation>%@ no es una lista</translation>
     </message>
     <message>
         <source>the enzyme</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:346</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:362</extracomment>
         <translation>la enzima</translation>
     </message>
     <message>
         <source>the session&apos;s flags</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:347</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:363</extracomment>
         <translation>los indicadores de la sesión</translation>
     </message>
     <message>
         <source>the day</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:348</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:364</extracomment>
         <translation>el día</translation>
     </message>
     <message>
         <source>the hour</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:349</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:365</extracomment>
         <translation>la hora</translation>
     </message>
     <message>
         <source>the minute</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:350</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:366</extracomment>
         <translation>el minuto</translation>
     </message>
     <message>
         <source>the number of samples left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:351</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:367</extracomment>
         <translation>el número de muestras que quedan</translation>
     </message>
     <message>
         <source>the enzyme solution left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:352</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:368</extracomment>
         <translation>la solución de enzima que queda</translation>
     </message>
     <message>
         <source>the list of runs</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:353</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:369</extracomment>
         <translation>la lista de ensayos</translation>
     </message>
     <message>
         <source>run %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:353</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:369</extracomment>
         <translation>el ensayo %ld</translation>
     </message>
     <message>
         <source>the list of kinetic analyses</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:354</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:370</extracomment>
         <translation>la lista de análisis cinéticos</translation>
     </message>
     <message>
         <source>kinetic analysis %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:355</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:371</extracomment>
         <translation>el análisis cinético %ld</translation>
     </message>
     <message>
         <source>%@ is damaged: %@.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:396</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:413</extracomment>
         <translation>%@ está dañado: %@.</translation>
     </message>
     <message>
         <source>%@ is not a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:410</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:427</extracomment>
         <translation>%@ no es un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>it is cut short or garbled</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:412</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:429</extracomment>
         <translation>está cortado o alterado</translation>
     </message>
     <message>
         <source>%@ is too large to be a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:414</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:431</extracomment>
         <translation>%@ es demasiado grande para ser un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>a reference points outside the file</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:416</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:433</extracomment>
         <translation>una referencia apunta fuera del archivo</translation>
     </message>
     <message>
         <source>its objects refer to each other in a loop</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:418</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:435</extracomment>
         <translation>sus objetos se remiten unos a otros en un bucle</translation>
     </message>
     <message>
         <source>an object has no proper class</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:420</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:437</extracomment>
         <translation>un objeto no tiene una clase válida</translation>
     </message>
     <message>
         <source>it holds a value of an unexpected kind</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:424</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:441</extracomment>
         <translation>contiene un valor de un tipo inesperado</translation>
     </message>
     <message>
@@ -1204,7 +1204,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>%@ of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:198</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:215</extracomment>
         <translation>%@ en %@</translation>
     </message>
     <message>

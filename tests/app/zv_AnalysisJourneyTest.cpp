@@ -1,6 +1,7 @@
 // The three analyses through the real windows: runs made at the bench, the analysis chosen
-// from the menu, the runs chosen in the selection dialog, the result shown, the plot printed
-// to a PDF file through the print dialog.
+// from the menu, the runs chosen in the selection dialog, the result shown, the plot exported
+// and printed to a PDF file through the print dialog. The exported plot is the one docs/ shows:
+// set ZV_SCREENSHOT_DIR to docs to renew docs/plot-export.svg and docs/plot-export.png.
 #include "analysis/zv_KinView.h"
 #include "analysis/zv_PHPView.h"
 #include "analysis/zv_PlotDialogView.h"
@@ -13,6 +14,7 @@
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
+#include "session/zv_FileDialog.h"
 #include "session/zv_Format.h"
 #include "session/zv_MessageBox.h"
 #include "session/zv_Rand.h"
@@ -20,8 +22,11 @@
 #include "support/zv_FakePlatform.h"
 #include "zv_ModalDriver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -32,6 +37,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -62,6 +69,16 @@ bool hasTextStarting(const zv_DisplayList& list, const std::string& start)
 }
 
 void press(QWidget* modal, const char* button) { zv_ModalDriver::click(modal, QLatin1String(button)); }
+
+// Keeps a copy of the file in the folder of the pictures of docs/, when one is named.
+void keepForDocs(const QString& file)
+{
+    const char* folder = std::getenv("ZV_SCREENSHOT_DIR");
+    if (!folder) return;
+    const QString copy = QDir(QString::fromLocal8Bit(folder)).filePath(QFileInfo(file).fileName());
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(file, copy)) << copy.toStdString();
+}
 
 class AnalysisJourney : public ::testing::Test {
 protected:
@@ -166,6 +183,11 @@ TEST_F(AnalysisJourney, KineticsFromFiveRunsPlotsTheFitAndPrintsIt)
             const zv_DisplayList drawn = zv_KinView(500, 600).drawRect();
             EXPECT_TRUE(hasTextStarting(drawn, "Km = "));
             EXPECT_EQ(zv_Crosses(drawn).size(), 5u);
+            // Exported through the file dialog as a drawing and as a picture at twice the size.
+            for (const char* name : {"plot-export.svg", "plot-export.png"}) {
+                zv_FileDialog::setNextAnswer(dir.filePath(QLatin1String(name)));
+                press(m, "exportButton");
+            }
             press(m, "printButton");
         })
         .then([&](QWidget* m) {
@@ -179,6 +201,14 @@ TEST_F(AnalysisJourney, KineticsFromFiveRunsPlotsTheFitAndPrintsIt)
     EXPECT_TRUE(plotShown);
     EXPECT_TRUE(printed);
     EXPECT_TRUE(isPdfWithContent(pdf));
+    QFile svg(dir.filePath("plot-export.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray drawing = svg.readAll();
+    EXPECT_TRUE(drawing.contains("<svg") && drawing.contains("Km = ")) << drawing.left(200).toStdString();
+    const QImage picture(dir.filePath("plot-export.png"));
+    EXPECT_EQ(picture.size(), QSize(800, 1200));
+    keepForDocs(dir.filePath("plot-export.svg"));
+    keepForDocs(dir.filePath("plot-export.png"));
     EXPECT_EQ(session.Events->nKinetics, 1);
     EXPECT_EQ(session.nKinSel, 5);
     EXPECT_GT(session.Km, 0.0f);

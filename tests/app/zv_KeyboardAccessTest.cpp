@@ -2,15 +2,20 @@
 // control has a name a screen reader can say, Return and Escape do only what the student asks, and
 // nothing is cut off when the system's font is 125 % or 150 % of its usual size.
 #include "analysis/zv_KinResController.h"
+#include "analysis/zv_PHPResController.h"
 #include "analysis/zv_PlotDialogView.h"
 #include "analysis/zv_PrecResView.h"
+#include "commands/zv_AnListController.h"
 #include "commands/zv_ListView.h"
+#include "commands/zv_OpeningPanels.h"
 #include "commands/zv_ResListController.h"
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayView.h"
 #include "selection/zv_SelController.h"
 #include "selection/zv_SelView.h"
+#include "session/zv_EnzInfoController.h"
 #include "session/zv_EnzSelController.h"
+#include "session/zv_HelpWindow.h"
 #include "session/zv_Reslist.h"
 #include "zv_FakeSession.h"
 #include "zv_ModalDriver.h"
@@ -27,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +127,45 @@ void closeIfOpen(QWidget* dialog)
     }
 }
 
+struct Dialog {
+    const char* name;
+    std::function<void()> open;
+};
+
+// The panels that open as the program starts, in their order.
+const std::vector<Dialog>& openingPanels()
+{
+    static const std::vector<Dialog> panels = {
+        {"introduction", [] { zv_IntroController().showDialog(); }},
+        {"welcome", [] { zv_WelcomeController().showDialog(); }},
+        {"enzyme", [] { zv_EnzSelController().showDialog(); }},
+        {"enzyme stock", [] { zv_EnzInfoController().showDialog(); }},
+        {"new day", [] { zv_NewDayController().showDialog(); }},
+    };
+    return panels;
+}
+
+// The windows that show a result and close with OK, Return or Escape.
+const std::vector<Dialog>& resultWindows()
+{
+    static const std::vector<Dialog> windows = {
+        {"precision result", [] { zv_PrecResController().showDialog(); }},
+        {"kinetic result", [] { zv_KinResController().showDialog(); }},
+        {"pH profile", [] { zv_PHPResController().showDialog(); }},
+        {"runs", [] { zv_ResListController().showDialog(); }},
+        {"analyses", [] { zv_AnListController().showDialog(); }},
+    };
+    return windows;
+}
+
+std::vector<Dialog> dialogs()
+{
+    std::vector<Dialog> all = openingPanels();
+    all.push_back({"kinetic selection", [] { zv_KinSelController().showDialog(); }});
+    all.insert(all.end(), resultWindows().begin(), resultWindows().end());
+    return all;
+}
+
 class Keyboard : public ::testing::Test {
 protected:
     Keyboard()
@@ -134,6 +179,7 @@ protected:
         zv_PrecResView::install();
         for (float x : {0.5f, 1.0f, 2.0f}) s.session->lists->AddToList(20, 7, x, 0, 3.0f * x / (0.8f + x));
         for (auto& run : s.session->list) run->sel = 1;
+        s.session->lists->AddToAnList(0.8f, 0.1f, 3.0f, 0.2f, 7, 0, 3);
         s.session->Km = 0.8f;
         s.session->Vmax = 3.0f;
     }
@@ -142,14 +188,7 @@ protected:
     // Opens each of the dialogs in turn and runs `check` on it while it is open.
     void forEachDialog(const WhileOpen& check)
     {
-        const std::vector<std::pair<const char*, std::function<void()>>> dialogs = {
-            {"enzyme", [] { zv_EnzSelController().showDialog(); }},
-            {"new day", [] { zv_NewDayController().showDialog(); }},
-            {"kinetic selection", [] { zv_KinSelController().showDialog(); }},
-            {"kinetic result", [] { zv_KinResController().showDialog(); }},
-            {"runs", [] { zv_ResListController().showDialog(); }},
-        };
-        for (const auto& [name, open] : dialogs) {
+        for (const auto& [name, open] : dialogs()) {
             SCOPED_TRACE(name);
             bool opened = false;
             zv_ModalDriver driver;
@@ -176,9 +215,6 @@ TEST_F(Keyboard, TabReachesEveryControlOfEveryDialogAndEachHasAName)
         ASSERT_NE(dialog->focusWidget(), nullptr) << "the dialog opens with a control in focus";
         const QList<QWidget*> forward = tabCycle(dialog);
         for (QWidget* w : forward) EXPECT_FALSE(accessibleName(w).trimmed().isEmpty()) << describe(w) << " has no name";
-        // Known gap: in the enzyme dialog the button box's own focus order lets Tab pass over Help,
-        // which Shift+Tab and its F1 equivalent reach.
-        if (dialog->objectName() == QLatin1String("zv_EnzSelController")) return;
         for (QWidget* w : controlsToReach(dialog)) EXPECT_TRUE(forward.contains(w)) << describe(w) << " not reached";
         // Shift+Tab goes the same way back.
         QList<QWidget*> backward = tabCycle(dialog, true);
@@ -224,26 +260,58 @@ TEST_F(Keyboard, TheEnzymeDialogChoosesWithTheArrowsAndReturnAndEscapeKeepsTheEn
     EXPECT_FALSE(driver.guardFired());
 }
 
-TEST_F(Keyboard, ReturnInAResultWindowIsOKWhicheverButtonHasTheFocus)
+TEST_F(Keyboard, TheEnzymeDialogsHelpIsReachedByTabAndReturnThereStillChoosesAndEscapeCancels)
 {
-    // The kinetic result dialog and the runs window: Tab onto each other button, Return closes
-    // the window without printing, previewing, exporting or opening help.
-    for (int which = 0; which < 2; ++which) {
-        for (const char* name : {"helpButton", "exportButton", "previewButton", "printButton"}) {
+    // Tab from the chosen group reaches Help, Cancel and OK in the order they stand; with the
+    // focus on Help, Return still chooses (no help unasked) and Escape still cancels.
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        zv_ModalDriver driver;
+        driver.then([key](QWidget* dialog) {
+            QStringList stops;
+            for (int k = 0; k < 4; ++k) {
+                stops << dialog->focusWidget()->objectName();
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            }
+            EXPECT_TRUE(qobject_cast<QRadioButton*>(dialog->findChild<QWidget*>(stops[0])));
+            EXPECT_EQ(stops.mid(1), (QStringList{"helpButton", "cancelButton", "OKButton"}));
+            EXPECT_EQ(dialog->focusWidget()->objectName(), stops[0]) << "round again";
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(dialog->focusWidget()->objectName(), QStringLiteral("helpButton"));
+            QTest::keyClick(dialog->focusWidget(), static_cast<Qt::Key>(key));
+        });
+        zv_EnzSelController dialog;
+        dialog.showDialog();
+        EXPECT_EQ(dialog.getResult(), key == Qt::Key_Return ? 1 : 0);
+        EXPECT_EQ(driver.seen.size(), 1);
+        EXPECT_FALSE(driver.guardFired());
+    }
+    EXPECT_TRUE(s.fakes.dialogs.helpAnchors.empty());
+}
+
+TEST_F(Keyboard, ReturnInAResultWindowIsOKWhicheverControlHasTheFocus)
+{
+    // Tab onto each other control of each result window: Return closes the window without
+    // printing, previewing, exporting or opening help.
+    for (const auto& [window, open] : resultWindows()) {
+        SCOPED_TRACE(window);
+        for (const char* name : {"tableView", "plotView", "helpButton", "exportButton", "previewButton",
+                                 "printButton"}) {
             SCOPED_TRACE(name);
+            bool present = false;
             zv_ModalDriver driver;
-            driver.then([name](QWidget* dialog) {
-                auto* b = dialog->findChild<QPushButton*>(QLatin1String(name));
-                ASSERT_NE(b, nullptr);
-                for (int k = 0; k < 10 && dialog->focusWidget() != b; ++k)
+            driver.then([name, &present](QWidget* dialog) {
+                auto* target = dialog->findChild<QWidget*>(QLatin1String(name));
+                present = target != nullptr;
+                if (!present) return zv_ModalDriver::click(dialog, QStringLiteral("OKButton"));
+                for (int k = 0; k < 10 && dialog->focusWidget() != target; ++k)
                     QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
-                ASSERT_EQ(dialog->focusWidget(), b);
-                QTest::keyClick(b, Qt::Key_Return);
+                ASSERT_EQ(dialog->focusWidget(), target);
+                QTest::keyClick(target, Qt::Key_Return);
             });
-            if (which == 0)
-                zv_KinResController().showDialog();
-            else
-                zv_ResListController().showDialog();
+            open();
             EXPECT_EQ(driver.seen.size(), 1) << "nothing opened over the window";
             EXPECT_FALSE(driver.guardFired());
         }
@@ -254,11 +322,87 @@ TEST_F(Keyboard, ReturnInAResultWindowIsOKWhicheverButtonHasTheFocus)
 
 TEST_F(Keyboard, EscapeClosesAResultWindowAsOKDoes)
 {
-    zv_ModalDriver driver;
-    driver.then([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); });
-    driver.then([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); });
-    zv_KinResController().showDialog();
-    zv_ResListController().showDialog();
-    EXPECT_EQ(driver.seen.size(), 2);
-    EXPECT_FALSE(driver.guardFired());
+    for (const auto& [window, open] : resultWindows()) {
+        SCOPED_TRACE(window);
+        zv_ModalDriver driver;
+        driver.then([](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape); });
+        open();
+        EXPECT_EQ(driver.seen.size(), 1);
+        EXPECT_FALSE(driver.guardFired());
+    }
+}
+
+TEST_F(Keyboard, TheOpeningPanelsGoOnWithReturnOrEscapeAndNeverEndTheProgram)
+{
+    // The first two panels of a start: each goes on with Return, even from its Help button,
+    // and with Escape, as a message with nothing to choose does; Space on Help opens the book.
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        for (const Dialog& panel : {openingPanels()[0], openingPanels()[1]}) {
+            SCOPED_TRACE(panel.name);
+            zv_ModalDriver driver;
+            driver.then([key](QWidget* dialog) {
+                auto* help = dialog->findChild<QPushButton*>(QStringLiteral("HelpButton"));
+                if (help) {
+                    for (int k = 0; k < 4 && dialog->focusWidget() != help; ++k)
+                        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                    ASSERT_EQ(dialog->focusWidget(), help);
+                    QTest::keyClick(help, Qt::Key_Space);
+                    EXPECT_EQ(dialog->focusWidget(), help) << "the focus stays where it was";
+                }
+                QTest::keyClick(dialog->focusWidget(), static_cast<Qt::Key>(key));
+            });
+            panel.open();
+            EXPECT_EQ(driver.seen.size(), 1);
+            EXPECT_FALSE(driver.guardFired());
+        }
+    }
+    EXPECT_EQ(s.fakes.dialogs.helpAnchors, (std::vector<std::string>{"intro", "intro"}));
+    EXPECT_FALSE(s.session->terminating);
+    EXPECT_FALSE(s.fakes.dialogs.terminated);
+}
+
+TEST_F(Keyboard, TheHelpWindowByKeyboardAlone)
+{
+    zv_HelpWindow help;
+    help.showAnchor(QStringLiteral("reslist"));
+    help.showAnchor(QStringLiteral("kin_res"));
+    auto* browser = help.browser();
+    browser->setFocus();
+    // Tab goes from the page's links on to every button and back to the page; the focus is
+    // always on a shown, enabled control of the window.
+    QSet<QWidget*> reached;
+    for (int k = 0; k < 60; ++k) {
+        QWidget* focus = help.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(focus->isVisible() && focus->isEnabled()) << describe(focus);
+        reached << focus;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QWidget* w : controlsToReach(&help)) EXPECT_TRUE(reached.contains(w)) << describe(w) << " not reached";
+    auto button = [&](const char* text) {
+        for (auto* b : help.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(text)) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    // Return presses the button in focus: Back returns to the runs' page and, the first page
+    // reached, gives the focus to a control still usable.
+    button("Back")->setFocus();
+    QTest::keyClick(button("Back"), Qt::Key_Return);
+    EXPECT_EQ(help.currentSource().fileName(), QStringLiteral("lists.html"));
+    EXPECT_FALSE(button("Back")->isEnabled());
+    ASSERT_NE(help.focusWidget(), nullptr);
+    EXPECT_TRUE(help.focusWidget()->isEnabled()) << describe(help.focusWidget());
+    button("Contents")->setFocus();
+    QTest::keyClick(button("Contents"), Qt::Key_Return);
+    EXPECT_EQ(help.currentSource().fileName(), QStringLiteral("index.html"));
+    // On the page, Tab moves to a link and Return follows it.
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    ASSERT_EQ(help.focusWidget(), browser);
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_NE(help.currentSource().fileName(), QStringLiteral("index.html"));
+    // Escape puts the window away.
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
 }

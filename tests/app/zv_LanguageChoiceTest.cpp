@@ -3,14 +3,22 @@
 #include "session/zv_QtText.h"
 #include "session/zv_Translations.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 struct Choice {
@@ -67,6 +75,30 @@ TEST(LanguageChoice, InstallingALanguageSwitchesTheTextsAndEnglishSwitchesBack)
     EXPECT_EQ(zv_CurrentLanguage(), QStringLiteral("en"));
     EXPECT_EQ(zv_Tr("Go"), QStringLiteral("Go"));
     EXPECT_EQ(zv_Tr("more_from"), QStringLiteral("further_reading"));
+}
+
+// The toolkit's own texts (its dialogs' standard buttons, a field's context menu, the file and
+// print dialogs) come from Qt's translations of the system, which the package recommends.
+TEST(LanguageChoice, InSpanishTheToolkitsOwnTextsAreSpanishWhereTheSystemHasThem)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_es.qm")))
+        GTEST_SKIP() << "no Spanish texts of Qt in " << folder.toStdString() << " (qt6-translations-l10n)";
+    auto texts = [] {
+        QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList shown{box.button(QDialogButtonBox::Save)->text(), box.button(QDialogButtonBox::Cancel)->text()};
+        for (QAction* action : menu->actions())
+            if (action->text().contains(QLatin1String("Paste")) || action->text().contains(QLatin1String("Pegar")))
+                shown << action->text().section(QLatin1Char('\t'), 0, 0);
+        return shown;
+    };
+    auto& application = *QCoreApplication::instance();
+    zv_InstallTranslations(application, QStringLiteral("es"));
+    EXPECT_EQ(texts(), (QStringList{"Guardar", "Cancelar", "&Pegar"}));
+    zv_InstallTranslations(application, QStringLiteral("en"));
+    EXPECT_EQ(texts(), (QStringList{"Save", "Cancel", "&Paste"}));
 }
 
 // Run only as the child of the test below, which chooses its environment and arguments: the

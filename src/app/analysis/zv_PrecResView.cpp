@@ -47,7 +47,9 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     tableView_->setModel(model_);
     tableView_->setSelectionMode(QAbstractItemView::NoSelection);
     tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView_->setFocusPolicy(Qt::NoFocus);
+    // The table takes the focus from the Tab key, so that the arrow and page keys scroll a long
+    // selection; Return and Escape pass through it to the window.
+    tableView_->setFocusPolicy(Qt::TabFocus);
     tableView_->verticalHeader()->setVisible(false);
     zv_RunTableModel::layOutColumns(tableView_, 640, 200);
 
@@ -61,6 +63,8 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
         controller_.helpButtonPressed();
     });
     setUpButton(OKButton_, zv_Tr("OK"), "OKButton", [this] { controller_.OKButtonPressed(); });
+    // Return always means OK, whichever control has the focus.
+    helpButton_->setAutoDefault(false);
     OKButton_->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -88,3 +92,5 @@ void zv_PrecResView::runModal()
 void zv_PrecResView::stopModal() { stopPanel(); }
 
 void zv_PrecResView::closeControlUsed() { controller_.OKButtonPressed(); }
+
+void zv_PrecResView::escapePressed() { controller_.OKButtonPressed(); }

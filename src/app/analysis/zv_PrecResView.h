@@ -35,8 +35,9 @@ public:
     QPushButton* helpButton() const { return helpButton_; }
 
 protected:
-    // Closing the window is OK.
+    // Closing the window and Escape are OK: the window only reports.
     void closeControlUsed() override;
+    void escapePressed() override;
 
 private:
     zv_PrecResController& controller_;

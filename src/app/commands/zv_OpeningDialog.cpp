@@ -3,7 +3,6 @@
 #include "session/zv_AppIcon.h"
 #include "session/zv_QtText.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +33,9 @@ zv_OpeningDialog::zv_OpeningDialog(const QString& name, const QString& headline,
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // A comfortable line in the reader's own font; the window's minimum then comes from its
+    // layout, which grows with the system's font so that nothing is cut off.
+    text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 56);
 
     auto* column = new QVBoxLayout;
     column->addWidget(title);
@@ -45,26 +47,30 @@ zv_OpeningDialog::zv_OpeningDialog(const QString& name, const QString& headline,
     top->addSpacing(16);
     top->addLayout(column, 1);
 
-    auto* buttons = new QDialogButtonBox;
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addSpacing(8);
-    layout->addWidget(buttons);
-    setMinimumWidth(560);
-
+    // The panel's own row of buttons, Help at the left, in the order Tab takes them (a button
+    // box would hand Tab on to its first button in the platform's order and could skip Help).
+    QPushButton* helpButton = nullptr;
     if (help) {
-        auto* helpButton = buttons->addButton(zv_Tr("Help"), QDialogButtonBox::HelpRole);
-        helpButton->setObjectName(QStringLiteral("HelpButton"));
-        helpButton->setAutoDefault(false);
-        connect(helpButton, &QPushButton::clicked, this, [helpButton, help = std::move(help)] {
+        helpButton = new QPushButton(this);
+        setUpButton(helpButton, zv_Tr("Help"), "HelpButton", [helpButton, help = std::move(help)] {
             helpButton->setFocus(Qt::OtherFocusReason);
             help();
         });
+        helpButton->setAutoDefault(false);
     }
-    ok_ = buttons->addButton(zv_Tr("OK"), QDialogButtonBox::AcceptRole);
-    ok_->setObjectName(QStringLiteral("OKButton"));
+    ok_ = new QPushButton(this);
+    setUpButton(ok_, zv_Tr("OK"), "OKButton", std::move(ok));
     ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, std::move(ok));
+    auto* row = new QHBoxLayout;
+    if (helpButton) row->addWidget(helpButton);
+    row->addStretch();
+    row->addWidget(ok_);
+    if (helpButton) setTabOrder(helpButton, ok_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addSpacing(8);
+    layout->addLayout(row);
 }
 
 void zv_OpeningDialog::setOKButtonTitle(const std::string& title)

@@ -1,6 +1,7 @@
 #pragma once
 // The view of either opening panel (zv_IntroController, zv_WelcomeController): the panel's
-// close control ends the program, OK goes on, and the panel says when to stop.
+// close control ends the program, OK goes on, and the panel says when to stop. Escape puts the
+// panel away as OK does, like any message with nothing to choose; it never ends the program.
 
 #include "commands/zv_OpeningDialog.h"
 #include "commands/zv_OpeningPanels.h"
@@ -22,6 +23,7 @@ public:
 
 protected:
     void closeControlUsed() override { controller_.windowShouldClose(); }
+    void escapePressed() override { controller_.OKButtonClicked(); }
 
 private:
     Controller& controller_;

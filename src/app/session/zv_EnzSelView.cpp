@@ -4,7 +4,6 @@
 #include "session/zv_QtText.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -55,19 +54,19 @@ zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
         if (checked) controller_.enzymeGroupClicked(row);
     });
 
-    auto* buttons = new QDialogButtonBox;
-    auto* help = buttons->addButton(zv_Tr("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("helpButton"));
-    auto* cancel = buttons->addButton(zv_Tr("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    ok_ = buttons->addButton(zv_Tr("OK"), QDialogButtonBox::AcceptRole);
-    ok_->setObjectName(QStringLiteral("OKButton"));
-    ok_->setDefault(true);
+    // The panel's own row of buttons rather than a button box: the box hands Tab on to its
+    // first button in the platform's order (OK), passing over those that come before it in the
+    // window's focus chain, so the keyboard could never reach Help.
+    auto* help = new QPushButton(this);
+    auto* cancel = new QPushButton(this);
+    ok_ = new QPushButton(this);
+    setUpButton(help, zv_Tr("Help"), "helpButton", [this] { controller_.helpButtonClicked(); });
+    setUpButton(cancel, zv_Tr("Cancel"), "cancelButton", [this] { controller_.cancelButtonClicked(); });
+    setUpButton(ok_, zv_Tr("OK"), "OKButton", [this] { controller_.OKButtonClicked(); });
+    // Return is OK whichever button has the focus; Space presses the one in focus.
     for (QPushButton* button : {help, cancel})
         button->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] { controller_.helpButtonClicked(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { controller_.cancelButtonClicked(); });
-    connect(ok_, &QPushButton::clicked, this, [this] { controller_.OKButtonClicked(); });
+    ok_->setDefault(true);
 
     auto* picture = new QLabel;
     picture->setPixmap(zv_AppIconPixmap(64));
@@ -84,7 +83,13 @@ zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addSpacing(8);
-    layout->addWidget(buttons);
+    layout->addLayout(buttonRow(help, {cancel, ok_}));
+    // Reading order: the choices, then the buttons from left to right.
+    QWidget* previous = rows_.back();
+    for (QWidget* button : {static_cast<QWidget*>(help), static_cast<QWidget*>(cancel), static_cast<QWidget*>(ok_)}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void zv_EnzSelView::selectGroupRow(int row)

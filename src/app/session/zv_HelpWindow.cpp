@@ -83,6 +83,10 @@ zv_HelpWindow::zv_HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(contents, &QPushButton::clicked, this, [this] { showAnchor(QStringLiteral("index")); });
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    // The window has no default action: Return presses the button that has the focus, as Space
+    // does, and on a link of the page it follows the link.
+    for (QPushButton* button : {back_, forward_, contents, close})
+        button->setAutoDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);
