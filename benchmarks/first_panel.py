@@ -16,8 +16,10 @@ import time
 
 
 def start_time(command, env):
+    # No timeout: waiting with one makes Python poll the child with growing sleeps, which
+    # would add up to tens of milliseconds to a start.
     began = time.perf_counter()
-    subprocess.run(command, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    subprocess.run(command, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return time.perf_counter() - began
 
 

@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    zv_ExitWhenFirstWindowPainted();
+    zv_ExitWhenFirstPanelPainted();
     QMessageBox::information(nullptr, QStringLiteral("Bare"), QStringLiteral("A message box."));
     return 0;
 }

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     // of the other windows (help, lists) goes.
     QApplication::setQuitOnLastWindowClosed(false);
     zv_InstallTranslations(application);
-    zv_ExitWhenFirstWindowPainted();
+    zv_ExitWhenFirstPanelPainted();
 
     zv_Application program;
     if (!program.start(command.sessionFile)) return 0;
