@@ -24,7 +24,8 @@ def fastest(build, binary, repetitions, extra=()):
         seconds = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
         name = b["run_name"]
         if name not in best or seconds < best[name]["seconds"]:
-            best[name] = {"seconds": seconds, **{k: v for k, v in b.items() if k in ("bytes", "bytes_per_run")}}
+            best[name] = {"seconds": seconds, **{k: v for k, v in b.items()
+                                                 if k in ("bytes", "bytes_per_run", "fit_iterations", "frames")}}
     return best
 
 
@@ -36,14 +37,14 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
     reps = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     results = {}
-    for binary in ("zv_SessionScalingBench", "zv_ListsBench", "zv_SelectionBench", "zv_KineticFitBench"):
+    for binary in ("zv_SessionScalingBench", "zv_ListsBench", "zv_SelectionBench", "zv_KineticFitBench", "zv_QtBench"):
         results.update(fastest(build, binary, reps))
     for name, r in sorted(results.items()):
         print(show(name, r["seconds"]) + "".join(f"  {k}={v:.0f}" for k, v in r.items() if k != "seconds"))
 
     print("\nLinear scaling, time(100k) / time(10k), goal <= 12:")
-    for base in ("Save", "Load", "ClipboardText", "HTMLReport", "Highlighting", "TraceLayerDrawing",
-                 "KineticsPlotDrawing"):
+    for base in ("Save", "Load", "ClipboardText", "HTMLReport", "Highlighting", "RunListModelFill",
+                 "TraceLayerDrawing", "KineticsPlotDrawing"):
         a, b = results.get(f"{base}/10000"), results.get(f"{base}/100000")
         if a and b:
             ratio = b["seconds"] / a["seconds"]
@@ -62,11 +63,23 @@ def main():
         print(f"\nResident memory per loaded run (100k): {per_run:.0f} bytes, goal <= 150: "
               f"{'met' if per_run <= 150 else 'MISSED'}")
 
-    print("\nThe fit, cost per point (goal: about constant):")
+    print("\nThe fit, cost per point and step (goal: about constant):")
     for n in (5, 20, 100, 1000, 4096):
-        r = results.get(f"MMKinetics/{n}")
-        if r:
-            print(f"  MMKinetics/{n:<5} {r['seconds'] * 1e6:10.2f} us  {r['seconds'] * 1e9 / n:8.1f} ns/point")
+        r, f = results.get(f"MMKinetics/{n}"), results.get(f"KineticFit/{n}")
+        if r and f:
+            steps = f.get("fit_iterations", 0) or 1
+            print(f"  MMKinetics/{n:<5} {r['seconds'] * 1e6:10.2f} us  {steps:4.0f} steps  "
+                  f"{r['seconds'] * 1e9 / n / steps:8.1f} ns per point and step")
+
+    print("\nThe windows (offscreen):")
+    paint = results.get("BenchGraphPaint")
+    if paint:
+        print(f"  One paint of the bench graph during a trace: {paint['seconds'] * 1e3:.3f} ms, goal < 2 ms: "
+              f"{'met' if paint['seconds'] < 2e-3 else 'MISSED'}")
+    frames = results.get("TraceAnimationFrames/iterations:1")
+    if frames and "frames" in frames:
+        print(f"  Frames painted in the 2 s trace: {frames['frames']:.0f}, goal >= 50: "
+              f"{'met' if frames['frames'] >= 50 else 'MISSED'}")
 
 
 if __name__ == "__main__":

@@ -20,13 +20,8 @@ zv_BenchSession::~zv_BenchSession() { session.reset(); }
 
 void zv_BenchSession::fill(int runs)
 {
-    const zv_SessionContent c = zv_BenchContent(runs);
-    session->list.clear();
-    for (const auto& r : c.runs) session->list.push_back(std::make_shared<zv_ExptRun>(r));
-    session->anlist.clear();
-    for (const auto& a : c.analyses) session->anlist.push_back(std::make_shared<zv_AnList>(a));
-    session->Events->nResults = runs + 1;
-    session->Events->nKinetics = static_cast<int64_t>(c.analyses.size());
+    // As a long session comes to exist: loaded from its file.
+    zv_InstallSessionContent(zv_BenchContent(runs));
     session->Km = 0.5f;
     session->Vmax = 2.0f;
     session->rpH = 7.0f;

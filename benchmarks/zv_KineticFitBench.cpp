@@ -21,16 +21,20 @@ void KineticFit(benchmark::State& state)
         // 2 S / (0.5 + S), a little off the curve in a fixed pattern.
         v.push_back(2.0f * s / (0.5f + s) * (1.0f + 0.02f * static_cast<float>(k % 5 - 2)));
     }
+    int iterations = 0;
     for (auto _ : state) {
         zv_KineticFit fit(n);
         for (int k = 0; k < n; ++k) fit.addPoint(S[k], v[k]);
         float Km = 0, Vmax = 0, cKm = 0, cVmax = 0;
         const zv_KinFitFailure failure = fit.fit(&Km, &Vmax, &cKm, &cVmax);
         if (failure != zv_KinFitFailure::None) state.SkipWithError("the fit failed");
+        iterations = fit.iterations();
         benchmark::DoNotOptimize(Km);
         benchmark::DoNotOptimize(Vmax);
     }
     state.SetItemsProcessed(state.iterations() * n);
+    // The fit takes as many steps as the data ask for; each step costs in proportion to the points.
+    state.counters["fit_iterations"] = iterations;
 }
 
 // The analysis as the command runs it: the marked runs checked, then fitted.

@@ -1,26 +1,12 @@
 // Session files: writing and reading sessions from a short one to far longer than any student
 // makes, and refusing a hostile file of a million objects.
+#include "support/zv_FakePlatform.h"
+
 #include "commands/zv_SessionFile.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class Silent : public zv_DialogServices {
-public:
-    std::string lookup(const std::string& key) override { return key; }
-    int runAlert(const std::string&, const std::string&, const std::vector<std::string>&, zv_AlertStyle) override
-    {
-        return zv_AlertFirstButton;
-    }
-    void openHelpAnchor(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void openURL(const std::string&) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> chooseSaveFile() override { return std::nullopt; }
-    std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
-    void terminate() override {}
-};
 
 zv_SessionContent sessionOf(int64_t runs)
 {
@@ -50,7 +36,7 @@ BENCHMARK(Encode)->Arg(100)->Arg(3000)->Arg(25000)->Unit(benchmark::kMillisecond
 void Decode(benchmark::State& state)
 {
     const auto bytes = zv_EncodeSession(sessionOf(state.range(0)));
-    Silent dialogs;
+    zv_FakeDialogs dialogs;
     std::string message;
     for (auto _ : state) benchmark::DoNotOptimize(zv_DecodeSession(bytes, "bench.zvb_mac", dialogs, message));
     state.counters["bytes"] = static_cast<double>(bytes.size());
@@ -81,7 +67,7 @@ void RefuseMillionObjects(benchmark::State& state)
     put(n, 8);
     put(0, 8);
     put(table, 8);
-    Silent dialogs;
+    zv_FakeDialogs dialogs;
     std::string message;
     for (auto _ : state) benchmark::DoNotOptimize(zv_DecodeSession(data, "hostile.zvb_mac", dialogs, message));
     state.counters["bytes"] = static_cast<double>(data.size());

@@ -17,7 +17,7 @@
 #include "commands/zv_BinaryPlistWriter.h"
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,8 +60,8 @@ private:
 
     zv_BinaryPlistWriter plist_;
     std::vector<Ref> objects_;   // the entries of "$objects"; kUnset where reserved and not yet set
-    std::map<std::string, Uid> classes_;
-    std::map<int64_t, Uid> integers_;
-    std::map<uint32_t, Uid> floats_;   // by bit pattern, so that 0.0 and -0.0 stay apart
-    std::map<std::string, Uid> strings_;
+    std::unordered_map<std::string, Uid> classes_;
+    std::unordered_map<int64_t, Uid> integers_;
+    std::unordered_map<uint32_t, Uid> floats_;   // by bit pattern, so that 0.0 and -0.0 stay apart
+    std::unordered_map<std::string, Uid> strings_;
 };

@@ -95,9 +95,13 @@ void zv_InstallSessionContent(const zv_SessionContent& c)
     app->clock->clkMin = static_cast<uint64_t>(c.minute);
     app->nSamples = c.nSamples;
     app->nulEnzyme = static_cast<uint64_t>(c.nulEnzyme);
+    // The loaded runs lie side by side in one block that each of them keeps alive: a pass
+    // over a long session (marking, listing, plotting) then reads memory in order, and a run
+    // costs no allocation of its own.
+    auto block = std::make_shared<std::vector<zv_ExptRun>>(c.runs);
     zv_RunList runs;
-    runs.reserve(c.runs.size());
-    for (const auto& r : c.runs) runs.push_back(std::make_shared<zv_ExptRun>(r));
+    runs.reserve(block->size());
+    for (zv_ExptRun& r : *block) runs.push_back(std::shared_ptr<zv_ExptRun>(block, &r));
     app->list = std::move(runs);
     zv_AnalysisList analyses;
     analyses.reserve(c.analyses.size());

@@ -118,6 +118,15 @@ void zv_SelController::FillBoxes(const zv_ExptRun& run)
     HighLighting();
 }
 
+namespace {
+inline void prefetch([[maybe_unused]] const void* p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#endif
+}
+}  // namespace
+
 void zv_SelController::HighLighting()
 {
     int64_t& count = sessionCount();
@@ -125,10 +134,15 @@ void zv_SelController::HighLighting()
     std::vector<zv_RowRange> rows;
     const zv_RunList& list = app->list;
     for (size_t r = 0; r < list.size(); ++r) {
+        // Each run is an object of its own: in a session too long for the processor's caches,
+        // asking for a run a few rows ahead keeps the pass from waiting on memory at every row.
+        if (r + 8 < list.size()) prefetch(list[r + 8].get());
         zv_ExptRun& run = *list[r];
-        run.sel = 0;
-        if (!matches(run)) continue;
-        run.sel = 1;
+        // A mark is written only where it changes: in a long session most marks stay as they
+        // were, and a pass that only reads the runs keeps them in the processor's caches.
+        const uint8_t mark = matches(run) ? 1 : 0;
+        if (run.sel != mark) run.sel = mark;
+        if (!mark) continue;
         const auto row = static_cast<int64_t>(r);
         if (!rows.empty() && rows.back().last == row - 1)
             rows.back().last = row;
