@@ -25,30 +25,23 @@ std::optional<zv_TextItem> zv_FindText(const zv_DisplayList& list, const std::st
     return std::nullopt;
 }
 
-namespace {
-const std::vector<zv_Point>* singleLine(const zv_DisplayItem& item)
-{
-    const auto* s = std::get_if<zv_StrokeItem>(&item);
-    if (!s || s->subpaths.size() != 1 || s->subpaths[0].size() != 2) return nullptr;
-    return &s->subpaths[0];
-}
-}  // namespace
-
 std::vector<zv_Cross> zv_Crosses(const zv_DisplayList& list)
 {
+    // Crosses are drawn as segments in pairs: the first rises from lower left to upper right,
+    // the second falls from upper left to lower right.
     std::vector<zv_Cross> out;
-    for (size_t k = 0; k + 1 < list.items.size(); ++k) {
-        const auto* a = singleLine(list.items[k]);
-        const auto* b = singleLine(list.items[k + 1]);
-        if (!a || !b) continue;
-        // a rises from lower left to upper right, b falls from upper left to lower right.
-        const zv_Point a0 = (*a)[0], a1 = (*a)[1], b0 = (*b)[0], b1 = (*b)[1];
-        const double h = (a1.x - a0.x) / 2;
-        if (h <= 0 || std::abs((a0.y - a1.y) - 2 * h) > 1e-9 || std::abs((b1.x - b0.x) - 2 * h) > 1e-9 ||
-            std::abs((b1.y - b0.y) - 2 * h) > 1e-9 || a0.x != b0.x || a0.y != b1.y)
-            continue;
-        out.push_back({{a0.x + h, a0.y - h}, h});
-        ++k;
+    for (const auto& s : zv_Strokes(list)) {
+        const auto& sub = s.subpaths;
+        for (size_t k = 0; k + 1 < sub.size(); ++k) {
+            if (sub[k].size() != 2 || sub[k + 1].size() != 2) continue;
+            const zv_Point a0 = sub[k][0], a1 = sub[k][1], b0 = sub[k + 1][0], b1 = sub[k + 1][1];
+            const double h = (a1.x - a0.x) / 2;
+            if (h <= 0 || std::abs((a0.y - a1.y) - 2 * h) > 1e-9 || std::abs((b1.x - b0.x) - 2 * h) > 1e-9 ||
+                std::abs((b1.y - b0.y) - 2 * h) > 1e-9 || a0.x != b0.x || a0.y != b1.y)
+                continue;
+            out.push_back({{a0.x + h, a0.y - h}, h});
+            ++k;
+        }
     }
     return out;
 }

@@ -56,10 +56,27 @@ void zv_AnalysisPlot::rateTicks(float Vtop)
     }
 }
 
+// The stroke of crosses at the end of the drawing, begun afresh if anything was drawn since.
+zv_StrokeItem* zv_AnalysisPlot::crosses()
+{
+    if (list.items.empty() || crossesAt_ != list.items.size() - 1) {
+        list.stroke(zv_StrokeItem{});
+        crossesAt_ = list.items.size() - 1;
+    }
+    return &std::get<zv_StrokeItem>(list.items.back());
+}
+
 void zv_AnalysisPlot::cross(float x, float y)
 {
-    list.line({x - h_, y + h_}, {x + h_, y - h_});
-    list.line({x - h_, y - h_}, {x + h_, y + h_});
+    zv_StrokeItem* stroke = crosses();
+    stroke->subpaths.push_back({{x - h_, y + h_}, {x + h_, y - h_}});
+    stroke->subpaths.push_back({{x - h_, y - h_}, {x + h_, y + h_}});
+}
+
+void zv_AnalysisPlot::reserveCrosses(size_t count)
+{
+    zv_StrokeItem* stroke = crosses();
+    stroke->subpaths.reserve(stroke->subpaths.size() + 2 * count);
 }
 
 float zv_AnalysisPlot::topOfScale(float largestRate) { return std::ceil(largestRate); }

@@ -6,6 +6,7 @@
 #include "bench/zv_DisplayList.h"
 #include "bench/zv_TextDrawing.h"
 
+#include <cstddef>
 #include <string>
 
 class zv_AnalysisPlot {
@@ -36,14 +37,19 @@ public:
     void rateTicks(float Vtop);
     // Where a rate lies for this top of scale.
     float yOfRate(float v, float Vtop) const;
-    // A cross centred on (x, y), y already offset.
+    // A cross centred on (x, y), y already offset. Crosses drawn one after another share one
+    // stroke, two segments each: a plot of many runs is then one path, not thousands of items.
     void cross(float x, float y);
+    // Room for this many more crosses in the current stroke.
+    void reserveCrosses(size_t count);
     // The larger rate rounded up to a whole number.
     static float topOfScale(float largestRate);
 
 private:
     zv_FontMetrics& fonts_;
     float h_ = 0;   // half-size of a cross
+    zv_StrokeItem* crosses();
+    size_t crossesAt_ = static_cast<size_t>(-1);   // the item holding the latest crosses
 };
 
 // a / b, or 0 where b is not above 0 (a plot with nothing to scale by).

@@ -88,6 +88,7 @@ zv_DisplayList zv_KinView::drawRect() const
     curve.subpaths.push_back(std::move(path));
     p.list.stroke(std::move(curve));
 
+    p.reserveCrosses(runs.size());
     for (const zv_Point& r : runs) {
         const float x = sX * (zv_PlotRatio(static_cast<float>(r.x), Smax) + 0.18f);
         p.cross(x, p.yOfRate(static_cast<float>(r.y), Vtop));
