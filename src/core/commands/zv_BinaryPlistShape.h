@@ -1,9 +1,9 @@
 #pragma once
-// Checks the shape of a binary property list before the property-list library parses it.
-// The library trusts the file's structure: it recurses once per level of nesting and
-// expands an object shared by several containers at every place, so that a file of a few
-// hundred bytes can nest a hundred thousand levels deep or stand for billions of nodes. This
-// check walks the structure without recursion and bounds both.
+// Checks the shape of a binary property list before anything is read from it. A reader that
+// follows the file's structure recurses once per level of nesting and visits an object shared
+// by several containers at every place, so that a file of a few hundred bytes can nest a
+// hundred thousand levels deep or stand for billions of values. This check walks the
+// structure without recursion and bounds both.
 //
 // Layout ("bplist00"): the objects, then an offset table (one big-endian offset per object,
 // each `offsetSize` bytes), then a 32-byte trailer: 6 unused bytes, the offset size, the

@@ -7,8 +7,9 @@
 //
 // Nothing is trusted: every reference is checked to lie inside "$objects", an object met
 // again on the way down from the root is a reference cycle, and a file larger than the
-// limits, or shaped to make the parser recurse or expand without end, is refused before it
-// is parsed (see zv_BinaryPlistShape.h). Every failure is thrown as a zv_ArchiveError.
+// limits, or shaped to make the reading recurse or go on without end, is refused before any
+// of it is decoded (see zv_BinaryPlistShape.h). The file is read where it lies
+// (zv_BinaryPlistReader.h). Every failure is thrown as a zv_ArchiveError.
 
 #include <cstdint>
 #include <map>
