@@ -69,6 +69,13 @@ struct BusyBench {
         zv_PumpFor(100);
         h.animation.removeAll();
     }
+    // A further run, its trace stopped half-way: the graph as a frame of the animation paints it.
+    void traceHalfWay()
+    {
+        h.recordRun(1.5f, "Vₒ = 1.5 µmol/min");
+        zv_PumpUntil([&] { return h.ec().lineLayer().strokeEnd > 0.5; });
+        h.animation.removeAll();
+    }
 };
 
 // One paint of the bench graph in the middle of a trace (a frame of the animation); the goal is
@@ -76,9 +83,7 @@ struct BusyBench {
 void BenchGraphPaint(benchmark::State& state)
 {
     BusyBench b;
-    b.h.recordRun(1.5f, "Vₒ = 1.5 µmol/min");
-    zv_PumpUntil([&] { return b.h.ec().lineLayer().strokeEnd > 0.5; });
-    b.h.animation.removeAll();
+    b.traceHalfWay();
     for (auto _ : state) b.h.view.repaint();
     // What is painted: the items of both layers and the points of their lines.
     const auto w = static_cast<float>(b.h.view.width()), h = static_cast<float>(b.h.view.height());
@@ -101,9 +106,7 @@ void BenchGraphPaint(benchmark::State& state)
 void BenchGraphRender(benchmark::State& state)
 {
     BusyBench b;
-    b.h.recordRun(1.5f, "Vₒ = 1.5 µmol/min");
-    zv_PumpUntil([&] { return b.h.ec().lineLayer().strokeEnd > 0.5; });
-    b.h.animation.removeAll();
+    b.traceHalfWay();
     QImage image(b.h.view.size(), QImage::Format_ARGB32_Premultiplied);
     const auto w = static_cast<float>(b.h.view.width()), h = static_cast<float>(b.h.view.height());
     for (auto _ : state) {

@@ -1,10 +1,24 @@
 #include "analysis/zv_AnalysisPlot.h"
 
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
 #include "session/zv_Format.h"
 
 #include <cmath>
 
 float zv_PlotRatio(float a, float b) { return b > 0 ? a / b : 0.0f; }
+
+zv_MarkedPoints zv_DescribeMarkedRuns(const std::string& format, float zv_ExptRun::*horizontal)
+{
+    zv_MarkedPoints points;
+    for (const auto& run : app->list) {
+        if (!run->sel) continue;
+        if (points.count++ != 0) points.text += "; ";
+        points.text += zv_Format(format, {(*run).*horizontal, run->v});
+    }
+    if (points.count == 0) points.text = zv_Text("none");
+    return points;
+}
 
 zv_AnalysisPlot::zv_AnalysisPlot(zv_FontMetrics& fonts, float width, float height, float offsetFactor)
     : fonts_(fonts)

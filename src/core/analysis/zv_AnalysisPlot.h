@@ -5,6 +5,7 @@
 
 #include "bench/zv_DisplayList.h"
 #include "bench/zv_TextDrawing.h"
+#include "session/zv_ExptRun.h"
 
 #include <cstddef>
 #include <string>
@@ -51,6 +52,14 @@ private:
     zv_StrokeItem* crosses();
     size_t crossesAt_ = static_cast<size_t>(-1);   // the item holding the latest crosses
 };
+
+// The session's marked runs as a plot's description lists them: each run's horizontal value and
+// rate in the (looked-up) format given, separated by "; ", or "none"; and how many there are.
+struct zv_MarkedPoints {
+    long count = 0;
+    std::string text;
+};
+zv_MarkedPoints zv_DescribeMarkedRuns(const std::string& format, float zv_ExptRun::*horizontal);
 
 // a / b, or 0 where b is not above 0 (a plot with nothing to scale by).
 float zv_PlotRatio(float a, float b);

@@ -108,17 +108,11 @@ zv_DisplayList zv_KinView::drawRect() const
 std::string zv_KinView::description()
 {
     const zv_AppDelegate& a = *app;
-    std::string points;
-    long count = 0;
-    for (const auto& run : a.list) {
-        if (!run->sel) continue;
-        if (count++ != 0) points += "; ";
-        points += zv_Format(zv_Text("S %g mM, Vo %.4g"), {run->s, run->v});
-    }
+    const zv_MarkedPoints points = zv_DescribeMarkedRuns(zv_Text("S %g mM, Vo %.4g"), &zv_ExptRun::s);
     std::string text =
         zv_Format(zv_Text("A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate "
                           "concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@."),
-                  {a.EnzChar ? a.EnzChar->ref : std::string(), count, count != 0 ? points : zv_Text("none")});
+                  {a.EnzChar ? a.EnzChar->ref : std::string(), points.count, points.text});
     text += ' ';
     if (a.nOutliers != 0)
         text += zv_Format(zv_Text("%ld of the points were obtained at more than %gKm, marked by a dashed line; the "

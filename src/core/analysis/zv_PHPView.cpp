@@ -45,14 +45,8 @@ zv_DisplayList zv_PHPView::drawRect() const
 std::string zv_PHPView::description()
 {
     const zv_AppDelegate& a = *app;
-    std::string points;
-    long count = 0;
-    for (const auto& run : a.list) {
-        if (!run->sel) continue;
-        if (count++ != 0) points += "; ";
-        points += zv_Format(zv_Text("pH %g, Vo %.4g"), {run->pH, run->v});
-    }
+    const zv_MarkedPoints points = zv_DescribeMarkedRuns(zv_Text("pH %g, Vo %.4g"), &zv_ExptRun::pH);
     return zv_Format(zv_Text("A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, "
                              "from 4 to 10) for enzyme %@. Points (%ld): %@."),
-                     {a.EnzChar ? a.EnzChar->ref : std::string(), count, count != 0 ? points : zv_Text("none")});
+                     {a.EnzChar ? a.EnzChar->ref : std::string(), points.count, points.text});
 }

@@ -1,18 +1,11 @@
 #include "commands/zv_BinaryPlistReader.h"
 
+#include "commands/zv_BinaryPlistFormat.h"
+
 #include <bit>
 #include <cstring>
 
 namespace {
-constexpr size_t kTrailer = 32;
-
-uint64_t bigEndian(const uint8_t* p, size_t width)
-{
-    uint64_t v = 0;
-    for (size_t k = 0; k < width; ++k) v = (v << 8) | p[k];
-    return v;
-}
-
 void appendUtf8(std::string& out, uint32_t code)
 {
     if (code < 0x80) {
@@ -35,43 +28,25 @@ void appendUtf8(std::string& out, uint32_t code)
 
 zv_BinaryPlistReader::zv_BinaryPlistReader(const std::vector<uint8_t>& bytes) : bytes_(bytes)
 {
-    if (bytes.size() < 8 + kTrailer || std::memcmp(bytes.data(), "bplist00", 8) != 0) throw zv_PlistDamage();
-    const uint8_t* t = bytes.data() + bytes.size() - kTrailer;
-    const unsigned offsetSize = t[6];
-    refSize_ = t[7];
-    const uint64_t count = bigEndian(t + 8, 8);
-    top_ = bigEndian(t + 16, 8);
-    tableAt_ = bigEndian(t + 24, 8);
-    const uint64_t end = bytes.size() - kTrailer;
-    if (offsetSize < 1 || offsetSize > 8 || refSize_ < 1 || refSize_ > 8 || count == 0 || top_ >= count ||
-        tableAt_ < 8 || tableAt_ > end || (end - tableAt_) / offsetSize < count)
+    zv_PlistTrailer t;
+    if (!zv_IsBinaryPlist(bytes) || !zv_ReadPlistTrailer(bytes, t) || !zv_ReadPlistOffsets(bytes, t, offsets_))
         throw zv_PlistDamage();
-    offsets_.resize(count);
-    for (uint64_t k = 0; k < count; ++k) {
-        offsets_[k] = bigEndian(bytes.data() + tableAt_ + k * offsetSize, offsetSize);
-        if (offsets_[k] < 8 || offsets_[k] >= tableAt_) throw zv_PlistDamage();
-    }
-    for (uint64_t k = 0; k < count; ++k) check(k);
+    top_ = t.top;
+    tableAt_ = t.tableAt;
+    refSize_ = t.refSize;
+    for (uint64_t k = 0; k < offsets_.size(); ++k) check(k);
 }
 
 zv_BinaryPlistReader::Extent zv_BinaryPlistReader::extent(Object o) const
 {
-    uint64_t pos = offsets_[o];
-    Extent e;
-    e.count = bytes_[pos] & 0x0F;
-    ++pos;
     const uint8_t type = bytes_[offsets_[o]] >> 4;
-    const bool counted = type == 0x4 || type == 0x5 || type == 0x6 || type >= 0xA;
-    if (counted && e.count == 0x0F) {
-        if (pos >= tableAt_) throw zv_PlistDamage();
-        const uint8_t intMarker = bytes_[pos];
-        if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) throw zv_PlistDamage();
-        const uint64_t width = uint64_t{1} << (intMarker & 0x0F);
-        if (tableAt_ - pos - 1 < width) throw zv_PlistDamage();
-        e.count = bigEndian(bytes_.data() + pos + 1, static_cast<size_t>(width));
-        pos += 1 + width;
+    Extent e;
+    if (type == 0x4 || type == 0x5 || type == 0x6 || type >= 0xA) {
+        if (!zv_ReadPlistCount(bytes_, offsets_[o], tableAt_, e.count, e.start)) throw zv_PlistDamage();
+    } else {
+        e.count = bytes_[offsets_[o]] & 0x0F;
+        e.start = offsets_[o] + 1;
     }
-    e.start = pos;
     return e;
 }
 
@@ -130,7 +105,7 @@ void zv_BinaryPlistReader::check(Object o) const
 
 uint64_t zv_BinaryPlistReader::reference(uint64_t at) const
 {
-    const uint64_t object = bigEndian(bytes_.data() + at, refSize_);
+    const uint64_t object = zv_PlistBigEndian(bytes_.data() + at, refSize_);
     if (object >= count()) throw zv_PlistDamage();
     return object;
 }
@@ -160,20 +135,20 @@ uint64_t zv_BinaryPlistReader::integer(Object o) const
 {
     const Extent e = extent(o);
     const size_t width = size_t{1} << e.count;
-    return width == 16 ? bigEndian(bytes_.data() + e.start + 8, 8) : bigEndian(bytes_.data() + e.start, width);
+    return width == 16 ? zv_PlistBigEndian(bytes_.data() + e.start + 8, 8) : zv_PlistBigEndian(bytes_.data() + e.start, width);
 }
 
 double zv_BinaryPlistReader::real(Object o) const
 {
     const Extent e = extent(o);
-    if (e.count == 2) return std::bit_cast<float>(static_cast<uint32_t>(bigEndian(bytes_.data() + e.start, 4)));
-    return std::bit_cast<double>(bigEndian(bytes_.data() + e.start, 8));
+    if (e.count == 2) return std::bit_cast<float>(static_cast<uint32_t>(zv_PlistBigEndian(bytes_.data() + e.start, 4)));
+    return std::bit_cast<double>(zv_PlistBigEndian(bytes_.data() + e.start, 8));
 }
 
 uint64_t zv_BinaryPlistReader::uid(Object o) const
 {
     const Extent e = extent(o);
-    return bigEndian(bytes_.data() + e.start, static_cast<size_t>(e.count + 1));
+    return zv_PlistBigEndian(bytes_.data() + e.start, static_cast<size_t>(e.count + 1));
 }
 
 std::string zv_BinaryPlistReader::text(Object o) const
@@ -184,9 +159,9 @@ std::string zv_BinaryPlistReader::text(Object o) const
     std::string out;
     out.reserve(e.count);
     for (uint64_t k = 0; k < e.count; ++k) {
-        uint32_t unit = static_cast<uint32_t>(bigEndian(p + 2 * k, 2));
+        uint32_t unit = static_cast<uint32_t>(zv_PlistBigEndian(p + 2 * k, 2));
         if (unit >= 0xD800 && unit <= 0xDBFF && k + 1 < e.count) {
-            const auto low = static_cast<uint32_t>(bigEndian(p + 2 * (k + 1), 2));
+            const auto low = static_cast<uint32_t>(zv_PlistBigEndian(p + 2 * (k + 1), 2));
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
                 ++k;

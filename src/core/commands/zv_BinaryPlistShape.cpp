@@ -1,23 +1,11 @@
 #include "commands/zv_BinaryPlistShape.h"
 
+#include "commands/zv_BinaryPlistFormat.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
-constexpr size_t kHeader = 8;
-constexpr size_t kTrailer = 32;
-
-uint64_t readBigEndian(const uint8_t* p, size_t width)
-{
-    uint64_t v = 0;
-    for (size_t k = 0; k < width; ++k) v = (v << 8) | p[k];
-    return v;
-}
-
-// Offsets and references take as many bytes as their largest value needs: a file over 64 KiB
-// has 3-byte offsets, one of over 65,536 objects 3-byte references.
-bool validWidth(size_t w) { return w >= 1 && w <= 8; }
-
 struct Container {
     uint64_t firstRef = 0;   // position of the first reference
     uint64_t refs = 0;       // number of references
@@ -29,27 +17,16 @@ public:
 
     zv_PlistShape run()
     {
-        const size_t size = bytes_.size();
-        if (size < kHeader + kTrailer || std::memcmp(bytes_.data(), "bplist00", kHeader) != 0)
-            return zv_PlistShape::NotBinaryPlist;
-        const uint8_t* t = bytes_.data() + size - kTrailer;
-        offsetSize_ = t[6];
-        refSize_ = t[7];
-        count_ = readBigEndian(t + 8, 8);
-        const uint64_t top = readBigEndian(t + 16, 8);
-        tableAt_ = readBigEndian(t + 24, 8);
-        if (!validWidth(offsetSize_) || !validWidth(refSize_) || count_ == 0 || top >= count_) return garbled();
-        end_ = size - kTrailer;
-        // The offset table must fit in the file before its length means anything.
-        if (tableAt_ < kHeader || tableAt_ > end_ || (end_ - tableAt_) / offsetSize_ < count_) return garbled();
+        if (!zv_IsBinaryPlist(bytes_)) return zv_PlistShape::NotBinaryPlist;
+        zv_PlistTrailer t;
+        if (!zv_ReadPlistTrailer(bytes_, t)) return garbled();
+        refSize_ = t.refSize;
+        count_ = t.count;
+        tableAt_ = t.tableAt;
+        // Checked before the table is read: a trailer may claim billions of objects.
         if (count_ > limits_.maxObjects) return zv_PlistShape::TooLarge;
-
-        offsets_.resize(count_);
-        for (uint64_t k = 0; k < count_; ++k) {
-            offsets_[k] = readBigEndian(bytes_.data() + tableAt_ + k * offsetSize_, offsetSize_);
-            if (offsets_[k] < kHeader || offsets_[k] >= tableAt_) return garbled();
-        }
-        return walk(top);
+        if (!zv_ReadPlistOffsets(bytes_, t, offsets_)) return garbled();
+        return walk(t.top);
     }
 
 private:
@@ -58,22 +35,11 @@ private:
     // The references of the object, if it is a container; false if they leave the objects.
     bool container(uint64_t object, bool& isContainer, Container& c) const
     {
-        uint64_t pos = offsets_[object];
-        const uint8_t marker = bytes_[pos];
-        const uint8_t type = marker >> 4;
+        const uint8_t type = bytes_[offsets_[object]] >> 4;
         isContainer = type == 0xA || type == 0xB || type == 0xC || type == 0xD;
         if (!isContainer) return true;
-        uint64_t n = marker & 0x0F;
-        ++pos;
-        if (n == 0x0F) {
-            if (pos >= tableAt_) return false;
-            const uint8_t intMarker = bytes_[pos];
-            if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) return false;
-            const size_t width = size_t{1} << (intMarker & 0x0F);
-            if (tableAt_ - pos - 1 < width) return false;
-            n = readBigEndian(bytes_.data() + pos + 1, width);
-            pos += 1 + width;
-        }
+        uint64_t n = 0, pos = 0;
+        if (!zv_ReadPlistCount(bytes_, offsets_[object], tableAt_, n, pos)) return false;
         const uint64_t refs = type == 0xD ? n * 2 : n;
         if (n > tableAt_ || refs > (tableAt_ - pos) / refSize_) return false;
         c.firstRef = pos;
@@ -86,21 +52,10 @@ private:
     // No keyed archive holds one.
     bool holdsNul(uint64_t object) const
     {
-        uint64_t pos = offsets_[object];
-        const uint8_t marker = bytes_[pos];
-        const uint8_t type = marker >> 4;
+        const uint8_t type = bytes_[offsets_[object]] >> 4;
         if (type != 0x5 && type != 0x6 && type != 0x7) return false;
-        uint64_t n = marker & 0x0F;
-        ++pos;
-        if (n == 0x0F) {
-            if (pos >= tableAt_) return true;
-            const uint8_t intMarker = bytes_[pos];
-            if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) return true;
-            const size_t width = size_t{1} << (intMarker & 0x0F);
-            if (tableAt_ - pos - 1 < width) return true;
-            n = readBigEndian(bytes_.data() + pos + 1, width);
-            pos += 1 + width;
-        }
+        uint64_t n = 0, pos = 0;
+        if (!zv_ReadPlistCount(bytes_, offsets_[object], tableAt_, n, pos)) return true;   // garbled anyway
         const uint64_t unit = type == 0x6 ? 2 : 1;
         if (n > (tableAt_ - pos) / unit) return true;   // runs past the objects: garbled anyway
         for (uint64_t k = 0; k < n; ++k) {
@@ -145,7 +100,7 @@ private:
         while (!stack.empty()) {
             Frame& f = stack.back();
             if (f.next < f.c.refs) {
-                const uint64_t child = readBigEndian(bytes_.data() + f.c.firstRef + f.next * refSize_, refSize_);
+                const uint64_t child = zv_PlistBigEndian(bytes_.data() + f.c.firstRef + f.next * refSize_, refSize_);
                 ++f.next;
                 if (child >= count_) return garbled();
                 if (state[child] == Open) return garbled();
@@ -159,7 +114,7 @@ private:
             uint32_t d = 0;
             uint64_t nodes = 1;
             for (uint64_t k = 0; k < f.c.refs; ++k) {
-                const uint64_t child = readBigEndian(bytes_.data() + f.c.firstRef + k * refSize_, refSize_);
+                const uint64_t child = zv_PlistBigEndian(bytes_.data() + f.c.firstRef + k * refSize_, refSize_);
                 d = std::max(d, depth[child] + 1);
                 nodes += expanded[child];
                 if (nodes > limits_.maxExpandedNodes) return zv_PlistShape::TooLarge;
@@ -175,11 +130,9 @@ private:
 
     const std::vector<uint8_t>& bytes_;
     const zv_PlistShapeLimits& limits_;
-    size_t offsetSize_ = 0;
     size_t refSize_ = 0;
     uint64_t count_ = 0;
     uint64_t tableAt_ = 0;
-    uint64_t end_ = 0;
     std::vector<uint64_t> offsets_;
 };
 }  // namespace
