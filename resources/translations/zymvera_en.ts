@@ -945,6 +945,16 @@ Try using lower substrate concentrations.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The selected data don&apos;t fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate concentration.
+
+This is probably because all your substrate concentrations are well below Km.
+Try using higher substrate concentrations, up to several times Km.
+
+(Nonlinear least squares fitting is impossible on this data.)</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
         <extracomment>src/core/analysis/zv_PlotDialogController.cpp:51</extracomment>
         <translation type="unfinished"></translation>

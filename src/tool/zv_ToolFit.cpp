@@ -106,9 +106,10 @@ std::string zv_ToolFitHelp()
            "input that cannot be read and a result that cannot be written.\n"
            "\n"
            "The fit is refused, with the program's message, when the rates cannot be described by\n"
-           "the equation with a positive Km and Vmax and finite limits: rates that do not rise with\n"
-           "the substrate (a saturated enzyme), or rise almost in proportion to it (every S far\n"
-           "below Km).\n";
+           "the equation with a positive Km and Vmax and finite limits. The message says which way\n"
+           "to move: rates that still rise almost in proportion to the substrate (every S well below\n"
+           "Km) call for higher substrate concentrations; rates that are flat at the top (a\n"
+           "saturated enzyme) for lower ones.\n";
 }
 
 int zv_Tool_fit(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)

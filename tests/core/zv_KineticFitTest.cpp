@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,18 +113,25 @@ TEST(KineticFit, FailuresAndTheirReasons)
         {"no point", {}, {}, zv_KinFitFailure::SameSubstrate},
         {"one substrate", {2.0f, 2.0f, 2.0f, 2.0f, 2.0f}, {1.0f, 1.1f, 0.9f, 1.0f, 1.05f},
          zv_KinFitFailure::SameSubstrate},
-        // Rates rising faster than the substrate: the reciprocal line starts Vmax below 0.
-        {"sigmoid", {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}, {0.01f, 0.04f, 0.25f, 1.0f, 4.0f}, zv_KinFitFailure::Saturated},
+        // Rates rising faster than the substrate: the reciprocal line starts Vmax below 0. They
+        // are still rising: higher concentrations would show where they level off.
+        {"sigmoid", {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}, {0.01f, 0.04f, 0.25f, 1.0f, 4.0f},
+         zv_KinFitFailure::NoCurvature},
         // Rates falling as the substrate rises: the reciprocal line starts Km below 0.
         {"falling", {0.1f, 0.2f, 0.5f, 1.0f, 2.0f}, {2.0f, 1.8f, 1.6f, 1.4f, 1.2f}, zv_KinFitFailure::Saturated},
+        // Rates flat at the top, scattered by the noise, with Km far below every run.
+        {"saturated", {5.0f, 10.0f, 20.0f, 40.0f, 80.0f}, {2.03f, 1.97f, 2.01f, 1.99f, 2.0f},
+         zv_KinFitFailure::Saturated},
         // Concentrations so high that the reciprocal line's denominator underflows: there is
-        // no start that is a number.
-        {"underflow", {1e30f, 2e30f, 1e30f, 2e30f, 1e30f}, {1.0f, 2.0f, 1.0f, 2.0f, 1.0f}, zv_KinFitFailure::NoFit},
+        // no start that is a number, and the rates double with the substrate.
+        {"underflow", {1e30f, 2e30f, 1e30f, 2e30f, 1e30f}, {1.0f, 2.0f, 1.0f, 2.0f, 1.0f},
+         zv_KinFitFailure::NoCurvature},
         // Laboratory rates all far below Km (DH/37-411-000, 400 µL, pH 4.5, inhibitor 1 mM):
         // almost a straight line through the origin, whose covariance matrix, inverted in
-        // single precision, has a diagonal below zero.
+        // single precision, has a diagonal below zero. Apparent Km about 118 mM, every S below
+        // 0.75 mM: the student needs higher concentrations, not lower ones.
         {"nearly straight", {0.289f, 0.3664f, 0.4647f, 0.5893f, 0.7474f}, {0.2467f, 0.3248f, 0.4049f, 0.5156f, 0.6256f},
-         zv_KinFitFailure::NoFit},
+         zv_KinFitFailure::NoCurvature},
     };
     for (const Case& c : cases) EXPECT_EQ(fitPoints(c.S, c.v).failure, c.failure) << c.what;
 }
@@ -168,10 +176,11 @@ TEST(KineticFit, EachFailureHasTheProgramsMessage)
          zv_AlertStyle::Informational},
         {zv_KinFitFailure::StartFailed, "Zymvera: INTERNAL ERROR",
          "There is a serious internal problem with the nonlinear regression algorithm!", zv_AlertStyle::Critical},
-        {zv_KinFitFailure::NoFit, "Zymvera: Error",
-         "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
-         "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is "
-         "impossible on this data.)",
+        {zv_KinFitFailure::NoCurvature, "Zymvera: Error",
+         "The selected data don't fit a Michaelis-Menten curve: the rates still rise almost in proportion to the "
+         "substrate concentration.\n\nThis is probably because all your substrate concentrations are well below "
+         "Km.\nTry using higher substrate concentrations, up to several times Km.\n\n(Nonlinear least squares "
+         "fitting is impossible on this data.)",
          zv_AlertStyle::Informational},
     };
     for (const Case& c : cases) {
@@ -237,4 +246,98 @@ TEST(KineticFit, EveryNoisyDataSetOfTheBenchsKindIsFitted)
         ++fitted;
     }
     EXPECT_EQ(fitted, 400);
+}
+
+// The apparent order, the slope of ln v against ln S, on rates of known shape.
+TEST(KineticFit, TheApparentOrderIsTheSlopeOfLogRateAgainstLogSubstrate)
+{
+    struct Case {
+        const char* what;
+        std::vector<float> S, v;
+        double order;
+    };
+    const Case cases[] = {
+        {"proportional", {0.1f, 0.2f, 0.4f, 0.8f}, {0.3f, 0.6f, 1.2f, 2.4f}, 1.0},
+        {"flat", {1.0f, 2.0f, 4.0f}, {2.0f, 2.0f, 2.0f}, 0.0},
+        {"square", {1.0f, 2.0f, 4.0f}, {1.0f, 4.0f, 16.0f}, 2.0},
+        {"falling", {1.0f, 10.0f}, {2.0f, 1.0f}, -std::log(2.0) / std::log(10.0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(zv_KinApparentOrder(c.S.data(), c.v.data(), static_cast<int>(c.S.size())), c.order, 1e-6)
+            << c.what;
+    // At S = Km a Michaelis-Menten enzyme's order is one half.
+    std::vector<float> S, v;
+    for (double s : {0.98, 0.99, 1.0, 1.01, 1.02}) {
+        S.push_back(static_cast<float>(s));
+        v.push_back(static_cast<float>(s / (1.0 + s)));
+    }
+    EXPECT_NEAR(zv_KinApparentOrder(S.data(), v.data(), 5), 0.5, 1e-3);
+
+    const std::vector<float> one{1.0f}, zero{0.0f, 1.0f}, same{2.0f, 2.0f};
+    EXPECT_TRUE(std::isnan(zv_KinApparentOrder(one.data(), one.data(), 1))) << "one point";
+    EXPECT_TRUE(std::isnan(zv_KinApparentOrder(zero.data(), same.data(), 2))) << "S of 0";
+    EXPECT_TRUE(std::isnan(zv_KinApparentOrder(same.data(), same.data(), 2))) << "one concentration";
+}
+
+// Which refusal a fit with no answer gives: the Km reached decides when every S is well below
+// it; otherwise the rates' order does.
+TEST(KineticFit, TheRefusalFollowsTheShapeOfTheRates)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> S{0.5f, 1.0f, 2.0f, 4.0f}, rising{0.5f, 0.95f, 1.9f, 3.6f}, flat{2.0f, 2.05f, 1.98f, 2.0f};
+    struct Case {
+        const char* what;
+        const std::vector<float>& v;
+        float Km;
+        zv_KinFitFailure refusal;
+    };
+    const Case cases[] = {
+        {"rising, Km below 0", rising, -3.0f, zv_KinFitFailure::NoCurvature},
+        {"rising, Km not a number", rising, nan, zv_KinFitFailure::NoCurvature},
+        {"flat, Km below 0", flat, -0.1f, zv_KinFitFailure::Saturated},
+        {"flat, Km not a number", flat, nan, zv_KinFitFailure::Saturated},
+        {"flat, every S well below Km", flat, 8.01f, zv_KinFitFailure::NoCurvature},
+        {"flat, the highest S at half Km", flat, 8.0f, zv_KinFitFailure::Saturated},
+        {"flat, Km infinite", flat, std::numeric_limits<float>::infinity(), zv_KinFitFailure::Saturated},
+    };
+    for (const Case& c : cases) EXPECT_EQ(zv_KinRefusalFor(S.data(), c.v.data(), 4, c.Km), c.refusal) << c.what;
+}
+
+// Simulated data sets of the two kinds a student meets, 3 % noise and four decimals as at the
+// bench: every one of them that the fit refuses gets the refusal that points the right way.
+// All runs far below Km (Km/100 to Km/10) are refused, if at all, as still rising; all runs
+// far above it (20 to 200 Km) as saturated.
+TEST(KineticFit, RefusedDataSetsAreToldWhichWayToMove)
+{
+    std::mt19937 engine(22);
+    auto uniform = [&engine] { return (static_cast<double>(engine()) + 0.5) / 4294967296.0; };
+    auto normal = [&uniform] {
+        return std::sqrt(-2.0 * std::log(uniform())) * std::cos(2.0 * 3.141592653589793 * uniform());
+    };
+    struct Kind {
+        const char* what;
+        double lowest, highest; // in multiples of Km
+        zv_KinFitFailure refusal;
+    };
+    for (const Kind& kind : {Kind{"far below Km", 0.01, 0.1, zv_KinFitFailure::NoCurvature},
+                             Kind{"far above Km", 20.0, 200.0, zv_KinFitFailure::Saturated}}) {
+        int refused = 0;
+        for (int set = 0; set < 300; ++set) {
+            const double Km = 0.1 * std::pow(50.0, uniform());
+            const double Vmax = 8.0;
+            std::vector<float> S, v;
+            const int n = 5 + static_cast<int>(engine() % 6);
+            for (int k = 0; k < n; ++k) {
+                const double s = Km * kind.lowest * std::pow(kind.highest / kind.lowest, k / (n - 1.0));
+                const double rate = Vmax * s / (Km + s) * (1.0 + 0.03 * normal());
+                S.push_back(static_cast<float>(s));
+                v.push_back(static_cast<float>(std::round(rate * 1e4) / 1e4));
+            }
+            const zv_KinFitFailure failure = fitPoints(S, v).failure;
+            if (failure == zv_KinFitFailure::None) continue;
+            ++refused;
+            EXPECT_EQ(failure, kind.refusal) << kind.what << ", data set " << set;
+        }
+        EXPECT_GT(refused, 0) << kind.what << ": no data set was refused, so nothing was tested";
+    }
 }

@@ -30,6 +30,11 @@ const char* const saturated =
     "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
     "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is impossible on "
     "this data.)";
+const char* const stillRising =
+    "The selected data don't fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate "
+    "concentration.\n\nThis is probably because all your substrate concentrations are well below Km.\nTry using "
+    "higher substrate concentrations, up to several times Km.\n\n(Nonlinear least squares fitting is impossible on "
+    "this data.)";
 const char* const noMemory = "There isn't enough free memory to perform kinetic analysis!";
 const char* const startFailed = "There is a serious internal problem with the nonlinear regression algorithm!";
 const char* const tooFew = "You have not selected enough experiments to perform a kinetic analysis.";
@@ -190,17 +195,17 @@ TEST_F(KineticAnalysis, RefusalsComeInTheirOrder)
          oneSubstrate},
         {"rates rising faster than the substrate",
          {{50, 7, 0.1f, 0, 0.01f}, {50, 7, 0.2f, 0, 0.04f}, {50, 7, 0.5f, 0, 0.25f}, {50, 7, 1, 0, 1}, {50, 7, 2, 0, 4}},
-         saturated},
+         stillRising},
         {"rates that do not change with the substrate",
          {{50, 7, 0.1f, 0, 1}, {50, 7, 0.2f, 0, 1}, {50, 7, 0.5f, 0, 1}, {50, 7, 1, 0, 1}, {50, 7, 2, 0, 1}},
          saturated},
         {"rates almost proportional to the substrate, with no finite confidence limits",
          {{400, 4.5f, 0.289f, 1, 0.2467f}, {400, 4.5f, 0.3664f, 1, 0.3248f}, {400, 4.5f, 0.4647f, 1, 0.4049f},
           {400, 4.5f, 0.5893f, 1, 0.5156f}, {400, 4.5f, 0.7474f, 1, 0.6256f}},
-         saturated},
+         stillRising},
         {"concentrations too high for the reciprocal line",
          {{50, 7, 1e30f, 0, 1}, {50, 7, 2e30f, 0, 2}, {50, 7, 1e30f, 0, 1}, {50, 7, 2e30f, 0, 2}, {50, 7, 1e30f, 0, 1}},
-         saturated},
+         stillRising},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

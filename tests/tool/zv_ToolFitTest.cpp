@@ -96,11 +96,13 @@ TEST(ToolFit, AFailedFitPrintsTheProgramsMessage)
          "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
          "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is "
          "impossible on this data.)\n"},
-        // Laboratory rates all far below Km: no finite confidence limits.
+        // Laboratory rates all far below Km: no finite confidence limits, and higher
+        // concentrations are what the student needs.
         {"nearly straight", "0.289,0.2467\n0.3664,0.3248\n0.4647,0.4049\n0.5893,0.5156\n0.7474,0.6256\n",
-         "The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being "
-         "saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is "
-         "impossible on this data.)\n"},
+         "The selected data don't fit a Michaelis-Menten curve: the rates still rise almost in proportion to the "
+         "substrate concentration.\n\nThis is probably because all your substrate concentrations are well below "
+         "Km.\nTry using higher substrate concentrations, up to several times Km.\n\n(Nonlinear least squares "
+         "fitting is impossible on this data.)\n"},
         {"four points", "0.1,0.34\n0.2,0.57\n0.5,0.99\n1,1.34\n",
          "You have not selected enough experiments to perform a kinetic analysis.\n"},
         {"no points", "", "You have not selected enough experiments to perform a kinetic analysis.\n"},

@@ -12,11 +12,13 @@ enum class zv_KinFitFailure {
     None,
     NoMemory,         // the working arrays could not be had
     SameSubstrate,    // every point at one substrate concentration (or no point at all)
-    Saturated,        // Km <= 0 or Vmax < 0 while iterating
-    NoFit,            // no finite answer: a start or limits that are not finite numbers, a covariance
-                      // diagonal that is not positive, or a curvature matrix that cannot be inverted
-                      // while iterating or finishing (with the parameter list fixed, only the data
-                      // can make it singular there)
+    // The fit finds no answer: Km <= 0 or Vmax < 0 while iterating, or nothing finite (a start
+    // or limits that are not finite numbers, a covariance diagonal that is not positive, a
+    // curvature matrix that cannot be inverted while iterating or finishing: with the parameter
+    // list fixed, only the data can make it singular there). Which of the two the student is
+    // told depends on the shape of the rates (zv_KinRefusalFor):
+    Saturated,        // flat at the top: lower substrate concentrations are needed
+    NoCurvature,      // still rising almost in proportion to the substrate: higher ones are needed
     StartFailed,      // the engine's starting call failed
 };
 
@@ -28,6 +30,22 @@ struct zv_KinFitMessage {
     zv_AlertStyle style;
 };
 zv_KinFitMessage zv_KinFitMessageFor(zv_KinFitFailure failure);
+
+// How steeply the rates rise with the substrate: the slope of ln v against ln S by least
+// squares, the apparent order of the reaction. A Michaelis-Menten enzyme gives Km / (Km + S)
+// at each S: near 1 where every S is far below Km, near 0 where the enzyme is saturated.
+// NaN for fewer than two concentrations, or any S or v that is not above 0.
+double zv_KinApparentOrder(const float* S, const float* v, int n);
+
+// From this apparent order up, rates that cannot be fitted are taken to be still rising.
+inline constexpr double zv_KinRisingOrder = 0.5;
+// Substrate concentrations all below this share of Km are "well below Km".
+inline constexpr double zv_KinWellBelowKm = 0.5;
+
+// Which of the two refusals a fit that found no answer gives, from the rates and the Km the
+// fit had reached (or its start; not a number when it has none): NoCurvature when every S is below zv_KinWellBelowKm times a
+// finite positive Km, or the apparent order is zv_KinRisingOrder or more; Saturated otherwise.
+zv_KinFitFailure zv_KinRefusalFor(const float* S, const float* v, int n, float Km);
 
 class zv_KineticFit {
 public:
