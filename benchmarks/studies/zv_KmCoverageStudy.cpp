@@ -2,7 +2,7 @@
 // assume that every rate has a standard deviation of 3 % of itself; they are not taken from the
 // scatter of the student's points. This study measures what that means with the program's own
 // rate law, measurement noise and fit: many simulated experiments of 5, 10 and 20 runs, each
-// fitted, and the share of them whose limits contain the true Km.
+// fitted, and the share of them whose limits contain the true Km (and the same for Vmax).
 //
 // The simulated enzyme has its pH-sensitive groups far out of range (pKa 2 and 12), so that at
 // pH 7 its apparent Km is its limiting Km to within 0.01 %; the volume makes Vmax 8 umol/min,
@@ -34,7 +34,9 @@ struct Cell {
     int experiments = 0;
     int failed = 0;                 // fits that gave up with the saturation message although every rate was measurable
     int contained = 0;              // limits that held the true Km
+    int VmaxContained = 0;          // limits that held the true Vmax
     std::vector<double> halfWidths; // relative to the true Km
+    std::vector<double> VmaxHalfWidths; // relative to the true Vmax
 };
 
 Cell simulate(const Design& design, int runs, int experiments)
@@ -71,6 +73,9 @@ Cell simulate(const Design& design, int runs, int experiments)
         if (std::fabs(static_cast<double>(Km) - static_cast<double>(enzyme.Kn)) <= static_cast<double>(cKm))
             ++cell.contained;
         cell.halfWidths.push_back(static_cast<double>(cKm) / static_cast<double>(enzyme.Kn));
+        if (std::fabs(static_cast<double>(V) - static_cast<double>(Vmax)) <= static_cast<double>(cV))
+            ++cell.VmaxContained;
+        cell.VmaxHalfWidths.push_back(static_cast<double>(cV) / static_cast<double>(Vmax));
     }
     return cell;
 }
@@ -93,14 +98,16 @@ int main(int argc, char** argv)
         {"2 Km to 40 Km", 2.0, 40.0},
     };
     std::printf("%d simulated experiments per cell; true Km from the program's table, 3 %% noise\n", experiments);
-    std::printf("%-16s %5s %10s %8s %18s\n", "substrate", "runs", "contained", "failed", "median half-width");
+    std::printf("%-16s %5s %10s %8s %18s %15s %16s\n", "substrate", "runs", "contained", "failed",
+                "median half-width", "Vmax contained", "Vmax half-width");
     for (const Design& design : designs) {
         for (int runs : {5, 10, 20}) {
             const Cell cell = simulate(design, runs, experiments);
             const int fitted = cell.experiments - cell.failed;
-            std::printf("%-16s %5d %9.1f%% %8d %17.1f%%\n", design.name, runs,
+            std::printf("%-16s %5d %9.1f%% %8d %17.1f%% %14.1f%% %15.1f%%\n", design.name, runs,
                         fitted > 0 ? 100.0 * cell.contained / fitted : 0.0, cell.failed,
-                        100.0 * median(cell.halfWidths));
+                        100.0 * median(cell.halfWidths), fitted > 0 ? 100.0 * cell.VmaxContained / fitted : 0.0,
+                        100.0 * median(cell.VmaxHalfWidths));
         }
     }
     return 0;

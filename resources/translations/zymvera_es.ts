@@ -75,7 +75,7 @@ Are you sure?</source>
 Solution Remaining: <byte value="xd"/>
  %ld µL</source>
         <extracomment>src/core/session/zv_Expt+Controls.cpp:16</extracomment>
-        <translation>Solución de <byte value="xd"/>
+        <translation>Disolución de <byte value="xd"/>
 enzima restante: <byte value="xd"/>
  %ld µL</translation>
     </message>
@@ -84,7 +84,7 @@ enzima restante: <byte value="xd"/>
 Solution Remaining: <byte value="xd"/>
  [none]</source>
         <extracomment>src/core/session/zv_Expt+Controls.cpp:17</extracomment>
-        <translation>Solución de <byte value="xd"/>
+        <translation>Disolución de <byte value="xd"/>
 enzima restante: <byte value="xd"/>
  [ninguna]</translation>
     </message>
@@ -231,7 +231,7 @@ enzima restante: <byte value="xd"/>
     <message>
         <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
         <extracomment>src/app/commands/zv_OpeningView.cpp:37</extracomment>
-        <translation>&lt;p&gt;Así se desarrollará tu trabajo:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Elige un grupo de enzimas.&lt;/b&gt; El programa crea una enzima desconocida de ese grupo y te indica la concentración de su solución madre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Planifica y realiza ensayos.&lt;/b&gt; En la mesa de laboratorio, escribe el volumen de solución de enzima, el pH y las concentraciones de sustrato y de inhibidor, y pulsa Iniciar. Repetir realiza otro ensayo en las mismas condiciones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analiza.&lt;/b&gt; Cuando tengas al menos cinco ensayos, determina la precisión de tus medidas, Km y Vmáx mediante un análisis cinético, y un perfil de pH.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Si no sabes qué hacer a continuación, elige &lt;i&gt;¿Qué hago ahora?&lt;/i&gt; en el menú Ayuda.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Así se desarrollará tu trabajo:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Elige un grupo de enzimas.&lt;/b&gt; El programa crea una enzima desconocida de ese grupo y te indica la concentración de su disolución madre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Planifica y realiza ensayos.&lt;/b&gt; En la mesa de laboratorio, escribe el volumen de disolución de enzima, el pH y las concentraciones de sustrato y de inhibidor, y pulsa Iniciar. Repetir realiza otro ensayo en las mismas condiciones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analiza.&lt;/b&gt; Cuando tengas al menos cinco ensayos, determina la precisión de tus medidas, Km y Vmáx mediante un análisis cinético, y un perfil de pH.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Si no sabes qué hacer a continuación, elige &lt;i&gt;¿Qué hago ahora?&lt;/i&gt; en el menú Ayuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Conditions of the next run</source>
@@ -241,7 +241,7 @@ enzima restante: <byte value="xd"/>
     <message>
         <source>Enzyme solution</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
-        <translation>Solución de enzima</translation>
+        <translation>Disolución de enzima</translation>
     </message>
     <message>
         <source>µL</source>
@@ -301,7 +301,7 @@ enzima restante: <byte value="xd"/>
     <message>
         <source>Stock solution:</source>
         <extracomment>src/app/session/zv_EnzInfoView.cpp:53</extracomment>
-        <translation>Solución madre:</translation>
+        <translation>Disolución madre:</translation>
     </message>
     <message>
         <source>Specific activity:</source>
@@ -579,7 +579,7 @@ Do you want to continue working?</source>
     <message>
         <source>Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)</source>
         <extracomment>src/core/day/zv_Commands+Day.cpp:17</extracomment>
-        <translation>¿Seguro que quieres irte a casa ya? (La solución de enzima descongelada que queda se desperdiciará.)</translation>
+        <translation>¿Seguro que quieres irte a casa ya? (La disolución de enzima descongelada que queda se desperdiciará.)</translation>
     </message>
     <message>
         <source>Are you sure you want to go home now?</source>
@@ -675,7 +675,7 @@ No puedes hacer más trabajo experimental.</translation>
     <message>
         <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:162</extracomment>
-        <translation>Acabas de tener uno de esos accidentes tan molestos (derramar la solución de enzima, romper una pipeta, olvidar el tampón o lo que sea) que inevitablemente ocurren de vez en cuando, sobre todo cuando se está cansado.</translation>
+        <translation>Acabas de tener uno de esos accidentes tan molestos (derramar la disolución de enzima, romper una pipeta, olvidar el tampón o lo que sea) que inevitablemente ocurren de vez en cuando, sobre todo cuando se está cansado.</translation>
     </message>
     <message>
         <source>[SPLAT!]</source>
@@ -800,7 +800,7 @@ No puedes hacer más trabajo experimental.</translation>
     <message>
         <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
         <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
-        <translation>Volumen de la solución de enzima descongelada hoy para el ensayo: al menos 5 µL</translation>
+        <translation>Volumen de la disolución de enzima descongelada hoy para el ensayo: al menos 5 µL</translation>
     </message>
     <message>
         <source>pH of the assay, from 4 to 10</source>
@@ -820,7 +820,7 @@ No puedes hacer más trabajo experimental.</translation>
     <message>
         <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
         <extracomment>src/app/session/zv_EnzInfoView.cpp:57</extracomment>
-        <translation>La reserva llegó en seis muestras congeladas de 500 µL de esta solución. La solución descongelada solo puede usarse el día en que se descongela.</translation>
+        <translation>La reserva llegó en seis muestras congeladas de 500 µL de esta disolución. La disolución descongelada solo puede usarse el día en que se descongela.</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -927,7 +927,7 @@ Esto hace que cualquier análisis cinético carezca de sentido.</translation>
         <source>The experiments you selected were carried out using differing volumes of enzyme solution!
 This makes any kinetic analysis meaningless.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:37</extracomment>
-        <translation>¡Los experimentos que has seleccionado se realizaron con volúmenes distintos de solución de enzima!
+        <translation>¡Los experimentos que has seleccionado se realizaron con volúmenes distintos de disolución de enzima!
 Esto hace que cualquier análisis cinético carezca de sentido.</translation>
     </message>
     <message>
@@ -969,6 +969,21 @@ Prueba con concentraciones de sustrato más bajas.
         <source>There is a serious internal problem with the nonlinear regression algorithm!</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:46</extracomment>
         <translation>¡Hay un problema interno grave en el algoritmo de regresión no lineal!</translation>
+    </message>
+    <message>
+        <source>The selected data don&apos;t fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate concentration.
+
+This is probably because all your substrate concentrations are well below Km.
+Try using higher substrate concentrations, up to several times Km.
+
+(Nonlinear least squares fitting is impossible on this data.)</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
+        <translation>Los datos seleccionados no se ajustan a una curva de Michaelis-Menten: las velocidades siguen aumentando casi en proporción a la concentración de sustrato.
+
+Probablemente se deba a que todas tus concentraciones de sustrato están muy por debajo de Km.
+Prueba con concentraciones de sustrato más altas, hasta varias veces Km.
+
+(El ajuste no lineal por mínimos cuadrados es imposible con estos datos.)</translation>
     </message>
     <message>
         <source>This help book is in English for now.</source>
@@ -1125,7 +1140,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     <message>
         <source>the enzyme solution left</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:368</extracomment>
-        <translation>la solución de enzima que queda</translation>
+        <translation>la disolución de enzima que queda</translation>
     </message>
     <message>
         <source>the list of runs</source>
