@@ -191,3 +191,25 @@ TEST(HelpBookLinks, EveryAnchorTheWindowsNameIsInTheBook)
          {"bench", "enz_info", "help_window", "further_reading", "more_from", "planning", "limits"})
         EXPECT_FALSE(zv_HelpWindow::anchorPages().value(QLatin1String(anchor)).isEmpty()) << anchor;
 }
+
+// The pages a lecturer hands out with a practical, and the sections the fit's refusals and the
+// comparison of analyses point to, are in the book in every language and reached from its
+// contents (the walks above then check each of their links).
+TEST(HelpBookLinks, TheSciencePagesAreInEveryLanguage)
+{
+    const char* const targets[] = {"equations.html#equations", "equations.html#eq_rate_law",
+                                   "glossary.html#glossary", "glossary.html#confidence_limits",
+                                   "worked_example.html#worked_example", "worked_example.html#we_comparison",
+                                   "analyses.html#refused", "analyses.html#compare"};
+    for (const QString& folder : languages) {
+        const QString contents =
+            folder.isEmpty() ? QStringLiteral("index.html") : folder + QStringLiteral("/index.html");
+        for (const char* target : targets)
+            EXPECT_TRUE(brokenReason(contents, QLatin1String(target)).isEmpty())
+                << contents.toStdString() << " -> " << target;
+        const QStringList links = referencesOf(page(contents));
+        for (const char* listed : {"equations.html#equations", "glossary.html#glossary",
+                                   "worked_example.html#worked_example", "analyses.html#refused"})
+            EXPECT_TRUE(links.contains(QLatin1String(listed))) << contents.toStdString() << " lists " << listed;
+    }
+}
