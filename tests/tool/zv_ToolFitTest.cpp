@@ -273,7 +273,9 @@ TEST(ToolFit, TheProgramFitsAFileOrItsStandardInput)
     EXPECT_EQ(tool("fit " + straight, output, errors), 1);
     EXPECT_EQ(output, "");
     EXPECT_EQ(errors.find("nan"), std::string::npos) << errors;
-    EXPECT_EQ(errors.rfind("The selected data don't fit a Michaelis-Menten curve at all.", 0), 0u) << errors;
+    EXPECT_EQ(errors.rfind("The selected data don't fit a Michaelis-Menten curve: the rates still rise", 0), 0u)
+        << errors;
+    EXPECT_NE(errors.find("Try using higher substrate concentrations"), std::string::npos) << errors;
     std::remove(fitted.c_str());
     std::remove(straight.c_str());
 
