@@ -110,4 +110,13 @@ TEST(TeachingFigures, RunsFarAboveKmNarrowTheLimitsOfBothConstants)
     EXPECT_NEAR(with.cVmax / 8.0, 0.042, 0.0005);
     EXPECT_NEAR(without.cKm / 1.0, 0.144, 0.0005);
     EXPECT_NEAR(without.cVmax / 8.0, 0.080, 0.0005);
+
+    // Two runs at 10 and 20 Km, which the program keeps, narrow them almost as much.
+    S.pop_back();
+    S.pop_back();
+    S.push_back(10.0f);
+    S.push_back(20.0f);
+    const Limits kept = fitted(S, 1.0, 8.0);
+    EXPECT_NEAR(kept.cKm / 1.0, 0.094, 0.0005);
+    EXPECT_NEAR(kept.cVmax / 8.0, 0.045, 0.0005);
 }
