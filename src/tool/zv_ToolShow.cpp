@@ -2,6 +2,7 @@
 
 #include "commands/zv_SessionFile.h"
 #include "session/zv_Format.h"
+#include "session/zv_VisibleText.h"
 #include "zv_ToolPlatform.h"
 
 #include <charconv>
@@ -16,10 +17,18 @@ std::string number(float f)
     return std::string(text, result.ptr);
 }
 
+// A JSON string. Control characters (C0, DEL and the C1 codes, which terminals act on) are
+// written as escapes, so that the output can be printed as it stands.
 std::string jsonString(const std::string& s)
 {
     std::string out = "\"";
-    for (unsigned char c : s) {
+    for (size_t k = 0; k < s.size(); ++k) {
+        const auto c = static_cast<unsigned char>(s[k]);
+        if (c == 0xC2 && k + 1 < s.size() && static_cast<unsigned char>(s[k + 1]) <= 0x9F &&
+            static_cast<unsigned char>(s[k + 1]) >= 0x80) {
+            out += zv_Format("\\u%04x", {static_cast<unsigned>(static_cast<unsigned char>(s[++k]))});
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -27,7 +36,7 @@ std::string jsonString(const std::string& s)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20)
+            if (c < 0x20 || c == 0x7F)
                 out += zv_Format("\\u%04x", {static_cast<unsigned>(c)});
             else
                 out += static_cast<char>(c);
@@ -105,7 +114,8 @@ void showText(const std::string& name, const zv_SessionContent& c, std::ostream&
     if (e.ID == zv_NoGroup)
         out << "Enzyme: not chosen yet (ID 340)\n";
     else
-        out << "Enzyme: " << e.name.value_or("(no name)") << ", ref. no. " << e.ref << " (ID " << e.ID << ")\n";
+        out << "Enzyme: " << (e.name ? zv_VisibleText(*e.name) : std::string("(no name)")) << ", ref. no. "
+            << zv_VisibleText(e.ref) << " (ID " << e.ID << ")\n";
     out << "  mod " << number(e.mod) << ", Vn " << number(e.Vn) << ", Kn " << number(e.Kn) << " mM, Ka "
         << number(e.Ka) << ", Kb " << number(e.Kb) << ", m " << e.m << ", n " << e.n << ", p " << e.p << "\n";
     const auto& f = c.flags;

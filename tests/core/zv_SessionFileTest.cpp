@@ -45,14 +45,15 @@ void expectSameBits(const zv_SessionContent& a, const zv_SessionContent& b)
 void install(zv_TestSession& t, const zv_SessionContent& c) { zv_InstallSessionContent(c); (void)t; }
 
 // Records a run with a measurable rate and lets the graph area draw it, which starts the
-// animation of its trace.
+// animation of its trace. The enzyme's constants are those of the tables, as a saved
+// session's must be.
 void startRun(zv_TestSession& t)
 {
     zv_EnzChar& e = *t.session->EnzChar;
     e.mod = 1;
     e.Kn = 1;
-    e.Ka = 2;
-    e.Kb = 12;
+    e.Ka = 4.3f;
+    e.Kb = 9.0f;
     e.m = 1;
     e.n = 1;
     e.p = 0;
