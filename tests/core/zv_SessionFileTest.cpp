@@ -233,6 +233,21 @@ TEST(SessionFile, SaveAppendsTheExtensionTheStudentLeftOut)
     EXPECT_NE(zv_ReadBytes(folder.file("plain.zvb_mac")), earlier);
 }
 
+TEST(SessionFile, SaveKeepsTheExtensionInCapitalsOrMixed)
+{
+    zv_TempFolder folder;
+    zv_TestSession t;
+    t.start();
+    for (const char* typed : {"Week2.ZVB_MAC", "Week3.Zvb_Mac"}) {
+        t.fakes.dialogs.nextSaveFile = folder.file(typed);
+        t.fakes.dialogs.alerts.clear();
+        t.session->dispatch(I::itemSave);
+        ASSERT_EQ(t.fakes.dialogs.alerts.size(), 1u) << typed;
+        EXPECT_EQ(t.fakes.dialogs.alerts[0].text, std::string("All current data successfully saved to file ") + typed);
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Week2.ZVB_MAC", "Week3.Zvb_Mac"}));
+}
+
 TEST(SessionFile, SaveWhileATraceGrowsSettlesTheRunFirst)
 {
     zv_TempFolder folder;
