@@ -6,6 +6,7 @@
 #include "commands/zv_SessionFile.h"
 #include "format/zv_BinaryPlistFormat.h"
 #include "session/zv_Format.h"
+#include "session/zv_RecordFields.h"
 #include "session/zv_VisibleText.h"
 
 #include <cmath>
@@ -29,8 +30,6 @@ using Node = zv_KeyedUnarchiver::Node;
 
 constexpr size_t kRootElements = 9;
 
-// Counters far beyond any session, but low enough that raising one can never overflow.
-constexpr double kMaxCount = 1e9;
 constexpr double kMaxDay = 1e6;
 constexpr double kMaxSamples = 6;
 constexpr double kMaxSolution = 6 * 500;   // six samples of 500 µL
@@ -83,52 +82,19 @@ struct Damage {
     std::string detail;
 };
 
-// The values a field may take: integers within [min, max]; floats finite and within it, or
-// not a number where `nanAllowed` (a limit the fit could not determine), and not denormal
-// where `normalOnly` (an enzyme's constants, which the rate law divides by).
-struct Range {
-    double min = -kAny;
-    double max = kAny;
-    bool nanAllowed = false;
-    bool normalOnly = false;
-};
+using Range = zv_FieldRange;
 using Rules = std::map<std::string, Range>;
 
-const Rules& enzymeRules()
+// The ranges of a record's fields, by key, from its table.
+template <class Record>
+const Rules& rulesOf()
 {
-    const Range constant{-kAny, kAny, false, true};
-    static const Rules r = {{"ID", {double(zv_NoGroup), double(zv_FirstGroup + zv_GroupCount - 1)}},
-                            {"m", {0, 1}},
-                            {"n", {0, 1}},
-                            {"p", {0, 2}},
-                            {"mod", constant},
-                            {"Vn", constant},
-                            {"Kn", constant},
-                            {"Ka", constant},
-                            {"Kb", constant}};
-    return r;
-}
-
-const Rules& flagsRules()
-{
-    static const Rules r = {{"bEnzSel", {0, 1}},         {"bHelp", {0, 1}},
-                            {"nResults", {0, kMaxCount}}, {"nPrecisions", {0, kMaxCount}},
-                            {"nKinetics", {0, kMaxCount}}, {"nPHProfiles", {0, kMaxCount}},
-                            {"todNow", {0, 5}}};
-    return r;
-}
-
-const Rules& runRules()
-{
-    static const Rules r = {{"vol", {0, kAny}}, {"i", {0, kAny}}, {"s", {0, kAny}}, {"sel", {0, 1}}};
-    return r;
-}
-
-const Rules& analysisRules()
-{
-    static const Rules r = {
-        {"nResults", {0, kMaxCount}}, {"cKm", {-kAny, kAny, true}}, {"cVmax", {-kAny, kAny, true}}};
-    return r;
+    static const Rules rules = [] {
+        Rules r;
+        for (const auto& f : zv_RecordFields<Record>::fields) r.emplace(f.key, f.range);
+        return r;
+    }();
+    return rules;
 }
 
 // The range of one of the enzyme tables.
@@ -444,15 +410,15 @@ zv_SessionContent SessionDecoder::session()
     for (size_t k = 0; k < kRootElements; ++k) e.push_back(resolve(nodes[k], Place(text(places[k]))));
 
     zv_SessionContent c;
-    c.enzyme = record<zv_EnzChar>(e[0], text(places[0]), enzymeRules());
-    c.flags = record<zv_SFlags>(e[1], text(places[1]), flagsRules());
+    c.enzyme = record<zv_EnzChar>(e[0], text(places[0]), rulesOf<zv_EnzChar>());
+    c.flags = record<zv_SFlags>(e[1], text(places[1]), rulesOf<zv_SFlags>());
     c.day = integer(e[2], text(places[2]), {0, kMaxDay});
     c.hour = integer(e[3], text(places[3]), {0, 23});
     c.minute = integer(e[4], text(places[4]), {0, 59});
     c.nSamples = integer(e[5], text(places[5]), {0, kMaxSamples});
     c.nulEnzyme = integer(e[6], text(places[6]), {0, kMaxSolution});
-    c.runs = list<zv_ExptRun>(e[7], text(places[7]), ZV_TEXT_NOOP("run %ld"), runRules());
-    c.analyses = list<zv_AnList>(e[8], text(places[8]), ZV_TEXT_NOOP("kinetic analysis %ld"), analysisRules());
+    c.runs = list<zv_ExptRun>(e[7], text(places[7]), ZV_TEXT_NOOP("run %ld"), rulesOf<zv_ExptRun>());
+    c.analyses = list<zv_AnList>(e[8], text(places[8]), ZV_TEXT_NOOP("kinetic analysis %ld"), rulesOf<zv_AnList>());
 
     // The clock's daily events fall on the hour and the half hour; any other minute would
     // let the day run past midnight.
