@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #ifndef ZV_TEXT_NOOP
@@ -336,16 +335,18 @@ public:
         records_ += elements.size();
         std::vector<Record> records;
         records.reserve(elements.size());
-        // A record's place in `records`, by the reference that names it in the list.
-        std::unordered_map<Node, size_t> decoded;
+        // A record's place in `records`, by the reference that names it in the list (every
+        // reference is an object of the property list, counted by nodeCount).
+        constexpr uint32_t kNone = UINT32_MAX;
+        std::vector<uint32_t> decoded(elements.empty() ? 0 : archive_.nodeCount(), kNone);
         const std::string format = text(itemFormat);
         for (size_t k = 0; k < elements.size(); ++k) {
-            if (auto at = decoded.find(elements[k]); at != decoded.end()) {
-                records.push_back(records[at->second]);
+            if (const uint32_t at = decoded[elements[k]]; at != kNone) {
+                records.push_back(records[at]);
                 continue;
             }
             const Place item(format, static_cast<long long>(k + 1));
-            decoded.emplace(elements[k], records.size());
+            decoded[elements[k]] = static_cast<uint32_t>(records.size());
             records.push_back(record<Record>(resolve(elements[k], item), item, rules));
         }
         return records;

@@ -77,6 +77,8 @@ zv_KeyedUnarchiver::~zv_KeyedUnarchiver() = default;
 
 uint64_t zv_KeyedUnarchiver::objectCount() const { return plist_->nodes.size(); }
 
+uint64_t zv_KeyedUnarchiver::nodeCount() const { return plist_->reader.count(); }
+
 uint64_t zv_KeyedUnarchiver::objectNode(Uid uid) const
 {
     if (uid >= plist_->nodes.size()) throw zv_ArchiveError(zv_ArchiveFault::BadReference);

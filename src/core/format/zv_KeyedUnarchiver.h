@@ -124,6 +124,8 @@ public:
 
     // How many entries "$objects" holds.
     uint64_t objectCount() const;
+    // How many objects the property list holds: every Node is below it.
+    uint64_t nodeCount() const;
 
     // The work done so far: values resolved, keys and elements listed, class names compared.
     // Bounded by a small multiple of the file's size, whatever its shape, when the caller
