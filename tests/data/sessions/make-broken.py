@@ -4,6 +4,11 @@
 Run it from anywhere: python3 tests/data/sessions/make-broken.py
 Every file starts from the same well-formed session (built here from the record keys, as a
 keyed archive) and breaks one thing. The session-file tests hold the message each must give.
+Shapes no library writes (a key twice, one object referenced from many places, 16-byte
+integers) are written object by object (Raw, RawArchive). Files that must load go beside
+this script (analysis-limits-not-determined) or into shared/ (hostile shapes within the
+limits, whose reading the tests bound). Nothing is removed from broken/: some of its files
+were found by fuzzing and cannot be made here.
 """
 import copy
 import math
