@@ -9,11 +9,7 @@ zv_BenchSession::zv_BenchSession()
     session->Events = std::make_shared<zv_SFlags>();
     session->Events->bEnzSel = 1;
     session->EnzChar = std::make_shared<zv_EnzChar>();
-    session->EnzChar->ID = zv_FirstGroup;
-    session->EnzChar->Kn = 0.5f;
-    session->EnzChar->Vn = 2.0f;
-    session->EnzChar->mod = 1.0f;
-    session->EnzChar->ref = "DH/37-141-102";
+    *session->EnzChar = zv_BenchContent(0).enzyme;
 }
 
 zv_BenchSession::~zv_BenchSession() { session.reset(); }
@@ -31,11 +27,17 @@ void zv_BenchSession::fill(int runs)
 zv_SessionContent zv_BenchContent(int runs)
 {
     zv_SessionContent c;
-    c.enzyme.ID = zv_FirstGroup;
-    c.enzyme.Kn = 0.5f;
-    c.enzyme.Vn = 2.0f;
-    c.enzyme.mod = 1.0f;
+    // The enzyme its reference names, as a session file must hold one.
+    c.enzyme.ID = zv_FirstGroup + 1;
     c.enzyme.ref = "DH/37-141-102";
+    c.enzyme.mod = zv_EnzTables::modvals[1];
+    c.enzyme.Kn = zv_EnzTables::knvals[3];
+    c.enzyme.Vn = zv_EnzTables::vnvals[7];
+    c.enzyme.Ka = zv_EnzTables::kavals[1];
+    c.enzyme.Kb = zv_EnzTables::kbvals[4];
+    c.enzyme.m = 1;
+    c.enzyme.n = 0;
+    c.enzyme.p = 2;
     c.flags.bEnzSel = 1;
     c.flags.nResults = runs + 1;
     c.flags.nKinetics = runs / 100;

@@ -14,8 +14,11 @@ zv_SessionContent sessionOf(int64_t runs)
     c.enzyme.ID = 342;
     c.enzyme.ref = "DH/37-141-102";
     c.enzyme.name = "dehydrogenase";
+    c.enzyme.mod = 1.02f;
     c.enzyme.Kn = 0.5f;
     c.enzyme.Vn = 0.043f;
+    c.enzyme.Ka = 5.8f;
+    c.enzyme.Kb = 9.0f;
     c.flags = zv_SFlags{1, 0, runs + 1, 1, runs / 10, 1, 2};
     c.day = 3;
     c.hour = 11;

@@ -1,7 +1,8 @@
 // Any bytes at all, given to the session-file decoder: it either refuses them with a message
 // or returns a session whose every field is one the program can live with, and which is
-// written and read back unchanged. Anything else (a crash, a sanitizer report, a leak, a
-// hang) is a fault of the decoder.
+// written and read back unchanged; either way within work proportional to its size.
+// Anything else (a crash, a sanitizer report, a leak, a hang, an input that takes more than a
+// second: scripts/fuzz.sh runs with -timeout=1) is a fault of the decoder.
 #include "support/zv_FakePlatform.h"
 
 #include "commands/zv_SessionFile.h"
@@ -39,8 +40,11 @@ void checkAccepted(const zv_SessionContent& c)
         check(r.vol >= 0 && r.i >= 0 && r.s >= 0, "a run with a negative amount");
         check(r.sel == 0 || r.sel == 1, "a run mark other than 0 or 1");
     }
+    check(c.runs.size() + c.analyses.size() <= zv_MaxSessionRecords, "more runs and analyses than a file holds");
     for (const auto& a : c.analyses) {
-        check(finite(a.Km) && finite(a.cKm) && finite(a.Vmax) && finite(a.cVmax) && finite(a.pH) && finite(a.i),
+        // The limits may be NaN, where the fit could not determine them; nothing else may.
+        check(finite(a.Km) && (finite(a.cKm) || std::isnan(a.cKm)) && finite(a.Vmax) &&
+                  (finite(a.cVmax) || std::isnan(a.cVmax)) && finite(a.pH) && finite(a.i),
               "an analysis not finite");
         check(a.nResults >= 0, "an analysis of a negative number of runs");
     }
@@ -53,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static zv_FakeDialogs dialogs;
     const std::vector<uint8_t> bytes(data, data + size);
     std::string message;
-    const auto content = zv_DecodeSession(bytes, "fuzz.zvb_mac", dialogs, message);
+    uint64_t work = 0;
+    const auto content = zv_DecodeSession(bytes, "fuzz.zvb_mac", dialogs, message, &work);
+    // The work of reading the archive is bounded by the file's size, whatever its shape.
+    check(work <= 4 * static_cast<uint64_t>(size) + 1000, "work beyond the file's size");
     if (!content) {
         check(!message.empty(), "a refusal without a message");
         return 0;

@@ -2,7 +2,8 @@
 # fuzz.sh [seconds per target] [extra libFuzzer options...]: builds the fuzz targets in a build of
 # their own (clang, AddressSanitizer, UBSan, libFuzzer) and runs each for the given time
 # (30 s by default), starting from the session fixtures and the bench seeds. Any crash, leak,
-# hang or sanitizer report fails, leaving the input under build-fuzz/artifacts/.
+# sanitizer report or input that takes more than a second (-timeout=1: a slow input is a
+# finding) fails, leaving the input under build-fuzz/artifacts/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
@@ -22,7 +23,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run() {
     local target="$1" corpus="$2"; shift 2
-    "$build/fuzz/$target" "$corpus" "$@" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$build/fuzz/$target" "$corpus" "$@" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
         -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 "${extra[@]}"
 }
 extra=("$@")

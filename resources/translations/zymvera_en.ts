@@ -1055,6 +1055,31 @@ Try using higher substrate concentrations, up to several times Km.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%@ holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ holds the key %@ twice</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ holds more keys than any record</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is a property list in XML form; Zymvera reads session files in the binary form in which it saves them.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%@ is not a list</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:303</extracomment>
         <translation type="unfinished"></translation>

@@ -1103,6 +1103,31 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <translation>%@ es de la clase %@ en lugar de %@</translation>
     </message>
     <message>
+        <source>%@ holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation>%@ contiene un valor de un tipo inesperado</translation>
+    </message>
+    <message>
+        <source>%@ holds the key %@ twice</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation>%@ contiene la clave %@ dos veces</translation>
+    </message>
+    <message>
+        <source>%@ holds more keys than any record</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation>%@ contiene más claves que cualquier registro</translation>
+    </message>
+    <message>
+        <source>%@ is a property list in XML form; Zymvera reads session files in the binary form in which it saves them.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp</extracomment>
+        <translation>%@ es una lista de propiedades en forma XML; Zymvera lee los archivos de sesión en la forma binaria en que los guarda.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp</extracomment>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
         <source>%@ is not a list</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:303</extracomment>
         <translation>%@ no es una lista</translation>

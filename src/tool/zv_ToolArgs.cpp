@@ -1,5 +1,7 @@
 #include "zv_ToolArgs.h"
 
+#include "session/zv_VisibleText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -48,6 +50,15 @@ std::string zv_CsvField(std::string_view text)
         quoted += c;
     }
     return quoted + "\"";
+}
+
+std::string zv_CsvCell(std::string_view text)
+{
+    std::string shown = zv_VisibleText(text);
+    // A spreadsheet takes a cell that starts with one of these for a formula, and runs it.
+    if (!shown.empty() && std::string_view("=+-@\t\r").find(shown.front()) != std::string_view::npos)
+        shown.insert(shown.begin(), '\'');
+    return zv_CsvField(shown);
 }
 
 bool zv_CsvSplit(std::string_view line, std::vector<std::string>& fields)

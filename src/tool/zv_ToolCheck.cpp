@@ -6,6 +6,9 @@
 #include "zv_ToolPlatform.h"
 
 #include "session/zv_Format.h"
+#include "session/zv_VisibleText.h"
+
+#include <cmath>
 
 #include <filesystem>
 #include <fstream>
@@ -125,6 +128,19 @@ std::string percent(double fraction)
     return zv_Format("%+.1f %%", {100.0 * fraction});
 }
 
+// Whether the limits hold the truth, or that the fit could not determine them.
+std::string verdict(bool within, float limit)
+{
+    if (std::isnan(limit)) return "limits not determined";
+    return within ? "within the limits" : "OUTSIDE the limits";
+}
+
+std::string csvVerdict(bool within, float limit)
+{
+    if (std::isnan(limit)) return "not determined";
+    return within ? "yes" : "no";
+}
+
 std::string plural(int64_t n, const char* one, const char* many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -133,15 +149,17 @@ std::string plural(int64_t n, const char* one, const char* many)
 void writeText(const std::string& fileName, const Identity& id, const zv_SessionContent& content,
                const zv_SessionCheck& c, std::ostream& out)
 {
-    out << fileName << " (" << id.student << "): ";
+    // Texts of the file and the key are shown with their control characters written out.
+    out << zv_VisibleText(fileName) << " (" << zv_VisibleText(id.student) << "): ";
     if (!c.hasEnzyme)
         out << "NO ENZYME: the student started a new session and chose no group";
     else
-        out << "enzyme " << content.enzyme.ref;
+        out << "enzyme " << zv_VisibleText(content.enzyme.ref);
     if (id.status == "reselected")
-        out << ", RESELECTED: assigned " << id.assigned << "; the truth below is that of the enzyme in the file";
+        out << ", RESELECTED: assigned " << zv_VisibleText(id.assigned)
+            << "; the truth below is that of the enzyme in the file";
     else if (c.hasEnzyme)
-        out << ", " << (id.status == "no key" ? std::string("no key to compare it with") : id.status);
+        out << ", " << (id.status == "no key" ? std::string("no key to compare it with") : zv_VisibleText(id.status));
     out << "\n";
     if (c.hasEnzyme && !c.enzymeMatchesReference)
         out << "  ALTERED: the enzyme's constants are not those its reference number names\n";
@@ -152,12 +170,11 @@ void writeText(const std::string& fileName, const Identity& id, const zv_Session
         out << zv_Format("  analysis %ld: pH %g, %g mM inhibitor, %ld runs", {s.n, s.pH, s.i, s.nResults})
             << (a.volume ? zv_Format(" of %g µL", {*a.volume}) : std::string(", volume not told by the runs")) << "\n";
         out << "    Km    " << number(s.Km) << " ± " << number(s.cKm) << " mM, true " << number(a.trueKm) << ", error "
-            << percent(a.KmError()) << ", " << (a.KmWithinLimits() ? "within the limits" : "OUTSIDE the limits")
-            << "\n";
+            << percent(a.KmError()) << ", " << verdict(a.KmWithinLimits(), s.cKm) << "\n";
         out << "    Vmax  " << number(s.Vmax) << " ± " << number(s.cVmax) << " µmol/min";
         if (a.trueVmax)
             out << ", true " << number(*a.trueVmax) << ", error " << percent(*a.VmaxError()) << ", "
-                << (*a.VmaxWithinLimits() ? "within the limits" : "OUTSIDE the limits") << "\n";
+                << verdict(*a.VmaxWithinLimits(), s.cVmax) << "\n";
         else
             out << ", not checked: the runs do not tell which volume was fitted\n";
         KmWithin += a.KmWithinLimits() ? 1 : 0;
@@ -194,13 +211,13 @@ std::string yesNo(bool b)
 void writeCsv(const std::string& fileName, const Identity& id, const zv_SessionContent* content,
               const zv_SessionCheck* c, std::ostream& out)
 {
-    const std::string who = zv_CsvField(id.student) + "," + zv_CsvField(fileName) + "," + zv_CsvField(id.status) + "," +
-                            zv_CsvField(id.assigned) + ",";
+    const std::string who = zv_CsvCell(id.student) + "," + zv_CsvCell(fileName) + "," + zv_CsvCell(id.status) + "," +
+                            zv_CsvCell(id.assigned) + ",";
     if (!content || !c) {
         out << who << std::string(23, ',') << "\r\n";
         return;
     }
-    const std::string enzyme = zv_CsvField(content->enzyme.ref) + "," +
+    const std::string enzyme = zv_CsvCell(content->enzyme.ref) + "," +
                                (c->hasEnzyme ? yesNo(c->enzymeMatchesReference) : std::string()) + ",";
     const std::string work = std::to_string(content->analyses.size()) + "," + std::to_string(c->precisions) + "," +
                              std::to_string(c->phProfiles) + "," + std::to_string(c->day) + "," +
@@ -212,10 +229,10 @@ void writeCsv(const std::string& fileName, const Identity& id, const zv_SessionC
         out << who << enzyme << s.n << ',' << zv_CsvNumber(s.pH) << ',' << zv_CsvNumber(s.i) << ',' << s.nResults << ','
             << (a.volume ? zv_CsvNumber(*a.volume) : "") << ',' << zv_CsvNumber(s.Km) << ',' << zv_CsvNumber(s.cKm)
             << ',' << zv_CsvNumber(a.trueKm) << ',' << zv_Format("%.2f", {100.0 * a.KmError()}) << ','
-            << yesNo(a.KmWithinLimits()) << ',' << zv_CsvNumber(s.Vmax) << ',' << zv_CsvNumber(s.cVmax) << ','
+            << csvVerdict(a.KmWithinLimits(), s.cKm) << ',' << zv_CsvNumber(s.Vmax) << ',' << zv_CsvNumber(s.cVmax) << ','
             << (a.trueVmax ? zv_CsvNumber(*a.trueVmax) : "") << ','
             << (a.VmaxError() ? zv_Format("%.2f", {100.0 * *a.VmaxError()}) : "") << ','
-            << (a.VmaxWithinLimits() ? yesNo(*a.VmaxWithinLimits()) : "") << ',' << work << "\r\n";
+            << (a.VmaxWithinLimits() ? csvVerdict(*a.VmaxWithinLimits(), s.cVmax) : "") << ',' << work << "\r\n";
     }
 }
 
@@ -304,7 +321,8 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
             if (o.csv)
                 writeCsv(fileName, id, nullptr, nullptr, out);
             else
-                out << fileName << " (" << id.student << "): NOT CHECKED, the file cannot be read\n\n";
+                out << zv_VisibleText(fileName) << " (" << zv_VisibleText(id.student)
+                    << "): NOT CHECKED, the file cannot be read\n\n";
             continue;
         }
         const zv_SessionCheck c = zv_CheckSession(*content);

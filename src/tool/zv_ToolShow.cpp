@@ -2,9 +2,12 @@
 
 #include "commands/zv_SessionFile.h"
 #include "session/zv_Format.h"
+#include "session/zv_RecordFields.h"
+#include "session/zv_VisibleText.h"
 #include "zv_ToolPlatform.h"
 
 #include <charconv>
+#include <variant>
 
 namespace {
 
@@ -16,10 +19,18 @@ std::string number(float f)
     return std::string(text, result.ptr);
 }
 
+// A JSON string. Control characters (C0, DEL and the C1 codes, which terminals act on) are
+// written as escapes, so that the output can be printed as it stands.
 std::string jsonString(const std::string& s)
 {
     std::string out = "\"";
-    for (unsigned char c : s) {
+    for (size_t k = 0; k < s.size(); ++k) {
+        const auto c = static_cast<unsigned char>(s[k]);
+        if (c == 0xC2 && k + 1 < s.size() && static_cast<unsigned char>(s[k + 1]) <= 0x9F &&
+            static_cast<unsigned char>(s[k + 1]) >= 0x80) {
+            out += zv_Format("\\u%04x", {static_cast<unsigned>(static_cast<unsigned char>(s[++k]))});
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -27,7 +38,7 @@ std::string jsonString(const std::string& s)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20)
+            if (c < 0x20 || c == 0x7F)
                 out += zv_Format("\\u%04x", {static_cast<unsigned>(c)});
             else
                 out += static_cast<char>(c);
@@ -55,39 +66,41 @@ private:
     std::string body_;
 };
 
+// A record as a JSON object: its fields by their keys, in the order of its table.
+template <class Record>
+std::string recordJson(const Record& record)
+{
+    JsonObject o;
+    for (const auto& f : zv_RecordFields<Record>::fields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(record.*member)>;
+                if constexpr (std::is_same_v<T, float>)
+                    o.real(f.key, record.*member);
+                else if constexpr (std::is_same_v<T, std::string>)
+                    o.text(f.key, record.*member);
+                else if constexpr (std::is_same_v<T, std::optional<std::string>>)
+                    o.raw(f.key, record.*member ? jsonString(*(record.*member)) : "null");
+                else
+                    o.integer(f.key, static_cast<int64_t>(record.*member));
+            },
+            f.member);
+    }
+    return o.str();
+}
+
 void showJson(const std::string& name, const zv_SessionContent& c, std::ostream& out)
 {
-    const auto& e = c.enzyme;
-    JsonObject enzyme;
-    enzyme.integer("ID", e.ID).text("ref", e.ref).raw("name", e.name ? jsonString(*e.name) : "null");
-    enzyme.real("mod", e.mod).real("Vn", e.Vn).real("Kn", e.Kn).real("Ka", e.Ka).real("Kb", e.Kb);
-    enzyme.integer("m", e.m).integer("n", e.n).integer("p", e.p);
-    const auto& f = c.flags;
-    JsonObject flags;
-    flags.integer("bEnzSel", f.bEnzSel).integer("bHelp", f.bHelp).integer("nResults", f.nResults);
-    flags.integer("nPrecisions", f.nPrecisions).integer("nKinetics", f.nKinetics);
-    flags.integer("nPHProfiles", f.nPHProfiles).integer("todNow", f.todNow);
     JsonObject clock;
     clock.integer("day", c.day).integer("hour", c.hour).integer("minute", c.minute);
 
-    out << "{\n  \"file\": " << jsonString(name) << ",\n  \"enzyme\": " << enzyme.str()
-        << ",\n  \"flags\": " << flags.str() << ",\n  \"clock\": " << clock.str() << ",\n  \"nSamples\": "
+    out << "{\n  \"file\": " << jsonString(name) << ",\n  \"enzyme\": " << recordJson(c.enzyme)
+        << ",\n  \"flags\": " << recordJson(c.flags) << ",\n  \"clock\": " << clock.str() << ",\n  \"nSamples\": "
         << c.nSamples << ",\n  \"nulEnzyme\": " << c.nulEnzyme << ",\n  \"runs\": [";
-    for (size_t k = 0; k < c.runs.size(); ++k) {
-        const auto& r = c.runs[k];
-        JsonObject run;
-        run.integer("n", r.n).real("vol", r.vol).real("pH", r.pH).real("i", r.i).real("s", r.s).real("v", r.v);
-        run.integer("sel", r.sel);
-        out << (k ? ",\n    " : "\n    ") << run.str();
-    }
+    for (size_t k = 0; k < c.runs.size(); ++k) out << (k ? ",\n    " : "\n    ") << recordJson(c.runs[k]);
     out << (c.runs.empty() ? "" : "\n  ") << "],\n  \"analyses\": [";
-    for (size_t k = 0; k < c.analyses.size(); ++k) {
-        const auto& a = c.analyses[k];
-        JsonObject analysis;
-        analysis.integer("n", a.n).real("Km", a.Km).real("cKm", a.cKm).real("Vmax", a.Vmax);
-        analysis.real("cVmax", a.cVmax).real("pH", a.pH).real("i", a.i).integer("nResults", a.nResults);
-        out << (k ? ",\n    " : "\n    ") << analysis.str();
-    }
+    for (size_t k = 0; k < c.analyses.size(); ++k)
+        out << (k ? ",\n    " : "\n    ") << recordJson(c.analyses[k]);
     out << (c.analyses.empty() ? "" : "\n  ") << "]\n}\n";
 }
 
@@ -105,7 +118,8 @@ void showText(const std::string& name, const zv_SessionContent& c, std::ostream&
     if (e.ID == zv_NoGroup)
         out << "Enzyme: not chosen yet (ID 340)\n";
     else
-        out << "Enzyme: " << e.name.value_or("(no name)") << ", ref. no. " << e.ref << " (ID " << e.ID << ")\n";
+        out << "Enzyme: " << (e.name ? zv_VisibleText(*e.name) : std::string("(no name)")) << ", ref. no. "
+            << zv_VisibleText(e.ref) << " (ID " << e.ID << ")\n";
     out << "  mod " << number(e.mod) << ", Vn " << number(e.Vn) << ", Kn " << number(e.Kn) << " mM, Ka "
         << number(e.Ka) << ", Kb " << number(e.Kb) << ", m " << e.m << ", n " << e.n << ", p " << e.p << "\n";
     const auto& f = c.flags;

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-// The text in double quotes, every control character written out (\r, \n, \t, \xNN for the
-// other C0 codes and DEL, \u0080 to \u009F for the C1 codes) so that an echoed line can
-// neither garble the terminal nor hide what is wrong with it.
+// The text in double quotes, every control character written out and a long text cut short
+// (zv_VisibleText, the rule for every text of a file the program shows), so that an echoed
+// line can neither garble the terminal nor hide what is wrong with it.
 std::string zv_ToolQuoted(std::string_view text);
 
 // Removes a UTF-8 byte-order mark from the start of the text (the first line of an input).

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <cmath>
 #include <string>
 
@@ -59,7 +61,16 @@ protected:
         return app().expt->DoEnzRun();
     }
 
-    const zv_ExptRun& last() { return *app().list.back(); }
+    // The run recorded last. Callers ASSERT that there is one first; if a change of the
+    // program leaves none, the test fails here instead of ending the whole test program.
+    const zv_ExptRun& last()
+    {
+        if (app().list.empty()) {
+            ADD_FAILURE() << "no run was recorded";
+            throw std::logic_error("no run was recorded");
+        }
+        return *app().list.back();
+    }
 
     zv_TestSession t;
 
@@ -153,7 +164,7 @@ TEST_F(Assay, ChecksInOrderWithTheirMessages)
         const bool recorded = run(c.vol, c.ph, c.s, c.i);
         if (c.refusal.empty()) {
             EXPECT_TRUE(recorded);
-            EXPECT_EQ(app().list.size(), runs + 1);
+            ASSERT_EQ(app().list.size(), runs + 1);
             EXPECT_TRUE(t.fakes.dialogs.alerts.empty());
             const zv_ExptRun& r = last();
             EXPECT_TRUE(std::isfinite(r.vol) && std::isfinite(r.pH) && std::isfinite(r.s) && std::isfinite(r.i) &&

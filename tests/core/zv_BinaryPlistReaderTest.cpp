@@ -1,7 +1,7 @@
 // The binary property-list reader reads what the property-list library writes, value for value,
 // and refuses objects that would make it read outside the file or misread a dictionary.
 
-#include "commands/zv_BinaryPlistReader.h"
+#include "format/zv_BinaryPlistReader.h"
 
 #include <plist/plist.h>
 

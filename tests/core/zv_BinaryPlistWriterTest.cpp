@@ -3,7 +3,7 @@
 // again, and the two must agree. The trees cross every width the format switches at: counts
 // of 15, references past 256 and 65,536 objects, offsets past 64 KiB, numbers of every size.
 
-#include "commands/zv_BinaryPlistWriter.h"
+#include "format/zv_BinaryPlistWriter.h"
 
 #include <plist/plist.h>
 

@@ -49,6 +49,7 @@ TEST(Commands, HelpItemsOpenTheirAnchorsAndMoreFromOpensWhatTheTableNames)
     // An entry that is no web address is a page of the help book.
     t.fakes.dialogs.translations["more_from"] = "further_reading";
     t.session->dispatch(I::itemMoreFrom);
+    ASSERT_FALSE(t.fakes.dialogs.helpAnchors.empty());
     EXPECT_EQ(t.fakes.dialogs.helpAnchors.back(), "further_reading");
     EXPECT_EQ(t.fakes.dialogs.openedURLs.size(), 1u);
 }

@@ -222,6 +222,7 @@ TEST_F(EnzControllerTest, AnAnimationEndingJustAfterTheNextRunLeavesTheGraphToTh
     animation().finishAll();
     refresh();
     EXPECT_TRUE(zv_FindText(layer().contents(W, H), "SPLAT!"));
+    ASSERT_FALSE(rateTexts().empty());
     EXPECT_EQ(rateTexts().back(), "third");
 }
 
@@ -386,6 +387,7 @@ TEST_F(BenchDayTest, AFailedRunCostsNoTime)
     bench().setLabelText(zv_Label::Rate, "");
     const uint64_t start = minutes();
     ec().GoButtonClicked();
+    ASSERT_EQ(ts.session->list.size(), 1u);
     ASSERT_EQ(ts.session->list.back()->v, 0.0f);
     refresh();
     EXPECT_TRUE(zv_FindText(layer().contents(W, H), "TOO SLOW!"));
@@ -401,6 +403,7 @@ TEST_F(BenchDayTest, ARefusedRunDrawsNothing)
     type("2", "7", "1", "0");
     layer().contents(W, H);
     ec().GoButtonClicked();
+    ASSERT_FALSE(ts.fakes.dialogs.alerts.empty());
     ASSERT_EQ(ts.fakes.dialogs.alerts.back().text, "You'll need to use more enzyme than that!");
     EXPECT_TRUE(ts.session->list.empty());
     EXPECT_FALSE(layer().needsDisplay());
@@ -475,6 +478,7 @@ TEST_F(BenchDayTest, AHalfHourHeldByAQuestionIsChargedOnceItIsAnswered)
     EXPECT_FALSE(bench().repeatEnabled);
 
     ts.fakes.deferred.drain();
+    ASSERT_FALSE(ts.fakes.dialogs.alerts.empty());
     EXPECT_EQ(ts.fakes.dialogs.alerts.back().text, "Time for lunch.\nBreak for an hour.");
     EXPECT_EQ(minutes(), 13u * 60 + 30);
     EXPECT_TRUE(bench().repeatEnabled);

@@ -5,7 +5,7 @@
 #include "support/zv_FakePlatform.h"
 #include "support/zv_SessionFixtures.h"
 
-#include "commands/zv_KeyedUnarchiver.h"
+#include "format/zv_KeyedUnarchiver.h"
 
 #include <plist/plist.h>
 

@@ -41,6 +41,15 @@ void flatModel(float x, float[], float* y, float dyda[], int)
     dyda[2] = x;
 }
 
+// A straight line a1 + a2 x whose derivatives are given with the wrong sign: every step
+// the fit takes goes uphill and raises chi-square.
+void uphillModel(float x, float a[], float* y, float dyda[], int)
+{
+    *y = a[1] + a[2] * x;
+    dyda[1] = -1.0f;
+    dyda[2] = -x;
+}
+
 // A straight line whose two derivatives are the same column: its curvature matrix is singular.
 void twinModel(float x, float a[], float* y, float dyda[], int)
 {
@@ -247,6 +256,25 @@ TEST_F(NrcMrqmin, AStepThatDoesNotLowerChiSquareIsRejected)
     EXPECT_EQ(chisq, best);
     EXPECT_EQ(params[1], 1.5f);
     EXPECT_EQ(params[2], 0.3f);
+}
+
+TEST_F(NrcMrqmin, ARejectedStepThatRaisedChiSquareGivesBackTheBestOne)
+{
+    // Chi-square of the straight line at the starting parameters, summed as the fit sums it.
+    float atStart = 0.0f;
+    for (int i = 1; i <= 5; ++i) {
+        const float dy = p.v[i] - (params[1] + params[2] * p.S[i]);
+        atStart += dy * dy * (1.0f / (p.sd[i] * p.sd[i]));
+    }
+    ASSERT_EQ(call(uphillModel), 1);
+    EXPECT_EQ(lambda, static_cast<double>(0.001f) * 10.0);
+    EXPECT_FLOAT_EQ(chisq, atStart);
+    for (int step = 2; step <= 4; ++step) {
+        ASSERT_EQ(call(uphillModel), 1);
+        EXPECT_FLOAT_EQ(chisq, atStart) << step;
+        EXPECT_EQ(params[1], 1.5f) << step;
+        EXPECT_EQ(params[2], 0.3f) << step;
+    }
 }
 
 TEST_F(NrcMrqmin, TwentyThreeRejectionsBringLambdaTo1e20)

@@ -5,10 +5,16 @@
 #include "support/zv_TestSession.h"
 
 #include "commands/zv_Commands.h"
+#include "format/zv_KeyedUnarchiver.h"
+
+#include "support/zv_FakePlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,6 +23,11 @@ std::filesystem::path sessionsFolder() { return zv_TestDataFolder() / "sessions"
 // What each file of tests/data/sessions/broken says after "<file name> is ".
 const std::map<std::string, std::string>& expectedMessages()
 {
+    const std::string kXml =
+        "a property list in XML form; Zymvera reads session files in the binary form in which it saves them.";
+    // A class name cut after 120 bytes of the file: "zv_" and then "Run" 39 times.
+    std::string runs40;
+    for (int k = 0; k < 39; ++k) runs40 += "Run";
     static const std::map<std::string, std::string> m = {
         {"analyses-not-a-list", "damaged: the list of kinetic analyses is not a list."},
         {"analysis-km-is-nan", "damaged: \"Km\" of kinetic analysis 1 has the impossible value NaN."},
@@ -64,8 +75,34 @@ const std::map<std::string, std::string>& expectedMessages()
         {"truncated-half", "damaged: it is cut short or garbled."},
         {"uid-out-of-range", "damaged: a reference points outside the file."},
         {"unknown-class-name", "damaged: run 2 is of class zv_Assay instead of zv_ExptRun."},
-        {"xml-keyed-archive", "not a Zymvera session file."},
-        {"xml-plist-no-archive", "not a Zymvera session file."},
+        {"xml-keyed-archive", kXml},
+        {"xml-plist-no-archive", kXml},
+        // Shapes whose reading once took the square or the cube of the file's size.
+        {"one-run-listed-5000-times-with-a-key-5000-times", "damaged: run 1 holds more keys than any record."},
+        {"one-run-listed-5000-times-whose-class-lists-5000-superclasses",
+         "damaged: an object has no proper class."},
+        {"one-run-listed-200-times-with-200-objects-of-long-class-chains",
+         "damaged: run 1 holds more keys than any record."},
+        {"one-run-listed-more-times-than-a-session-holds", "too large to be a Zymvera session file."},
+        {"run-with-a-key-twice", "damaged: run 2 holds the key \"vol\" twice."},
+        {"flags-run-counter-2-to-the-64-plus-3",
+         "damaged: \"nResults\" of the session's flags has the impossible value 18446744073709551619."},
+        {"flags-run-counter-2-to-the-64-minus-1",
+         "damaged: \"nResults\" of the session's flags has the impossible value 18446744073709551615."},
+        // The file's own texts never reach a message as they stand.
+        {"class-name-with-control-characters",
+         "damaged: run 2 is of class zv_\\x1B[2J\\x1B[32mOK\\nrun 2 is fine instead of zv_ExptRun."},
+        {"class-name-of-5000-bytes",
+         "damaged: run 2 is of class zv_" + runs40 + "\u2026 instead of zv_ExptRun."},
+        {"enzyme-ka-3e38", "damaged: \"Ka\" of the enzyme has the impossible value 3e+38."},
+        {"enzyme-kb-minus-3e38", "damaged: \"Kb\" of the enzyme has the impossible value -3e+38."},
+        {"enzyme-kn-denormal", "damaged: \"Kn\" of the enzyme has the impossible value 1e-40."},
+        {"enzyme-vn-denormal", "damaged: \"Vn\" of the enzyme has the impossible value 1e-42."},
+        {"enzyme-kn-outside-its-table", "damaged: \"Kn\" of the enzyme has the impossible value 7.5."},
+        {"run-vol-is-a-date", "damaged: \"vol\" of run 2 holds a value of an unexpected kind."},
+        {"run-vol-is-data", "damaged: \"vol\" of run 2 holds a value of an unexpected kind."},
+        {"run-vol-is-null", "damaged: \"vol\" of run 2 holds a value of an unexpected kind."},
+        {"run-vol-is-a-reference-to-a-reference", "damaged: \"vol\" of run 2 holds a value of an unexpected kind."},
     };
     return m;
 }
@@ -183,11 +220,14 @@ TEST_F(SessionFileBroken, HostileStructuresAreRefusedBeforeParsing)
         nested.push_back(o);
     }
     nested.push_back({0xA0});
-    // A few MB holding a million objects: one array of 999999 one-byte integers.
-    std::vector<std::vector<uint8_t>> many(1000000, std::vector<uint8_t>{0x10, 0x07});
-    many[0] = {0xAF, 0x12, 0x00, 0x0F, 0x42, 0x3F};
-    many[0].reserve(6 + 4 * 999999);
-    for (uint32_t k = 1; k < 1000000; ++k) {
+    // A few MB holding one object more than the limit: one array of one-byte integers.
+    const auto objects = static_cast<uint32_t>(zv_KeyedUnarchiver::Limits{}.maxObjects + 1);
+    std::vector<std::vector<uint8_t>> many(objects, std::vector<uint8_t>{0x10, 0x07});
+    many[0] = {0xAF, 0x12};
+    const auto elements = reference(objects - 1);
+    many[0].insert(many[0].end(), elements.begin(), elements.end());
+    many[0].reserve(6 + 4 * size_t{objects});
+    for (uint32_t k = 1; k < objects; ++k) {
         const auto r = reference(k);
         many[0].insert(many[0].end(), r.begin(), r.end());
     }
@@ -209,4 +249,130 @@ TEST_F(SessionFileBroken, AFileThatCannotBeReadGivesTheSystemsReason)
               "The file gone.zvb_mac could not be read: No such file or directory.");
     std::filesystem::create_directory(folder.file("folder.zvb_mac"));
     EXPECT_EQ(refusal(folder.file("folder.zvb_mac")), "The file folder.zvb_mac could not be read: Is a directory.");
+}
+
+TEST_F(SessionFileBroken, APipeOrADeviceIsRefusedWithoutWaiting)
+{
+    // Opening a pipe for reading waits for a writer: the reader must not.
+    zv_TempFolder folder;
+    const std::string pipe = folder.file("pipe.zvb_mac");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(refusal(pipe), "The file pipe.zvb_mac could not be read: Not a regular file.");
+    EXPECT_EQ(refusal("/dev/null"), "The file null could not be read: Not a regular file.");
+}
+
+TEST_F(SessionFileBroken, AFileNameIsShownWithItsControlCharactersWrittenOut)
+{
+    zv_TempFolder folder;
+    const std::string path = folder.file("week2\n\x1b[31mOK.zvb_mac");
+    zv_WriteBytes(path, {'n', 'o'});
+    EXPECT_EQ(refusal(path), "week2\\n\\x1B[31mOK.zvb_mac is not a Zymvera session file.");
+}
+
+namespace {
+
+// Every file of a folder of fixtures, with its name.
+std::vector<std::filesystem::path> fixturesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The work the keyed archive's reading may take for a file of `size` bytes: a few steps a
+// byte. Shapes that share one run or one class among many places once took the square or
+// the cube of the size.
+uint64_t workAllowed(size_t size) { return 4 * static_cast<uint64_t>(size) + 1000; }
+
+}  // namespace
+
+TEST(SessionFileBudget, EveryFixtureIsReadWithinWorkProportionalToItsSize)
+{
+    zv_FakeDialogs dialogs;
+    for (const char* folder : {"broken", "shared"}) {
+        for (const auto& path : fixturesIn(zv_TestDataFolder() / "sessions" / folder)) {
+            const auto bytes = zv_ReadBytes(path.string());
+            std::string message;
+            uint64_t work = 0;
+            zv_DecodeSession(bytes, path.filename().string(), dialogs, message, &work);
+            EXPECT_LE(work, workAllowed(bytes.size())) << path.filename() << ": " << message;
+        }
+    }
+}
+
+TEST(SessionFileBudget, ARunSharedByTheWholeListIsDecodedOnceAndLoadedAtEveryPlace)
+{
+    zv_FakeDialogs dialogs;
+    const auto files = fixturesIn(zv_TestDataFolder() / "sessions" / "shared");
+    ASSERT_EQ(files.size(), 3u);
+    for (const auto& path : files) {
+        const auto bytes = zv_ReadBytes(path.string());
+        std::string message;
+        uint64_t work = 0;
+        const auto content = zv_DecodeSession(bytes, "shared.zvb_mac", dialogs, message, &work);
+        ASSERT_TRUE(content) << path.filename() << ": " << message;
+        ASSERT_EQ(content->runs.size(), 20000u) << path.filename();
+        const zv_ExptRun first{1, 10.0f, 7.0f, 0.0f, 1.0f, 0.25f, 0};
+        EXPECT_EQ(std::count(content->runs.begin(), content->runs.end(), first), 20000) << path.filename();
+        EXPECT_LE(work, workAllowed(bytes.size())) << path.filename();
+    }
+}
+
+namespace {
+
+// A session of `runs` runs and `analyses` kinetic analyses, every value of them different, so
+// that its file is as large as such a session's can be.
+zv_SessionContent widestSession(size_t runs, size_t analyses)
+{
+    zv_SessionContent c = zv_RichSessionContent();
+    c.runs.clear();
+    c.analyses.clear();
+    float x = 1.0f;
+    auto next = [&] { return x = std::nextafter(x, 2.0f); };
+    for (size_t k = 0; k < runs; ++k)
+        c.runs.push_back({static_cast<int64_t>(k + 1), next(), next(), next(), next(), next(), 1});
+    for (size_t k = 0; k < analyses; ++k)
+        c.analyses.push_back({static_cast<int64_t>(k + 1), next(), next(), next(), next(), next(), next(),
+                              static_cast<int64_t>(k + 1000000)});
+    return c;
+}
+
+}  // namespace
+
+TEST(SessionFileBudget, TheLargestSessionThatLoadsIsSavedAndLoadsAgain)
+{
+    zv_FakeDialogs dialogs;
+    std::string message;
+    // Runs and analyses together at the limit: the file is written and read back as it was.
+    const zv_SessionContent largest = widestSession(zv_MaxSessionRecords - 1000, 1000);
+    const auto bytes = zv_EncodeSession(largest);
+    const auto loaded = zv_DecodeSession(bytes, "largest.zvb_mac", dialogs, message);
+    ASSERT_TRUE(loaded) << message << " (" << bytes.size() << " bytes)";
+    EXPECT_TRUE(*loaded == largest);
+
+    // One record more is refused, however it is split between the lists.
+    for (const auto& [runs, analyses] : {std::pair<size_t, size_t>{zv_MaxSessionRecords + 1, 0},
+                                         {zv_MaxSessionRecords - 999, 1000}}) {
+        const auto over = zv_EncodeSession(widestSession(runs, analyses));
+        EXPECT_FALSE(zv_DecodeSession(over, "over.zvb_mac", dialogs, message)) << runs;
+        EXPECT_EQ(message, "over.zvb_mac is too large to be a Zymvera session file.") << runs;
+    }
+}
+
+TEST(SessionFileBudget, AnalysesWhoseLimitsAreNotNumbersLoad)
+{
+    zv_FakeDialogs dialogs;
+    std::string message;
+    const auto bytes = zv_ReadBytes((zv_TestDataFolder() / "sessions" / "analysis-limits-not-determined.zvb_mac").string());
+    const auto content = zv_DecodeSession(bytes, "limits.zvb_mac", dialogs, message);
+    ASSERT_TRUE(content) << message;
+    ASSERT_EQ(content->analyses.size(), 1u);
+    EXPECT_TRUE(std::isnan(content->analyses[0].cKm));
+    EXPECT_TRUE(std::isnan(content->analyses[0].cVmax));
+    EXPECT_EQ(content->analyses[0].Km, 0.5f);
+    // Saved again, the file reads back the same.
+    const auto again = zv_DecodeSession(zv_EncodeSession(*content), "limits.zvb_mac", dialogs, message);
+    ASSERT_TRUE(again) << message;
+    EXPECT_EQ(zv_EncodeSession(*again), zv_EncodeSession(*content));
 }

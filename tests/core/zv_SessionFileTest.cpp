@@ -45,14 +45,15 @@ void expectSameBits(const zv_SessionContent& a, const zv_SessionContent& b)
 void install(zv_TestSession& t, const zv_SessionContent& c) { zv_InstallSessionContent(c); (void)t; }
 
 // Records a run with a measurable rate and lets the graph area draw it, which starts the
-// animation of its trace.
+// animation of its trace. The enzyme's constants are those of the tables, as a saved
+// session's must be.
 void startRun(zv_TestSession& t)
 {
     zv_EnzChar& e = *t.session->EnzChar;
     e.mod = 1;
     e.Kn = 1;
-    e.Ka = 2;
-    e.Kb = 12;
+    e.Ka = 4.3f;
+    e.Kb = 9.0f;
     e.m = 1;
     e.n = 1;
     e.p = 0;
@@ -230,6 +231,21 @@ TEST(SessionFile, SaveAppendsTheExtensionTheStudentLeftOut)
     ASSERT_EQ(t.fakes.dialogs.alerts.size(), 2u);
     EXPECT_EQ(t.fakes.dialogs.alerts[1].text, "All current data successfully saved to file plain.zvb_mac");
     EXPECT_NE(zv_ReadBytes(folder.file("plain.zvb_mac")), earlier);
+}
+
+TEST(SessionFile, SaveKeepsTheExtensionInCapitalsOrMixed)
+{
+    zv_TempFolder folder;
+    zv_TestSession t;
+    t.start();
+    for (const char* typed : {"Week2.ZVB_MAC", "Week3.Zvb_Mac"}) {
+        t.fakes.dialogs.nextSaveFile = folder.file(typed);
+        t.fakes.dialogs.alerts.clear();
+        t.session->dispatch(I::itemSave);
+        ASSERT_EQ(t.fakes.dialogs.alerts.size(), 1u) << typed;
+        EXPECT_EQ(t.fakes.dialogs.alerts[0].text, std::string("All current data successfully saved to file ") + typed);
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"Week2.ZVB_MAC", "Week3.Zvb_Mac"}));
 }
 
 TEST(SessionFile, SaveWhileATraceGrowsSettlesTheRunFirst)

@@ -12,9 +12,16 @@
 namespace {
 constexpr const char* kExtension = ".zvb_mac";
 
-bool endsWith(const std::string& text, const std::string& end)
+// Whether the text ends with the extension, in capitals or not ("Week2.ZVB_MAC" has it).
+bool endsWithExtension(const std::string& text, const std::string& end)
 {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    if (text.size() < end.size()) return false;
+    for (size_t k = 0; k < end.size(); ++k) {
+        const char c = text[text.size() - end.size() + k];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != end[k]) return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -28,7 +35,7 @@ void zv_Commands::Save()
     auto chosen = app->platform.dialogs->chooseSaveFile();
     if (!chosen || chosen->empty()) return;
     std::string path = *chosen;
-    const bool extended = !endsWith(path, kExtension);
+    const bool extended = !endsWithExtension(path, kExtension);
     if (extended) path += kExtension;
     const std::string name = zv_SessionFileName(path);
     // The panel asked about replacing the file as named there; with the extension added the

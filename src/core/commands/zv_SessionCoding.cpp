@@ -1,14 +1,18 @@
 // The session mapping on the keyed archive: the nine elements of the root array, the four
 // record classes, and the checks that keep a damaged file from reaching the session.
 
-#include "commands/zv_KeyedArchiver.h"
-#include "commands/zv_KeyedUnarchiver.h"
+#include "format/zv_KeyedArchiver.h"
+#include "format/zv_KeyedUnarchiver.h"
 #include "commands/zv_SessionFile.h"
+#include "format/zv_BinaryPlistFormat.h"
 #include "session/zv_Format.h"
+#include "session/zv_RecordFields.h"
+#include "session/zv_VisibleText.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,11 +25,10 @@ namespace {
 
 using Value = zv_KeyedUnarchiver::Value;
 using Uid = zv_KeyedUnarchiver::Uid;
+using Node = zv_KeyedUnarchiver::Node;
 
 constexpr size_t kRootElements = 9;
 
-// Counters far beyond any session, but low enough that raising one can never overflow.
-constexpr double kMaxCount = 1e9;
 constexpr double kMaxDay = 1e6;
 constexpr double kMaxSamples = 6;
 constexpr double kMaxSolution = 6 * 500;   // six samples of 500 µL
@@ -78,41 +81,27 @@ struct Damage {
     std::string detail;
 };
 
-// The values a field may take: integers within [min, max]; floats finite and within it.
-struct Range {
-    double min = -kAny;
-    double max = kAny;
-};
+using Range = zv_FieldRange;
 using Rules = std::map<std::string, Range>;
 
-const Rules& enzymeRules()
+// The ranges of a record's fields, by key, from its table.
+template <class Record>
+const Rules& rulesOf()
 {
-    static const Rules r = {{"ID", {double(zv_NoGroup), double(zv_FirstGroup + zv_GroupCount - 1)}},
-                            {"m", {0, 1}},
-                            {"n", {0, 1}},
-                            {"p", {0, 2}}};
-    return r;
+    static const Rules rules = [] {
+        Rules r;
+        for (const auto& f : zv_RecordFields<Record>::fields) r.emplace(f.key, f.range);
+        return r;
+    }();
+    return rules;
 }
 
-const Rules& flagsRules()
+// The range of one of the enzyme tables.
+template <size_t N>
+Range tableRange(const std::array<float, N>& table)
 {
-    static const Rules r = {{"bEnzSel", {0, 1}},         {"bHelp", {0, 1}},
-                            {"nResults", {0, kMaxCount}}, {"nPrecisions", {0, kMaxCount}},
-                            {"nKinetics", {0, kMaxCount}}, {"nPHProfiles", {0, kMaxCount}},
-                            {"todNow", {0, 5}}};
-    return r;
-}
-
-const Rules& runRules()
-{
-    static const Rules r = {{"vol", {0, kAny}}, {"i", {0, kAny}}, {"s", {0, kAny}}, {"sel", {0, 1}}};
-    return r;
-}
-
-const Rules& analysisRules()
-{
-    static const Rules r = {{"nResults", {0, kMaxCount}}};
-    return r;
+    const auto [lo, hi] = std::minmax_element(table.begin(), table.end());
+    return {*lo, *hi};
 }
 
 // Well-formed UTF-8 without a NUL: what a saved text can hold. Anything else (8-bit bytes
@@ -181,7 +170,7 @@ class SessionDecoder;
 // or out of its range as it is read.
 class CheckedDecoder : public zv_Decoder {
 public:
-    CheckedDecoder(SessionDecoder& session, const std::map<std::string, Value>& fields, const Rules& rules,
+    CheckedDecoder(SessionDecoder& session, const std::map<std::string, Node>& fields, const Rules& rules,
                    const Place& place)
         : session_(session), fields_(fields), rules_(rules), place_(place)
     {
@@ -197,7 +186,7 @@ private:
         return it == rules_.end() ? Range{} : it->second;
     }
     SessionDecoder& session_;
-    const std::map<std::string, Value>& fields_;
+    const std::map<std::string, Node>& fields_;
     const Rules& rules_;
     const Place& place_;
 };
@@ -225,8 +214,22 @@ public:
     }
     [[noreturn]] void impossible(const Place& place, double value, const std::string& key = {})
     {
-        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ has the impossible value %@")),
-                               {describe(place, key), numberText(value)})};
+        impossibleText(place, numberText(value), key);
+    }
+    [[noreturn]] void impossibleText(const Place& place, const std::string& value, const std::string& key = {})
+    {
+        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ has the impossible value %@")), {describe(place, key), value})};
+    }
+
+    // A value of the file, resolved; one of a kind no record holds is named with its place.
+    Value resolve(Node node, const Place& place, const std::string& key = {})
+    {
+        try {
+            return archive_.value(node);
+        } catch (const zv_ArchiveError& e) {
+            if (e.fault != zv_ArchiveFault::UnexpectedKind) throw;
+            throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ holds a value of an unexpected kind")), {describe(place, key)})};
+        }
     }
 
     // A whole number within a range; a real is rounded, a missing value is 0.
@@ -242,6 +245,8 @@ public:
             if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) impossible(place, d, key);
             result = std::llround(d);
             d = static_cast<double>(result);
+        } else if (auto p = std::get_if<zv_KeyedUnarchiver::WideInteger>(&value)) {
+            impossibleText(place, p->digits, key);
         } else if (!std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) {
             notNumber(place, key);
         }
@@ -260,10 +265,15 @@ public:
         } else if (auto p = std::get_if<double>(&value)) {
             f = static_cast<float>(*p);
             shown = *p;
+        } else if (auto p = std::get_if<zv_KeyedUnarchiver::WideInteger>(&value)) {
+            impossibleText(place, p->digits, key);
         } else if (!std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) {
             notNumber(place, key);
         }
-        if (!std::isfinite(f) || f < range.min || f > range.max) impossible(place, shown, key);
+        if (std::isnan(shown) && range.nanAllowed) return std::numeric_limits<float>::quiet_NaN();
+        // A denormal constant is no constant of a table; divided by, it overflows.
+        if (!std::isfinite(f) || (range.normalOnly && f != 0 && !std::isnormal(f)) || f < range.min || f > range.max)
+            impossible(place, shown, key);
         return f;
     }
 
@@ -279,11 +289,15 @@ public:
     {
         auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
         if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a %@ object")), {place.text(), expected})};
-        if (!archive_.isOfClass(ref->uid, {expected})) {
-            throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
-                                   {place.text(), archive_.className(ref->uid), expected})};
-        }
+        if (!archive_.isOfClass(ref->uid, {expected})) wrongClass(place, ref->uid, expected);
         return ref->uid;
+    }
+    [[noreturn]] void wrongClass(const Place& place, Uid uid, const char* expected)
+    {
+        // The class name is the file's own: shown with its control characters written out and
+        // cut short, never as it stands.
+        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
+                               {place.text(), zv_VisibleText(archive_.className(uid)), expected})};
     }
 
     template <class Record>
@@ -291,27 +305,50 @@ public:
     {
         const Uid uid = object(value, place, Record::className);
         zv_KeyedUnarchiver::Visit visit(archive_, uid);
-        const auto fields = archive_.fields(uid);
+        std::map<std::string, Node> fields;
+        try {
+            fields = archive_.fields(uid);
+        } catch (const zv_ArchiveError& e) {
+            if (e.fault == zv_ArchiveFault::DuplicateKey)
+                throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ holds the key %@ twice")),
+                                       {place.text(), "\"" + zv_VisibleText(e.found) + "\""})};
+            if (e.fault == zv_ArchiveFault::TooManyKeys)
+                throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ holds more keys than any record")), {place.text()})};
+            throw;
+        }
         CheckedDecoder decoder(*this, fields, rules, place);
         return Record::initWithCoder(decoder);
     }
 
+    // A list of records. A record the list names more than once is decoded once and loaded
+    // as often as it is named, so that sharing costs no work; the records of all lists
+    // together are bounded, so that whatever is loaded can be saved and loaded again.
     template <class Record>
     std::vector<Record> list(const Value& value, const Place& place, const char* itemFormat, const Rules& rules)
     {
         auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
         if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a list")), {place.text()})};
         zv_KeyedUnarchiver::Visit visit(archive_, ref->uid);
-        if (!archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"})) {
-            throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
-                                   {place.text(), archive_.className(ref->uid), "NSArray"})};
-        }
-        const auto elements = archive_.arrayElements(ref->uid);
+        if (!archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"})) wrongClass(place, ref->uid, "NSArray");
+        const auto elements = archive_.arrayNodes(ref->uid);
+        if (elements.size() > zv_MaxSessionRecords - records_) throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
+        records_ += elements.size();
         std::vector<Record> records;
         records.reserve(elements.size());
+        // A record's place in `records`, by the reference that names it in the list (every
+        // reference is an object of the property list, counted by nodeCount).
+        constexpr uint32_t kNone = UINT32_MAX;
+        std::vector<uint32_t> decoded(elements.empty() ? 0 : archive_.nodeCount(), kNone);
         const std::string format = text(itemFormat);
-        for (size_t k = 0; k < elements.size(); ++k)
-            records.push_back(record<Record>(elements[k], Place(format, static_cast<long long>(k + 1)), rules));
+        for (size_t k = 0; k < elements.size(); ++k) {
+            if (const uint32_t at = decoded[elements[k]]; at != kNone) {
+                records.push_back(records[at]);
+                continue;
+            }
+            const Place item(format, static_cast<long long>(k + 1));
+            decoded[elements[k]] = static_cast<uint32_t>(records.size());
+            records.push_back(record<Record>(resolve(elements[k], item), item, rules));
+        }
         return records;
     }
 
@@ -320,20 +357,21 @@ public:
 private:
     const zv_KeyedUnarchiver& archive_;
     zv_DialogServices& dialogs_;
+    size_t records_ = 0;   // runs and analyses so far
 };
 
 // A key that is absent reads as nothing: 0 for a number, no text for a string.
 int64_t CheckedDecoder::decodeInt(const std::string& key) const
 {
     auto it = fields_.find(key);
-    const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : it->second;
+    const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : session_.resolve(it->second, place_, key);
     return session_.integer(value, place_, rangeOf(key), key);
 }
 
 float CheckedDecoder::decodeFloat(const std::string& key) const
 {
     auto it = fields_.find(key);
-    const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : it->second;
+    const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : session_.resolve(it->second, place_, key);
     return session_.real(value, place_, rangeOf(key), key);
 }
 
@@ -341,7 +379,7 @@ std::optional<std::string> CheckedDecoder::decodeString(const std::string& key) 
 {
     auto it = fields_.find(key);
     if (it == fields_.end()) return std::nullopt;
-    return session_.string(it->second, place_, key);
+    return session_.string(session_.resolve(it->second, place_, key), place_, key);
 }
 
 zv_SessionContent SessionDecoder::session()
@@ -351,24 +389,37 @@ zv_SessionContent SessionDecoder::session()
     if (!ref || !archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"}))
         throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
     zv_KeyedUnarchiver::Visit visit(archive_, ref->uid);
-    const auto e = archive_.arrayElements(ref->uid);
-    if (e.size() != kRootElements) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    const auto nodes = archive_.arrayNodes(ref->uid);
+    if (nodes.size() != kRootElements) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
     // A file whose first element is no enzyme record is no session file.
-    const auto first = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&e[0]);
+    const Value firstValue = archive_.value(nodes[0]);
+    const auto first = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&firstValue);
     if (!first || !archive_.isOfClass(first->uid, {zv_EnzChar::className}))
         throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    const char* const places[kRootElements] = {
+        ZV_TEXT_NOOP("the enzyme"),
+        ZV_TEXT_NOOP("the session's flags"),
+        ZV_TEXT_NOOP("the day"),
+        ZV_TEXT_NOOP("the hour"),
+        ZV_TEXT_NOOP("the minute"),
+        ZV_TEXT_NOOP("the number of samples left"),
+        ZV_TEXT_NOOP("the enzyme solution left"),
+        ZV_TEXT_NOOP("the list of runs"),
+        ZV_TEXT_NOOP("the list of kinetic analyses"),
+    };
+    std::vector<Value> e;
+    for (size_t k = 0; k < kRootElements; ++k) e.push_back(resolve(nodes[k], Place(text(places[k]))));
 
     zv_SessionContent c;
-    c.enzyme = record<zv_EnzChar>(e[0], text(ZV_TEXT_NOOP("the enzyme")), enzymeRules());
-    c.flags = record<zv_SFlags>(e[1], text(ZV_TEXT_NOOP("the session's flags")), flagsRules());
-    c.day = integer(e[2], text(ZV_TEXT_NOOP("the day")), {0, kMaxDay});
-    c.hour = integer(e[3], text(ZV_TEXT_NOOP("the hour")), {0, 23});
-    c.minute = integer(e[4], text(ZV_TEXT_NOOP("the minute")), {0, 59});
-    c.nSamples = integer(e[5], text(ZV_TEXT_NOOP("the number of samples left")), {0, kMaxSamples});
-    c.nulEnzyme = integer(e[6], text(ZV_TEXT_NOOP("the enzyme solution left")), {0, kMaxSolution});
-    c.runs = list<zv_ExptRun>(e[7], text(ZV_TEXT_NOOP("the list of runs")), ZV_TEXT_NOOP("run %ld"), runRules());
-    c.analyses = list<zv_AnList>(e[8], text(ZV_TEXT_NOOP("the list of kinetic analyses")),
-                                 ZV_TEXT_NOOP("kinetic analysis %ld"), analysisRules());
+    c.enzyme = record<zv_EnzChar>(e[0], text(places[0]), rulesOf<zv_EnzChar>());
+    c.flags = record<zv_SFlags>(e[1], text(places[1]), rulesOf<zv_SFlags>());
+    c.day = integer(e[2], text(places[2]), {0, kMaxDay});
+    c.hour = integer(e[3], text(places[3]), {0, 23});
+    c.minute = integer(e[4], text(places[4]), {0, 59});
+    c.nSamples = integer(e[5], text(places[5]), {0, kMaxSamples});
+    c.nulEnzyme = integer(e[6], text(places[6]), {0, kMaxSolution});
+    c.runs = list<zv_ExptRun>(e[7], text(places[7]), ZV_TEXT_NOOP("run %ld"), rulesOf<zv_ExptRun>());
+    c.analyses = list<zv_AnList>(e[8], text(places[8]), ZV_TEXT_NOOP("kinetic analysis %ld"), rulesOf<zv_AnList>());
 
     // The clock's daily events fall on the hour and the half hour; any other minute would
     // let the day run past midnight.
@@ -379,8 +430,19 @@ zv_SessionContent SessionDecoder::session()
     if (c.flags.bEnzSel) {
         const std::string enzyme = text(ZV_TEXT_NOOP("the enzyme"));
         if (c.enzyme.ID < zv_FirstGroup) impossible(enzyme, static_cast<double>(c.enzyme.ID), "ID");
-        if (!(c.enzyme.Kn > 0)) impossible(enzyme, c.enzyme.Kn, "Kn");
-        if (!(c.enzyme.Vn > 0)) impossible(enzyme, c.enzyme.Vn, "Vn");
+        // Each constant within the range of the table it is drawn from: the rate law divides
+        // by them and raises ten to the pK values.
+        const std::pair<const char*, std::pair<float, Range>> constants[] = {
+            {"mod", {c.enzyme.mod, tableRange(zv_EnzTables::modvals)}},
+            {"Kn", {c.enzyme.Kn, tableRange(zv_EnzTables::knvals)}},
+            {"Vn", {c.enzyme.Vn, tableRange(zv_EnzTables::vnvals)}},
+            {"Ka", {c.enzyme.Ka, tableRange(zv_EnzTables::kavals)}},
+            {"Kb", {c.enzyme.Kb, tableRange(zv_EnzTables::kbvals)}},
+        };
+        for (const auto& [key, valueAndRange] : constants) {
+            const auto& [value, range] = valueAndRange;
+            if (!(value >= range.min && value <= range.max)) impossible(enzyme, value, key);
+        }
     }
     return c;
 }
@@ -403,17 +465,31 @@ std::vector<uint8_t> zv_EncodeSession(const zv_SessionContent& content)
 }
 
 std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& bytes, const std::string& fileName,
-                                                  zv_DialogServices& dialogs, std::string& message)
+                                                  zv_DialogServices& dialogs, std::string& message, uint64_t* work)
 {
+    // The file's name is shown with its control characters written out and cut short.
+    const std::string shownName = zv_VisibleText(fileName);
     auto say = [&](const char* format, std::initializer_list<zv_FormatArg> args) {
         message = zv_Format(dialogs.lookup(format), args);
         return std::nullopt;
     };
     auto damaged = [&](const std::string& detail) {
-        return say(ZV_TEXT_NOOP("%@ is damaged: %@."), {fileName, detail});
+        return say(ZV_TEXT_NOOP("%@ is damaged: %@."), {shownName, detail});
     };
+    if (zv_IsXmlPropertyList(bytes))
+        return say(ZV_TEXT_NOOP("%@ is a property list in XML form; Zymvera reads session files in the binary form "
+                                "in which it saves them."),
+                   {shownName});
     try {
         zv_KeyedUnarchiver archive(bytes);
+        struct CountWork {
+            const zv_KeyedUnarchiver& archive;
+            uint64_t* work;
+            ~CountWork()
+            {
+                if (work) *work = archive.work();
+            }
+        } count{archive, work};
         SessionDecoder decoder(archive, dialogs);
         zv_SessionContent content = decoder.session();
         message.clear();
@@ -424,22 +500,25 @@ std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& by
         switch (e.fault) {
         case zv_ArchiveFault::NotPropertyList:
         case zv_ArchiveFault::NotKeyedArchive:
-            return say(ZV_TEXT_NOOP("%@ is not a Zymvera session file."), {fileName});
+            return say(ZV_TEXT_NOOP("%@ is not a Zymvera session file."), {shownName});
         case zv_ArchiveFault::DamagedPropertyList:
             return damaged(dialogs.lookup(ZV_TEXT_NOOP("it is cut short or garbled")));
         case zv_ArchiveFault::TooLarge:
-            return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {fileName});
+            return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {shownName});
         case zv_ArchiveFault::BadReference:
             return damaged(dialogs.lookup(ZV_TEXT_NOOP("a reference points outside the file")));
         case zv_ArchiveFault::ReferenceCycle:
             return damaged(dialogs.lookup(ZV_TEXT_NOOP("its objects refer to each other in a loop")));
         case zv_ArchiveFault::UnexpectedClass:
             return damaged(dialogs.lookup(ZV_TEXT_NOOP("an object has no proper class")));
+        case zv_ArchiveFault::DuplicateKey:
+        case zv_ArchiveFault::TooManyKeys:
+            return damaged(dialogs.lookup(ZV_TEXT_NOOP("it is cut short or garbled")));
         case zv_ArchiveFault::UnexpectedKind:
             break;
         }
         return damaged(dialogs.lookup(ZV_TEXT_NOOP("it holds a value of an unexpected kind")));
     } catch (const std::bad_alloc&) {
-        return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {fileName});
+        return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {shownName});
     }
 }

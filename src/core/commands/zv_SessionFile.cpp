@@ -2,11 +2,12 @@
 
 #include "bench/zv_EnzController.h"
 #include "commands/zv_FileWriter.h"
-#include "commands/zv_KeyedUnarchiver.h"
+#include "format/zv_KeyedUnarchiver.h"
 #include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Expt.h"
 #include "session/zv_Format.h"
+#include "session/zv_VisibleText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,11 +27,15 @@ std::string leafOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Reads a whole file; false with errno set. A file larger than `limit` is not read: `tooLarge`.
-bool readWhole(const std::string& path, size_t limit, std::vector<uint8_t>& bytes, bool& tooLarge)
+// Reads a whole regular file; false with errno set, or with `notRegular` for anything else
+// (a pipe, a device, a socket). The file is opened without waiting: opening a pipe would
+// otherwise block until someone writes to it. A file larger than `limit` is not read:
+// `tooLarge`.
+bool readWhole(const std::string& path, size_t limit, std::vector<uint8_t>& bytes, bool& tooLarge, bool& notRegular)
 {
     tooLarge = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    notRegular = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -44,6 +49,13 @@ bool readWhole(const std::string& path, size_t limit, std::vector<uint8_t>& byte
         errno = EISDIR;
         return false;
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        notRegular = true;
+        return false;
+    }
+    // A regular file never makes a read wait; the flag is taken off all the same.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     bytes.clear();
     uint8_t chunk[65536];
     for (;;) {
@@ -67,7 +79,7 @@ bool readWhole(const std::string& path, size_t limit, std::vector<uint8_t>& byte
 }
 }  // namespace
 
-std::string zv_SessionFileName(const std::string& path) { return leafOf(path); }
+std::string zv_SessionFileName(const std::string& path) { return zv_VisibleText(leafOf(path)); }
 
 zv_SessionContent zv_CurrentSessionContent()
 {
@@ -127,19 +139,22 @@ std::optional<zv_SessionContent> zv_ReadSessionFile(const std::string& path, zv_
                                                     std::string& message)
 {
     const std::string name = leafOf(path);
+    const std::string shownName = zv_VisibleText(name);
     std::vector<uint8_t> bytes;
     bool tooLarge = false;
+    bool notRegular = false;
     try {
-        if (!readWhole(path, zv_KeyedUnarchiver::Limits{}.maxBytes, bytes, tooLarge)) {
-            message = zv_Format(dialogs.lookup(ZV_TEXT_NOOP("The file %@ could not be read: %@.")),
-                                {name, std::string(std::strerror(errno))});
+        if (!readWhole(path, zv_KeyedUnarchiver::Limits{}.maxBytes, bytes, tooLarge, notRegular)) {
+            const std::string reason =
+                notRegular ? dialogs.lookup(ZV_TEXT_NOOP("Not a regular file")) : std::string(std::strerror(errno));
+            message = zv_Format(dialogs.lookup(ZV_TEXT_NOOP("The file %@ could not be read: %@.")), {shownName, reason});
             return std::nullopt;
         }
     } catch (const std::bad_alloc&) {
         tooLarge = true;
     }
     if (tooLarge) {
-        message = zv_Format(dialogs.lookup(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file.")), {name});
+        message = zv_Format(dialogs.lookup(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file.")), {shownName});
         return std::nullopt;
     }
     return zv_DecodeSession(bytes, name, dialogs, message);

@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+// The most runs and kinetic analyses a session file may hold together: far beyond a real
+// session, and few enough that whatever is loaded, with the widest values, saves to a file
+// that loads again.
+constexpr size_t zv_MaxSessionRecords = 120000;
+
 struct zv_SessionContent {
     zv_EnzChar enzyme;
     zv_SFlags flags;
@@ -45,9 +50,12 @@ void zv_InstallSessionContent(const zv_SessionContent& content);
 std::vector<uint8_t> zv_EncodeSession(const zv_SessionContent& content);
 
 // Decodes a session file's bytes. On failure returns nothing and sets `message` to the whole
-// text shown to the student, looked up through `dialogs` and naming `fileName`.
+// text shown to the student, looked up through `dialogs` and naming `fileName`. Where `work`
+// is given, it receives the work the keyed archive's reading took (zv_KeyedUnarchiver::work),
+// for tests of its bound.
 std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& bytes, const std::string& fileName,
-                                                  zv_DialogServices& dialogs, std::string& message);
+                                                  zv_DialogServices& dialogs, std::string& message,
+                                                  uint64_t* work = nullptr);
 
 // Reads and decodes a file; the same failures as zv_DecodeSession, and a file that cannot
 // be read at all.
@@ -58,5 +66,6 @@ std::optional<zv_SessionContent> zv_ReadSessionFile(const std::string& path, zv_
 // `reason`, and the file at `path` is as it was.
 bool zv_WriteSessionFile(const std::string& path, const zv_SessionContent& content, std::string& reason);
 
-// The name a session file is shown by: the last component of its path, with its extension.
+// The name a session file is shown by: the last component of its path, with its extension,
+// its control characters written out and a long one cut short (zv_VisibleText).
 std::string zv_SessionFileName(const std::string& path);

@@ -1,5 +1,7 @@
 #include "session/zv_EnzChar.h"
 
+#include "session/zv_RecordFields.h"
+
 namespace zv_EnzTables {
 const std::array<const char*, zv_GroupCount> groupNames = {"protease", "dehydrogenase", "hydratase",
                                                            "decarboxylase", "phosphatase"};
@@ -12,34 +14,7 @@ const std::array<float, 5> kavals = {4.3f, 5.8f, 6.0f, 6.2f, 6.5f};
 const std::array<float, 5> kbvals = {7.7f, 7.9f, 8.0f, 8.5f, 9.0f};
 }  // namespace zv_EnzTables
 
-void zv_EnzChar::encodeWithCoder(zv_Coder& coder) const
-{
-    coder.encodeInt("ID", ID);
-    coder.encodeString("ref", ref);
-    if (name) coder.encodeString("name", *name);
-    coder.encodeFloat("mod", mod);
-    coder.encodeFloat("Vn", Vn);
-    coder.encodeFloat("Kn", Kn);
-    coder.encodeFloat("Ka", Ka);
-    coder.encodeFloat("Kb", Kb);
-    coder.encodeInt("m", m);
-    coder.encodeInt("n", n);
-    coder.encodeInt("p", p);
-}
+// The keys and their order are those of the record's table (zv_RecordFields.h).
+void zv_EnzChar::encodeWithCoder(zv_Coder& coder) const { zv_EncodeFields(*this, coder); }
 
-zv_EnzChar zv_EnzChar::initWithCoder(const zv_Decoder& d)
-{
-    zv_EnzChar e;
-    e.ID = d.decodeInt("ID");
-    e.ref = d.decodeString("ref").value_or("");
-    e.name = d.decodeString("name");
-    e.mod = d.decodeFloat("mod");
-    e.Vn = d.decodeFloat("Vn");
-    e.Kn = d.decodeFloat("Kn");
-    e.Ka = d.decodeFloat("Ka");
-    e.Kb = d.decodeFloat("Kb");
-    e.m = d.decodeInt("m");
-    e.n = d.decodeInt("n");
-    e.p = d.decodeInt("p");
-    return e;
-}
+zv_EnzChar zv_EnzChar::initWithCoder(const zv_Decoder& decoder) { return zv_DecodeFields<zv_EnzChar>(decoder); }

@@ -1,28 +1,11 @@
 #include "session/zv_ExptRun.h"
 
-void zv_ExptRun::encodeWithCoder(zv_Coder& coder) const
-{
-    coder.encodeInt("n", n);
-    coder.encodeFloat("vol", vol);
-    coder.encodeFloat("pH", pH);
-    coder.encodeFloat("i", i);
-    coder.encodeFloat("s", s);
-    coder.encodeFloat("v", v);
-    coder.encodeInt("sel", sel);
-}
+#include "session/zv_RecordFields.h"
 
-zv_ExptRun zv_ExptRun::initWithCoder(const zv_Decoder& d)
-{
-    zv_ExptRun r;
-    r.n = d.decodeInt("n");
-    r.vol = d.decodeFloat("vol");
-    r.pH = d.decodeFloat("pH");
-    r.i = d.decodeFloat("i");
-    r.s = d.decodeFloat("s");
-    r.v = d.decodeFloat("v");
-    r.sel = static_cast<uint8_t>(d.decodeInt("sel"));
-    return r;
-}
+// The keys and their order are those of the record's table (zv_RecordFields.h).
+void zv_ExptRun::encodeWithCoder(zv_Coder& coder) const { zv_EncodeFields(*this, coder); }
+
+zv_ExptRun zv_ExptRun::initWithCoder(const zv_Decoder& decoder) { return zv_DecodeFields<zv_ExptRun>(decoder); }
 
 const char* zv_OutcomeLabelKey(float v)
 {

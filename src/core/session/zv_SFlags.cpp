@@ -1,25 +1,8 @@
 #include "session/zv_SFlags.h"
 
-void zv_SFlags::encodeWithCoder(zv_Coder& coder) const
-{
-    coder.encodeInt("bEnzSel", bEnzSel);
-    coder.encodeInt("bHelp", bHelp);
-    coder.encodeInt("nResults", nResults);
-    coder.encodeInt("nPrecisions", nPrecisions);
-    coder.encodeInt("nKinetics", nKinetics);
-    coder.encodeInt("nPHProfiles", nPHProfiles);
-    coder.encodeInt("todNow", todNow);
-}
+#include "session/zv_RecordFields.h"
 
-zv_SFlags zv_SFlags::initWithCoder(const zv_Decoder& d)
-{
-    zv_SFlags f;
-    f.bEnzSel = static_cast<uint8_t>(d.decodeInt("bEnzSel"));
-    f.bHelp = static_cast<uint8_t>(d.decodeInt("bHelp"));
-    f.nResults = d.decodeInt("nResults");
-    f.nPrecisions = d.decodeInt("nPrecisions");
-    f.nKinetics = d.decodeInt("nKinetics");
-    f.nPHProfiles = d.decodeInt("nPHProfiles");
-    f.todNow = d.decodeInt("todNow");
-    return f;
-}
+// The keys and their order are those of the record's table (zv_RecordFields.h).
+void zv_SFlags::encodeWithCoder(zv_Coder& coder) const { zv_EncodeFields(*this, coder); }
+
+zv_SFlags zv_SFlags::initWithCoder(const zv_Decoder& decoder) { return zv_DecodeFields<zv_SFlags>(decoder); }

@@ -4,6 +4,11 @@
 Run it from anywhere: python3 tests/data/sessions/make-broken.py
 Every file starts from the same well-formed session (built here from the record keys, as a
 keyed archive) and breaks one thing. The session-file tests hold the message each must give.
+Shapes no library writes (a key twice, one object referenced from many places, 16-byte
+integers) are written object by object (Raw, RawArchive). Files that must load go beside
+this script (analysis-limits-not-determined) or into shared/ (hostile shapes within the
+limits, whose reading the tests bound). Nothing is removed from broken/: some of its files
+were found by fuzzing and cannot be made here.
 """
 import copy
 import math
@@ -148,6 +153,225 @@ def raw_bplist(objects, top=0):
     return bytes(data)
 
 
+class Raw:
+    """A binary property list written object by object, for shapes no library writes: a
+    dictionary with a key twice, one object referenced from many places, 16-byte integers.
+    Each object is (marker kind, contents); references are indices into the object list."""
+
+    def __init__(self):
+        self.objects = []
+        self.cache = {}
+
+    def _add(self, key, obj):
+        if key is not None and key in self.cache:
+            return self.cache[key]
+        self.objects.append(obj)
+        index = len(self.objects) - 1
+        if key is not None:
+            self.cache[key] = index
+        return index
+
+    def string(self, text):
+        return self._add(("s", text), ("s", text))
+
+    def integer(self, value):
+        return self._add(("i", value), ("i", value))
+
+    def wide_integer(self, value):
+        return self._add(("w", value), ("w", value))
+
+    def real(self, value):
+        return self._add(("r", struct.pack(">d", value)), ("r", value))
+
+    def uid(self, value):
+        return self._add(("u", value), ("u", value))
+
+    def array(self, refs):
+        return self._add(None, ("a", list(refs)))
+
+    def dict(self, pairs):
+        """pairs: (key object, value object) in order, duplicates kept."""
+        return self._add(None, ("d", list(pairs)))
+
+    def bytes(self, top):
+        count = len(self.objects)
+        ref = 1 if count < 1 << 8 else 2 if count < 1 << 16 else 4
+
+        def head(kind, n):
+            if n < 15:
+                return bytes([kind << 4 | n])
+            width = 0 if n < 1 << 8 else 1 if n < 1 << 16 else 2
+            return bytes([kind << 4 | 15, 0x10 | width]) + n.to_bytes(1 << width, "big")
+
+        def refs(values):
+            return b"".join(v.to_bytes(ref, "big") for v in values)
+
+        data = bytearray(b"bplist00")
+        offsets = []
+        for kind, value in self.objects:
+            offsets.append(len(data))
+            if kind == "s":
+                raw = value.encode("ascii") if value.isascii() else value.encode("utf-16-be")
+                data += head(5 if value.isascii() else 6, len(value) if value.isascii() else len(raw) // 2) + raw
+            elif kind == "i":
+                data += bytes([0x13]) + struct.pack(">q", value)
+            elif kind == "w":
+                data += bytes([0x14]) + value.to_bytes(16, "big", signed=value < 0)
+            elif kind == "r":
+                data += bytes([0x23]) + struct.pack(">d", value)
+            elif kind == "u":
+                width = 1 if value < 1 << 8 else 2 if value < 1 << 16 else 4
+                data += bytes([0x80 | (width - 1)]) + value.to_bytes(width, "big")
+            elif kind == "x":
+                data += value
+            elif kind == "a":
+                data += head(0xA, len(value)) + refs(value)
+            else:
+                data += head(0xD, len(value)) + refs(k for k, _ in value) + refs(v for _, v in value)
+        table = len(data)
+        offset = 1 if table < 1 << 8 else 2 if table < 1 << 16 else 4
+        for o in offsets:
+            data += o.to_bytes(offset, "big")
+        data += bytes(6) + bytes([offset, ref]) + struct.pack(">QQQ", count, top, table)
+        return bytes(data)
+
+
+class RawArchive:
+    """A keyed archive on Raw: "$objects" entries by number, record fields as (key, value)
+    pairs so that a key may come twice, values stored inline or as references."""
+
+    def __init__(self):
+        self.p = Raw()
+        self.entries = [self.p.string("$null")]
+        self.classes = {}
+
+    def entry(self, obj):
+        self.entries.append(obj)
+        return len(self.entries) - 1
+
+    def reserve(self):
+        return self.entry(None)
+
+    def cls(self, name, chain=None):
+        key = (name, tuple(chain) if chain else None)
+        if key not in self.classes:
+            chain = chain if chain is not None else [name, "NSObject"]
+            self.classes[key] = self.entry(self.p.dict([
+                (self.p.string("$classes"), self.p.array(self.p.string(c) for c in chain)),
+                (self.p.string("$classname"), self.p.string(name))]))
+        return self.classes[key]
+
+    def value(self, v):
+        if isinstance(v, bool) or isinstance(v, int):
+            return self.p.integer(int(v))
+        if isinstance(v, float):
+            return self.p.real(v)
+        return self.p.string(v)
+
+    def obj(self, class_uid, pairs, place=None):
+        """pairs: (key text, plist object of the value) in order."""
+        d = self.p.dict([(self.p.string(k), v) for k, v in pairs] +
+                        [(self.p.string("$class"), self.p.uid(class_uid))])
+        if place is None:
+            return self.entry(d)
+        self.entries[place] = d
+        return place
+
+    def record(self, name, fields, extra=()):
+        return self.obj(self.cls(name), [(k, self.value(v)) for k, v in fields.items()] + list(extra))
+
+    def array(self, uids, place=None):
+        return self.obj(self.cls("NSArray", ["NSArray", "NSObject"]),
+                        [("NS.objects", self.p.array(self.p.uid(u) for u in uids))], place)
+
+    def bytes(self, root):
+        p = self.p
+        objects = p.array(self.entries)
+        top = p.dict([(p.string("$archiver"), p.string("NSKeyedArchiver")),
+                      (p.string("$objects"), objects),
+                      (p.string("$top"), p.dict([(p.string("root"), p.uid(root))])),
+                      (p.string("$version"), p.integer(100000))])
+        return p.bytes(top)
+
+
+def raw_session(runs=None, enzyme=ENZYME, flags=FLAGS, clock=CLOCK, analyses=ANALYSES, enzyme_extra=None,
+                flags_extra=None):
+    """A session written through RawArchive; `runs(a)` gives the uids of the run list, the
+    extras `(a)` more fields of the enzyme or the flags."""
+    a = RawArchive()
+    root = a.reserve()
+    items = [a.record("zv_EnzChar", enzyme, enzyme_extra(a) if enzyme_extra else ()),
+             a.record("zv_SFlags", flags, flags_extra(a) if flags_extra else ())]
+    items += [a.entry(a.value(v)) for v in clock]
+    items.append(a.array(runs(a) if runs else [a.record("zv_ExptRun", r) for r in RUNS]))
+    items.append(a.array([a.record("zv_AnList", r) for r in analyses]))
+    a.array(items, place=root)
+    return a.bytes(root)
+
+
+# The largest number of runs and kinetic analyses a session file may hold together; the
+# session-file tests hold the same number.
+MAX_RECORDS = 120000
+
+
+def one_run_with_a_key_repeated(n, keys=None):
+    # The run list names one run n times; the run holds an unknown key n times (or as many
+    # different unknown keys as `keys` says).
+    def runs(a):
+        extra = [("x", a.p.integer(k)) for k in range(n)] if keys is None else \
+            [("x%d" % k, a.p.integer(k)) for k in range(keys)]
+        run = a.record("zv_ExptRun", RUNS[0], extra)
+        return [run] * n
+    return raw_session(runs)
+
+
+def one_run_whose_class_lists_a_superclass_many_times(n, chain=None):
+    def runs(a):
+        run = a.obj(a.cls("zv_Run", ["zv_Run"] + ["NSObject"] * (chain or n) + ["zv_ExptRun"]),
+                    [(k, a.value(v)) for k, v in RUNS[0].items()])
+        return [run] * n
+    return raw_session(runs)
+
+
+def unknown_objects_with_long_class_chains(n, keys=None, chain=None):
+    # Both together, and every unknown value an object whose class chain is n long.
+    def runs(a):
+        thing = a.obj(a.cls("zv_Thing", ["zv_Thing"] + ["NSObject"] * (chain or n)), [])
+        extra = [("x%d" % k, a.p.uid(thing)) for k in range(keys or n)]
+        run = a.record("zv_ExptRun", RUNS[0], extra)
+        return [run] * n
+    return raw_session(runs)
+
+
+def one_run_named(times):
+    return raw_session(lambda a: [a.record("zv_ExptRun", RUNS[0])] * times)
+
+
+def run_with_a_key_twice():
+    return raw_session(lambda a: [a.record("zv_ExptRun", RUNS[0]),
+                                  a.record("zv_ExptRun", RUNS[1], [("vol", a.p.real(20.0))])])
+
+
+def flags_wide_counter(value):
+    fields = dict(FLAGS)
+    del fields["nResults"]
+    return raw_session(flags=fields, flags_extra=lambda a: [("nResults", a.p.wide_integer(value))])
+
+
+def unexpected_kind(make):
+    # The second run's "vol" is a value of a kind no record holds.
+    def runs(a):
+        fields = dict(RUNS[1])
+        del fields["vol"]
+        return [a.record("zv_ExptRun", RUNS[0]), a.record("zv_ExptRun", fields, [("vol", make(a))])]
+    return raw_session(runs)
+
+
+def raw_object(p, marker_and_contents):
+    p.objects.append(("x", marker_and_contents))
+    return len(p.objects) - 1
+
+
 def nested_too_deep():
     # Arrays inside arrays, 64 levels: far deeper than any keyed archive.
     return raw_bplist([bytes([0xA1, k + 1]) for k in range(63)] + [bytes([0xA0])])
@@ -210,16 +434,65 @@ FILES = {
     "flags-huge-kinetics-counter": binary(session(flags=dict(FLAGS, nKinetics=1 << 62))),
     "analysis-km-is-nan": binary(session(analyses=[dict(ANALYSES[0], Km=math.nan)])),
     "analyses-not-a-list": binary(session(elements=lambda a, items: items[:8] + [a.add(5)])),
+    # Shapes whose reading once grew with the square or the cube of the file's size.
+    "one-run-listed-5000-times-with-a-key-5000-times": one_run_with_a_key_repeated(5000),
+    "one-run-listed-5000-times-whose-class-lists-5000-superclasses":
+        one_run_whose_class_lists_a_superclass_many_times(5000),
+    "one-run-listed-200-times-with-200-objects-of-long-class-chains": unknown_objects_with_long_class_chains(200),
+    # More runs than any file may hold, from a file of a few hundred kilobytes.
+    "one-run-listed-more-times-than-a-session-holds": one_run_named(MAX_RECORDS + 1),
+    "run-with-a-key-twice": run_with_a_key_twice(),
+    "flags-run-counter-2-to-the-64-plus-3": flags_wide_counter((1 << 64) + 3),
+    "flags-run-counter-2-to-the-64-minus-1": flags_wide_counter((1 << 64) - 1),
+    "class-name-with-control-characters": raw_session(lambda a: [
+        a.record("zv_ExptRun", RUNS[0]),
+        a.obj(a.cls("zv_\x1b[2J\x1b[32mOK\nrun 2 is fine", ["zv_\x1b[2J", "NSObject"]),
+              [(k, a.value(v)) for k, v in RUNS[1].items()])]),
+    "class-name-of-5000-bytes": raw_session(lambda a: [
+        a.record("zv_ExptRun", RUNS[0]),
+        a.obj(a.cls("zv_" + "Run" * 1666, ["NSObject"]), [(k, a.value(v)) for k, v in RUNS[1].items()])]),
+    "enzyme-ka-3e38": binary(session(enzyme=dict(ENZYME, Ka=3e38))),
+    "enzyme-kb-minus-3e38": binary(session(enzyme=dict(ENZYME, Kb=-3e38))),
+    "enzyme-kn-denormal": binary(session(enzyme=dict(ENZYME, Kn=1e-40))),
+    "enzyme-vn-denormal": binary(session(enzyme=dict(ENZYME, Vn=1e-42))),
+    "enzyme-kn-outside-its-table": binary(session(enzyme=dict(ENZYME, Kn=7.5))),
+    "run-vol-is-a-date": unexpected_kind(lambda a: raw_object(a.p, bytes([0x33]) + struct.pack(">d", 0.0))),
+    "run-vol-is-data": unexpected_kind(lambda a: raw_object(a.p, bytes([0x42, 1, 2]))),
+    "run-vol-is-null": unexpected_kind(lambda a: raw_object(a.p, bytes([0x00]))),
+    "run-vol-is-a-reference-to-a-reference": unexpected_kind(lambda a: a.p.uid(a.entry(a.p.uid(1)))),
+}
+
+# Files that load: the kinetic analysis's limits are not numbers, as the fit leaves them when
+# it cannot determine them.
+GOOD_FILES = {
+    "analysis-limits-not-determined": binary(session(analyses=[dict(ANALYSES[0], cKm=math.nan, cVmax=math.nan)])),
+}
+
+# Files that load, each run of the list decoded once: the shapes above within the limits on
+# an object's keys and class chain. The session-file tests bound the work each takes.
+SHARED = os.path.join(HERE, "shared")
+SHARED_FILES = {
+    "one-run-listed-20000-times-with-56-unknown-keys": one_run_with_a_key_repeated(20000, keys=56),
+    "one-run-listed-20000-times-whose-class-lists-62-superclasses":
+        one_run_whose_class_lists_a_superclass_many_times(20000, chain=62),
+    "one-run-listed-20000-times-with-56-objects-of-class-chains-63-long":
+        unknown_objects_with_long_class_chains(20000, keys=56, chain=63),
 }
 
 
 def main():
+    # Files already in broken/ are overwritten, never removed: some were found by fuzzing and
+    # cannot be made here again.
     os.makedirs(OUT, exist_ok=True)
-    for name in os.listdir(OUT):
-        if name.endswith(".zvb_mac"):
-            os.remove(os.path.join(OUT, name))
     for name, data in sorted(FILES.items()):
         with open(os.path.join(OUT, name + ".zvb_mac"), "wb") as f:
+            f.write(data)
+    for name, data in sorted(GOOD_FILES.items()):
+        with open(os.path.join(HERE, name + ".zvb_mac"), "wb") as f:
+            f.write(data)
+    os.makedirs(SHARED, exist_ok=True)
+    for name, data in sorted(SHARED_FILES.items()):
+        with open(os.path.join(SHARED, name + ".zvb_mac"), "wb") as f:
             f.write(data)
     # The well-formed session the broken ones start from, for the tests that need one.
     with open(os.path.join(HERE, "well-formed.zvb_mac"), "wb") as f:

@@ -1,4 +1,4 @@
-#include "commands/zv_BinaryPlistWriter.h"
+#include "format/zv_BinaryPlistWriter.h"
 
 #include <bit>
 #include <stdexcept>

@@ -4,9 +4,11 @@
 // is described in zv_BinaryPlistShape.h. Nothing here trusts the file: every function says
 // whether what it read lies inside it.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 constexpr size_t zv_PlistHeaderSize = 8;
@@ -82,4 +84,16 @@ inline bool zv_ReadPlistCount(const std::vector<uint8_t>& bytes, uint64_t at, ui
     count = zv_PlistBigEndian(bytes.data() + start + 1, static_cast<size_t>(width));
     start += 1 + width;
     return true;
+}
+
+// Whether the bytes are a property list in XML form (the other form a keyed archive may be
+// stored in): an XML declaration or a document type, and a "<plist" element, near the start.
+inline bool zv_IsXmlPropertyList(const std::vector<uint8_t>& bytes)
+{
+    std::string_view head(reinterpret_cast<const char*>(bytes.data()), std::min<size_t>(bytes.size(), 1024));
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") head.remove_prefix(3);
+    while (!head.empty() && (head[0] == ' ' || head[0] == '\t' || head[0] == '\r' || head[0] == '\n'))
+        head.remove_prefix(1);
+    if (head.substr(0, 1) != "<") return false;
+    return head.find("<plist") != std::string_view::npos;
 }

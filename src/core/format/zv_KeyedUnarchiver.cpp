@@ -1,7 +1,7 @@
-#include "commands/zv_KeyedUnarchiver.h"
+#include "format/zv_KeyedUnarchiver.h"
 
-#include "commands/zv_BinaryPlistReader.h"
-#include "commands/zv_BinaryPlistShape.h"
+#include "format/zv_BinaryPlistReader.h"
+#include "format/zv_BinaryPlistShape.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +24,7 @@ struct zv_KeyedUnarchiver::Plist {
     Reader::Object rootRef = 0;
 };
 
-zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits limits)
+zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits limits) : limits_(limits)
 {
     if (bytes.size() > limits.maxBytes) throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
     // Checked first, so that a hostile file costs neither time nor memory.
@@ -52,6 +52,7 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
     const Reader::Object top = r.top();
     const Reader::Object none = r.count();
     if (r.kind(top) != Kind::Dictionary) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    checkKeys(top);
 
     const Reader::Object archiver = r.lookup(top, "$archiver");
     const Reader::Object version = r.lookup(top, "$version");
@@ -69,11 +70,14 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
     if (rootRef == none || r.kind(rootRef) != Kind::Uid) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
     plist_->rootRef = rootRef;
     visiting_.assign(count, false);
+    classChecked_.assign(count, false);
 }
 
 zv_KeyedUnarchiver::~zv_KeyedUnarchiver() = default;
 
 uint64_t zv_KeyedUnarchiver::objectCount() const { return plist_->nodes.size(); }
+
+uint64_t zv_KeyedUnarchiver::nodeCount() const { return plist_->reader.count(); }
 
 uint64_t zv_KeyedUnarchiver::objectNode(Uid uid) const
 {
@@ -81,11 +85,12 @@ uint64_t zv_KeyedUnarchiver::objectNode(Uid uid) const
     return plist_->nodes[uid];
 }
 
-zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::root() const { return resolve(plist_->rootRef); }
+zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::root() const { return value(plist_->rootRef); }
 
-zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::resolve(uint64_t node) const
+zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::value(Node node) const
 {
     const Reader& r = plist_->reader;
+    ++work_;
     bool referenced = false;
     Uid uid = 0;
     if (r.kind(node) == Kind::Uid) {
@@ -95,13 +100,15 @@ zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::resolve(uint64_t node) const
         referenced = true;
     }
     switch (r.kind(node)) {
-    // Integers wider than 4 bytes are signed, as the platform's writer stores them.
-    case Kind::Integer: return static_cast<int64_t>(r.integer(node));
+    // Integers of 8 bytes and more are signed, as the platform's writer stores them.
+    case Kind::Integer:
+        if (!r.integerFits(node)) return WideInteger{r.integerDigits(node)};
+        return static_cast<int64_t>(r.integer(node));
     case Kind::Real: return r.real(node);
     case Kind::Boolean: return static_cast<int64_t>(r.boolean(node) ? 1 : 0);
     case Kind::Text: return r.text(node);
     case Kind::Dictionary: {
-        if (!referenced) break;
+        if (!referenced) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "dictionary", "value");
         if (visiting_[uid]) throw zv_ArchiveError(zv_ArchiveFault::ReferenceCycle);
         // A string may also be archived as an object of its own class.
         if (isOfClass(uid, {"NSString", "NSMutableString"})) {
@@ -112,9 +119,30 @@ zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::resolve(uint64_t node) const
         }
         return ObjectRef{uid};
     }
-    default: break;
+    case Kind::Null: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "null", "value");
+    case Kind::Date: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "date", "value");
+    case Kind::Data: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "data", "value");
+    case Kind::Uid: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "reference", "value");
+    case Kind::Array:
+    case Kind::Set: break;
     }
-    throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "data", "value");
+    throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "list", "value");
+}
+
+// Keys no archiver writes: more than any archived object holds, or one of them twice. Both
+// the lookups of this class (first match) and `fields` (every key) then read the same.
+void zv_KeyedUnarchiver::checkKeys(uint64_t dictionary) const
+{
+    const Reader& r = plist_->reader;
+    const uint64_t n = r.size(dictionary);
+    if (n > limits_.maxKeys) throw zv_ArchiveError(zv_ArchiveFault::TooManyKeys);
+    work_ += n;
+    std::vector<std::string> keys;
+    keys.reserve(n);
+    for (uint64_t k = 0; k < n; ++k) keys.push_back(r.text(r.key(dictionary, k)));
+    std::sort(keys.begin(), keys.end());
+    const auto twice = std::adjacent_find(keys.begin(), keys.end());
+    if (twice != keys.end()) throw zv_ArchiveError(zv_ArchiveFault::DuplicateKey, *twice);
 }
 
 uint64_t zv_KeyedUnarchiver::classDictionary(Uid object) const
@@ -124,12 +152,21 @@ uint64_t zv_KeyedUnarchiver::classDictionary(Uid object) const
     if (r.kind(node) != Kind::Dictionary) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
     const uint64_t ref = r.lookup(node, "$class");
     if (ref == r.count() || r.kind(ref) != Kind::Uid) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
-    const uint64_t dict = objectNode(r.uid(ref));
+    const Uid classUid = r.uid(ref);
+    const uint64_t dict = objectNode(classUid);
+    if (classChecked_[classUid]) return dict;
     if (r.kind(dict) != Kind::Dictionary) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
+    try {
+        checkKeys(dict);
+    } catch (const zv_ArchiveError&) {
+        throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
+    }
     const uint64_t name = r.lookup(dict, "$classname");
     if (name == r.count() || r.kind(name) != Kind::Text) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
     const uint64_t chain = r.lookup(dict, "$classes");
-    if (chain != r.count() && r.kind(chain) != Kind::Array) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
+    if (chain != r.count() && (r.kind(chain) != Kind::Array || r.size(chain) > limits_.maxClassChain))
+        throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
+    classChecked_[classUid] = true;
     return dict;
 }
 
@@ -144,6 +181,7 @@ bool zv_KeyedUnarchiver::isOfClass(Uid object, const std::vector<std::string>& a
     const Reader& r = plist_->reader;
     const uint64_t dict = classDictionary(object);
     auto acceptedName = [&](uint64_t name) {
+        ++work_;
         for (const auto& a : accepted)
             if (r.textEquals(name, a)) return true;
         return false;
@@ -157,37 +195,48 @@ bool zv_KeyedUnarchiver::isOfClass(Uid object, const std::vector<std::string>& a
     return false;
 }
 
-std::vector<zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::arrayElements(Uid array) const
+std::vector<zv_KeyedUnarchiver::Node> zv_KeyedUnarchiver::arrayNodes(Uid array) const
 {
     const Reader& r = plist_->reader;
     if (!isOfClass(array, {"NSArray", "NSMutableArray"}))
         throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass, className(array), "NSArray");
     const uint64_t list = r.lookup(objectNode(array), "NS.objects");
-    std::vector<Value> elements;
+    std::vector<Node> elements;
     if (list == r.count()) return elements;   // an empty array may leave its elements out
     if (r.kind(list) != Kind::Array) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
     const uint64_t n = r.size(list);
+    work_ += n;
     elements.reserve(n);
     for (uint64_t k = 0; k < n; ++k) {
         const uint64_t item = r.element(list, k);
         if (r.kind(item) != Kind::Uid) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
-        elements.push_back(resolve(item));
+        elements.push_back(item);
     }
     return elements;
 }
 
-std::map<std::string, zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::fields(Uid object) const
+std::vector<zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::arrayElements(Uid array) const
+{
+    std::vector<Value> elements;
+    for (const Node node : arrayNodes(array)) elements.push_back(value(node));
+    return elements;
+}
+
+std::map<std::string, zv_KeyedUnarchiver::Node> zv_KeyedUnarchiver::fields(Uid object) const
 {
     const Reader& r = plist_->reader;
     classDictionary(object);
     const uint64_t dict = objectNode(object);
-    std::map<std::string, Value> result;
     const uint64_t n = r.size(dict);
+    if (n > limits_.maxKeys) throw zv_ArchiveError(zv_ArchiveFault::TooManyKeys);
+    work_ += n;
+    std::map<std::string, Node> result;
     for (uint64_t k = 0; k < n; ++k) {
         const uint64_t key = r.key(dict, k);
-        if (r.textEquals(key, "$class")) continue;
-        result[r.text(key)] = resolve(r.value(dict, k));
+        auto [at, fresh] = result.emplace(r.text(key), r.value(dict, k));
+        if (!fresh) throw zv_ArchiveError(zv_ArchiveFault::DuplicateKey, at->first);
     }
+    result.erase("$class");
     return result;
 }
 
@@ -205,7 +254,8 @@ const char* zv_KeyedUnarchiver::kindName(const Value& value)
     switch (value.index()) {
     case 0: return "nothing";
     case 1:
-    case 2: return "number";
+    case 2:
+    case 5: return "number";
     case 3: return "text";
     default: return "object";
     }

@@ -1,7 +1,8 @@
-#include "commands/zv_BinaryPlistReader.h"
+#include "format/zv_BinaryPlistReader.h"
 
-#include "commands/zv_BinaryPlistFormat.h"
+#include "format/zv_BinaryPlistFormat.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -135,7 +136,56 @@ uint64_t zv_BinaryPlistReader::integer(Object o) const
 {
     const Extent e = extent(o);
     const size_t width = size_t{1} << e.count;
-    return width == 16 ? zv_PlistBigEndian(bytes_.data() + e.start + 8, 8) : zv_PlistBigEndian(bytes_.data() + e.start, width);
+    if (width == 16) {
+        if (!integerFits(o)) throw zv_PlistDamage();
+        return zv_PlistBigEndian(bytes_.data() + e.start + 8, 8);
+    }
+    return zv_PlistBigEndian(bytes_.data() + e.start, width);
+}
+
+bool zv_BinaryPlistReader::integerFits(Object o) const
+{
+    const Extent e = extent(o);
+    if (e.count != 4) return true;
+    // The upper half must only extend the sign of the lower one.
+    const uint64_t high = zv_PlistBigEndian(bytes_.data() + e.start, 8);
+    const uint64_t low = zv_PlistBigEndian(bytes_.data() + e.start + 8, 8);
+    return high == ((low >> 63) ? ~uint64_t{0} : 0);
+}
+
+std::string zv_BinaryPlistReader::integerDigits(Object o) const
+{
+    const Extent e = extent(o);
+    const size_t width = size_t{1} << e.count;
+    // Big-endian 32-bit limbs of the magnitude, divided by ten until nothing is left.
+    std::vector<uint32_t> limbs;
+    for (size_t k = 0; k < width; k += 4)
+        limbs.push_back(static_cast<uint32_t>(zv_PlistBigEndian(bytes_.data() + e.start + k, std::min<size_t>(4, width - k))));
+    // Only 8- and 16-byte integers are signed; narrower ones are stored without a sign.
+    const bool negative = width >= 8 && (bytes_[e.start] & 0x80) != 0;
+    if (negative) {
+        uint64_t carry = 1;
+        for (size_t k = limbs.size(); k-- > 0;) {
+            const uint64_t v = uint64_t{static_cast<uint32_t>(~limbs[k])} + carry;
+            limbs[k] = static_cast<uint32_t>(v);
+            carry = v >> 32;
+        }
+    }
+    std::string digits;
+    bool zero = false;
+    while (!zero) {
+        uint64_t rest = 0;
+        zero = true;
+        for (uint32_t& limb : limbs) {
+            const uint64_t v = (rest << 32) | limb;
+            limb = static_cast<uint32_t>(v / 10);
+            rest = v % 10;
+            if (limb != 0) zero = false;
+        }
+        digits.push_back(static_cast<char>('0' + rest));
+    }
+    if (negative) digits.push_back('-');
+    return std::string(digits.rbegin(), digits.rend());
 }
 
 double zv_BinaryPlistReader::real(Object o) const

@@ -1,4 +1,4 @@
-#include "commands/zv_KeyedArchiver.h"
+#include "format/zv_KeyedArchiver.h"
 
 #include <bit>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "commands/zv_BinaryPlistShape.h"
+#include "format/zv_BinaryPlistShape.h"
 
-#include "commands/zv_BinaryPlistFormat.h"
+#include "format/zv_BinaryPlistFormat.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,7 +14,7 @@
 // References between objects are UIDs, indices into "$objects". An array object has the
 // class NSArray and its elements, as UIDs, under "NS.objects".
 
-#include "commands/zv_BinaryPlistWriter.h"
+#include "format/zv_BinaryPlistWriter.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -10,6 +10,12 @@
 // limits, or shaped to make the reading recurse or go on without end, is refused before any
 // of it is decoded (see zv_BinaryPlistShape.h). The file is read where it lies
 // (zv_BinaryPlistReader.h). Every failure is thrown as a zv_ArchiveError.
+//
+// The archive's own references are plain numbers to the property list, so that its check
+// cannot see an archive share an object: the work here is bounded where the sharing is. An
+// object's keys are listed without resolving their values (a value is resolved when it is
+// asked for), a dictionary may hold at most `maxKeys` keys and none twice, and a class chain
+// at most `maxClassChain` names; the caller decodes a shared object once.
 
 #include <cstdint>
 #include <map>
@@ -28,6 +34,8 @@ enum class zv_ArchiveFault {
     ReferenceCycle,      // an object that contains itself
     UnexpectedClass,     // an object of another class than the one expected
     UnexpectedKind,      // a value of another kind than the one expected
+    DuplicateKey,        // a dictionary holding a key twice (the key is `found`)
+    TooManyKeys,         // a dictionary holding more keys than any archived object
 };
 
 class zv_ArchiveError : public std::runtime_error {
@@ -43,12 +51,18 @@ public:
     using Uid = uint64_t;
 
     struct Limits {
-        // Far beyond any real session: 100,000 runs take about 8 MB and 300,000 objects.
+        // Far beyond any real session: 100,000 runs take about 8 MB and 300,000 objects. The
+        // largest session the program loads (zv_MaxSessionRecords runs and analyses, every
+        // value of them different) takes 23 MB and 1,700,000 objects.
         size_t maxBytes = 32u << 20;
-        uint64_t maxObjects = 500000;
+        uint64_t maxObjects = 2000000;
         // Values reached from the top, an object shared by several containers counted at
         // every place it is reached from (also bounded by the file's size).
         uint64_t maxExpandedNodes = 8000000;
+        // Far beyond any archived object of a real archive: its keys, and the names of its
+        // class chain.
+        uint64_t maxKeys = 64;
+        uint64_t maxClassChain = 64;
     };
 
     // A field value or an array element, resolved: nil, a number, a string, or an object
@@ -57,7 +71,13 @@ public:
     struct ObjectRef {
         Uid uid;
     };
-    using Value = std::variant<Null, int64_t, double, std::string, ObjectRef>;
+    // An integer beyond 64 bits, in decimal: no field holds one, but a message names it.
+    struct WideInteger {
+        std::string digits;
+    };
+    using Value = std::variant<Null, int64_t, double, std::string, ObjectRef, WideInteger>;
+    // Where a value lies in the file, before it is resolved.
+    using Node = uint64_t;
 
     // Parses the bytes and checks the top of the archive. Throws zv_ArchiveError.
     explicit zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits limits);
@@ -76,9 +96,17 @@ public:
 
     // The elements of an array object (NSArray or NSMutableArray), resolved.
     std::vector<Value> arrayElements(Uid array) const;
+    // The same, each left where it lies, to be resolved by `value`.
+    std::vector<Node> arrayNodes(Uid array) const;
 
-    // The keyed fields of an object, resolved; "$class" is left out.
-    std::map<std::string, Value> fields(Uid object) const;
+    // The keyed fields of an object, each value left where it lies; "$class" is left out.
+    // Throws TooManyKeys or DuplicateKey for a dictionary no archiver writes.
+    std::map<std::string, Node> fields(Uid object) const;
+
+    // A value, resolved: an inline number or text, or what a reference points to. Throws
+    // UnexpectedKind, with the kind found ("date", "data", "null", "reference"), for a value
+    // no archived field holds.
+    Value value(Node node) const;
 
     // Marks an object as being decoded until the guard goes; a reference to it from
     // anything decoded meanwhile is a reference cycle.
@@ -96,8 +124,15 @@ public:
 
     // How many entries "$objects" holds.
     uint64_t objectCount() const;
+    // How many objects the property list holds: every Node is below it.
+    uint64_t nodeCount() const;
 
-    // The name of a value's kind, for messages ("number", "text", "object", "nothing").
+    // The work done so far: values resolved, keys and elements listed, class names compared.
+    // Bounded by a small multiple of the file's size, whatever its shape, when the caller
+    // decodes a shared object once.
+    uint64_t work() const { return work_; }
+
+    // The name of a value's kind ("number", "text", "object", "nothing").
     static const char* kindName(const Value& value);
 
 private:
@@ -105,8 +140,11 @@ private:
     // Objects of the file, by their number in it.
     uint64_t objectNode(Uid uid) const;
     uint64_t classDictionary(Uid object) const;
-    Value resolve(uint64_t node) const;
+    void checkKeys(uint64_t dictionary) const;
 
     std::unique_ptr<Plist> plist_;
+    Limits limits_;
     mutable std::vector<bool> visiting_;
+    mutable std::vector<bool> classChecked_;   // class dictionaries whose keys and chain are checked
+    mutable uint64_t work_ = 0;
 };

@@ -32,8 +32,13 @@ public:
 
     Kind kind(Object o) const;
     bool boolean(Object o) const;
-    // An integer's 64 bits (of a 16-byte integer, the lower 64).
+    // An integer's 64 bits, as stored (1, 2 and 4 bytes unsigned, 8 bytes two's complement).
+    // A 16-byte integer (two's complement) is given only when it fits in 64 bits.
     uint64_t integer(Object o) const;
+    // Whether an integer fits in 64 bits: always, but for a 16-byte one beyond them.
+    bool integerFits(Object o) const;
+    // An integer in decimal, whatever its width.
+    std::string integerDigits(Object o) const;
     double real(Object o) const;
     uint64_t uid(Object o) const;
     // Text as UTF-8. ASCII text is given byte for byte, as stored (8-bit bytes included, for the

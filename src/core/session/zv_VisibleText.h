@@ -1,0 +1,15 @@
+#pragma once
+// Text from a file, made safe to show on a terminal, in an alert or in a list: every control
+// character is written out (\n, \r, \t, \xNN for the other C0 codes and DEL, \u00NN for the
+// C1 codes, \uNNNN for the marks that reverse the direction of a line), a byte that is not
+// part of well-formed UTF-8 is written as \xNN, and a text longer than `maxBytes` is cut at a
+// character and marked with "…". Used for every text of a file that reaches a message, the
+// command-line tool's output and its echo of what a user typed.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+constexpr size_t zv_VisibleTextLimit = 120;
+
+std::string zv_VisibleText(std::string_view text, size_t maxBytes = zv_VisibleTextLimit);

@@ -1,0 +1,41 @@
+// Texts of a file shown on a terminal, in an alert or in a spreadsheet: nothing in them can
+// act on the terminal, split a line or run on for pages.
+
+#include "session/zv_VisibleText.h"
+
+#include <gtest/gtest.h>
+
+TEST(VisibleText, WritesOutWhatATerminalWouldActOnAndKeepsTheRest)
+{
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"dehydrogenase", "dehydrogenase"},
+        {"DH/37-141-102", "DH/37-141-102"},
+        {"caf\xC3\xA9 \xE2\x80\x93 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x80\x93 \xF0\x9F\x98\x80"},   // é, –, an emoji
+        {"two\nlines\r\tend", "two\\nlines\\r\\tend"},
+        {"\x1B[2J\x1B]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+        {std::string("nul\0here", 8), "nul\\x00here"},
+        {"del\x7F", "del\\x7F"},
+        {"c1 \xC2\x9B" "31m", "c1 \\u009B31m"},                       // CSI as a C1 code
+        {"\xE2\x80\xAEtxt.exe", "\\u202Etxt.exe"},                      // right-to-left override
+        {"\xE2\x81\xA6isolate\xE2\x81\xA9", "\\u2066isolate\\u2069"},
+        {"bad \xFF\xC3 end", "bad \\xFF\\xC3 end"},                      // not UTF-8
+        {"\xC0\xAF", "\\xC0\\xAF"},                                      // an overlong slash
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                             // a surrogate
+    };
+    for (const Case& c : cases) EXPECT_EQ(zv_VisibleText(c.text), c.shown) << c.shown;
+}
+
+TEST(VisibleText, ALongTextIsCutAtACharacterWithAMark)
+{
+    EXPECT_EQ(zv_VisibleText(std::string(zv_VisibleTextLimit, 'a')), std::string(zv_VisibleTextLimit, 'a'));
+    EXPECT_EQ(zv_VisibleText(std::string(200000, 'a')), std::string(zv_VisibleTextLimit, 'a') + "\xE2\x80\xA6");
+    // A character that starts before the limit is kept whole.
+    const std::string accents = std::string(5, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9";
+    EXPECT_EQ(zv_VisibleText(accents, 6), "xxxxx\xC3\xA9\xE2\x80\xA6");
+    EXPECT_EQ(zv_VisibleText("abc", 0), "\xE2\x80\xA6");
+    EXPECT_EQ(zv_VisibleText("", 0), "");
+}
