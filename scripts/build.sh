@@ -5,6 +5,9 @@
 # so that they take effect there too.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+# The compiler cache keys on paths relative to the checkout, so that a second checkout (a fresh
+# clone, another working tree) reuses what the first one compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 dir="$1"; shift
 wanted="${ZV_BUILD_TYPE:-RelWithDebInfo} $*"
 if [ ! -f "$dir/build.ninja" ] ||
