@@ -124,6 +124,10 @@ QWidget* zv_BenchWindow::makeConditions()
     connect(repeat_, &QPushButton::clicked, this, [] {
         if (zv_EnzController* ec = benchController()) ec->RepeatButtonClicked();
     });
+    // Both keep room for the highlight of the button Return presses, so that moving it from one
+    // to the other changes no size: a change of layout would redraw the graph in mid-run.
+    go_->setAutoDefault(true);
+    repeat_->setAutoDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(go_);
     buttons->addWidget(repeat_);
