@@ -107,19 +107,16 @@ protected:
 
 }  // namespace
 
-// After a run, Go is off and the conditions still stand: Return is Repeat, the highlighted
-// button. An edit makes Go the button again. A key held down makes one run, not one per repeat.
+// After a run, Go is off and the conditions still stand: Return is Repeat. An edit makes it Go
+// again. A key held down makes one run, not one per repeat.
 TEST_F(StudentJourney, ReturnPressesTheHighlightedButtonOncePerKeyPress)
 {
     type("20", "7", "0.5", "0");
     EXPECT_EQ(bench().returnButton(), bench().goButton());
-    EXPECT_TRUE(bench().goButton()->isDefault());
     ASSERT_TRUE(pressReturn());
     ASSERT_EQ(session().list.size(), 1u);
     EXPECT_FALSE(bench().goButton()->isEnabled());
     EXPECT_EQ(bench().returnButton(), bench().repeatButton());
-    EXPECT_TRUE(bench().repeatButton()->isDefault());
-    EXPECT_FALSE(bench().goButton()->isDefault());
 
     ASSERT_TRUE(pressReturn(zv_Box::Vol)) << "Return after a run repeats it";
     ASSERT_EQ(session().list.size(), 2u);

@@ -65,7 +65,7 @@ QLineEdit* zv_BenchWindow::makeBox(zv_Box which, const char* objectName)
     connect(edit, &QLineEdit::textEdited, this, [] {
         if (zv_EnzController* ec = benchController()) ec->controlTextDidChange();
     });
-    // Return in a box presses the highlighted button (see eventFilter).
+    // Return in a box presses Go, or Repeat after a run (see eventFilter).
     edit->installEventFilter(this);
     boxes_[which] = edit;
     return edit;
@@ -124,10 +124,6 @@ QWidget* zv_BenchWindow::makeConditions()
     connect(repeat_, &QPushButton::clicked, this, [] {
         if (zv_EnzController* ec = benchController()) ec->RepeatButtonClicked();
     });
-    // Both keep room for the highlight of the button Return presses, so that moving it from one
-    // to the other changes no size: a change of layout would redraw the graph in mid-run.
-    go_->setAutoDefault(true);
-    repeat_->setAutoDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(go_);
     buttons->addWidget(repeat_);
@@ -196,7 +192,6 @@ bool zv_BenchWindow::isGoEnabled()
 void zv_BenchWindow::setGoEnabled(bool enabled)
 {
     go_->setEnabled(enabled);
-    highlightButton();
 }
 
 bool zv_BenchWindow::isRepeatEnabled()
@@ -207,7 +202,6 @@ bool zv_BenchWindow::isRepeatEnabled()
 void zv_BenchWindow::setRepeatEnabled(bool enabled)
 {
     repeat_->setEnabled(enabled);
-    highlightButton();
 }
 
 QPushButton* zv_BenchWindow::returnButton() const
@@ -217,18 +211,12 @@ QPushButton* zv_BenchWindow::returnButton() const
     return nullptr;
 }
 
-void zv_BenchWindow::highlightButton()
-{
-    if (!go_ || !repeat_) return;
-    QPushButton* highlighted = returnButton();
-    go_->setDefault(highlighted == go_);
-    repeat_->setDefault(highlighted == repeat_);
-}
 
 bool zv_BenchWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Return or Enter in an entry box presses the highlighted button: Go for new conditions,
-    // Repeat after a run whose conditions stand. A key held down repeats its press, and each
+    // Return or Enter in an entry box presses Go for new conditions, or Repeat after a run whose
+    // conditions stand. (The buttons are not marked as defaults: the mark changes their size,
+    // and a change of layout in mid-run redraws the graph under its animation.) A key held down repeats its press, and each
     // press would be a run: only the press itself counts.
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);

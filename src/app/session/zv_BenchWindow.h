@@ -35,8 +35,8 @@ public:
     QPushButton* goButton() const { return go_; }
     QPushButton* repeatButton() const { return repeat_; }
 
-    // The button that Return presses in an entry box, shown highlighted: Go when it can be
-    // pressed, otherwise Repeat when it can; none when neither can.
+    // The button that Return presses in an entry box: Go when it can be pressed, otherwise
+    // Repeat when it can; none when neither can.
     QPushButton* returnButton() const;
 
     // Asked when the student closes the window; the window stays open when it answers false.
@@ -55,7 +55,6 @@ private:
     QWidget* makeLaboratory();
     QLineEdit* makeBox(zv_Box box, const char* objectName);
     QLabel* makeLabel(zv_Label label, const char* objectName);
-    void highlightButton();
 
     std::map<zv_Box, QLineEdit*> boxes_;
     std::map<zv_Label, QLabel*> labels_;
