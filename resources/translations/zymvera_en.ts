@@ -36,12 +36,12 @@ Are you sure?</source>
     </message>
     <message>
         <source>No</source>
-        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>src/core/session/zv_Dialogs.cpp:62</extracomment>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -105,7 +105,7 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Save...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:24</extracomment>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -230,17 +230,17 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Conditions of the next run</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:86</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:85</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enzyme solution</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:95</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:95</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -250,42 +250,42 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Substrate</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inhibitor</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Go</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:115</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make a run with the conditions above</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:117</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Repeat</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make another run with the same conditions</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:121</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:120</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:153</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:152</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -341,42 +341,42 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:97</extracomment>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zymvera sessions (*.zvb_mac)</source>
         <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Back</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:74</extracomment>
+        <source>Load Session</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Forward</source>
+        <source>Zymvera sessions (*.zvb_mac)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:86</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
         <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Contents</source>
+        <source>Forward</source>
         <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>Contents</source>
         <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:78</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -431,52 +431,52 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:21</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:89</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:23</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:91</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:26</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:93</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:28</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:95</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You should now repeat the kinetic analysis.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:31</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:97</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Results obtained from nonlinear least squares regression:</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:33</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>(with 95% confidence limits)</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:34</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:100</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:35</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:101</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initial Rate Against Substrate Concentration</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:146</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>for enzyme %@</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:52</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:147</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -605,79 +605,79 @@ Do you want to continue working?</source>
     <message>
         <source>You have no thawed enzyme left: you can do no more experimental work today.
 (You could thaw some more tomorrow morning.)</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:103</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You have no enzyme left, thawed or otherwise.
 You can do no more experimental work.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:105</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use
 %g µL as the last %g µL cannot be used.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:61</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:113</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use %g µL!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:34</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll need to use more enzyme than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:68</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pH must be between %.2g and %.2g!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:73</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ll need more substrate than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:78</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Think!  You are wasting substrate.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:82</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are trying to use a silly amount of inhibitor!</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:87</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You&apos;ll need to use more enzyme than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:120</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH must be between %.2g and %.2g!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll need more substrate than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Think!  You are wasting substrate.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:134</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are trying to use a silly amount of inhibitor!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:139</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:161</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:213</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:162</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:214</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:165</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:217</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[TOO FAST]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:168</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:220</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:171</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:223</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:174</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:226</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -717,27 +717,27 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume (µL)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[S] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:36</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[I] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:36</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rate (µmol/min)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:36</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -782,22 +782,22 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH of the assay, from 4 to 10</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Substrate concentration, from 0 to 100 mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inhibitor concentration: 0 for none</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:102</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -877,12 +877,12 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>[N/A]</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:30</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:69</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[ ? ]</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:31</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:69</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1021,12 +1021,12 @@ Try using higher substrate concentrations, up to several times Km.
     </message>
     <message>
         <source>All current data successfully saved to file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:43</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current data successfully loaded from file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:64</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:70</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1181,7 +1181,7 @@ Try using higher substrate concentrations, up to several times Km.
     </message>
     <message>
         <source>The file %@ could not be read: %@.</source>
-        <extracomment>src/core/commands/zv_SessionFile.cpp:130</extracomment>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:134</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1271,7 +1271,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>This help book is in English for now.</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:102</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:103</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1281,37 +1281,37 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>S %g mM, Vo %.4g</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:115</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:208</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:118</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:210</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>none</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:120</extracomment>
+        <extracomment>src/core/analysis/zv_AnalysisPlot.cpp:80</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:123</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:215</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:127</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:219</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH %g, Vo %.4g</source>
-        <extracomment>src/core/analysis/zv_PHPView.cpp:53</extracomment>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
-        <extracomment>src/core/analysis/zv_PHPView.cpp:55</extracomment>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:49</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1351,32 +1351,78 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>Export CSV...</source>
-        <extracomment>src/app/commands/zv_ListView.cpp:76</extracomment>
+        <extracomment>src/app/commands/zv_ListView.cpp:80</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Saves the list as a CSV file for a spreadsheet.</source>
-        <extracomment>src/app/commands/zv_ListView.cpp:78</extracomment>
+        <extracomment>src/app/commands/zv_ListView.cpp:82</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:71</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SVG drawings (*.svg)</source>
         <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PNG images (*.png)</source>
+        <source>SVG drawings (*.svg)</source>
         <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
+        <source>PNG images (*.png)</source>
         <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:75</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{column heading: analysis number}No</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have made runs or analyses since you last saved your work. Do you want to save them before you quit?
+If you don&apos;t save, they will be lost.</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:103</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: enzyme %1</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:69</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

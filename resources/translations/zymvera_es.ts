@@ -37,12 +37,12 @@ Are you sure?</source>
     </message>
     <message>
         <source>No</source>
-        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
         <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <extracomment>src/core/session/zv_Dialogs.cpp:62</extracomment>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
         <translation>Sí</translation>
     </message>
     <message>
@@ -110,7 +110,7 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Save...</source>
-        <extracomment>src/app/commands/zv_MenuBar.cpp:24</extracomment>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
         <translation>Guardar...</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Conditions of the next run</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:86</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:85</extracomment>
         <translation>Condiciones del próximo ensayo</translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:95</extracomment>
         <translation>µL</translation>
     </message>
     <message>
@@ -255,42 +255,42 @@ enzima restante: <byte value="xd"/>
     </message>
     <message>
         <source>Substrate</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
         <translation>Sustrato</translation>
     </message>
     <message>
         <source>mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
         <translation>mM</translation>
     </message>
     <message>
         <source>Inhibitor</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
         <translation>Inhibidor</translation>
     </message>
     <message>
         <source>Go</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:115</extracomment>
         <translation>Iniciar</translation>
     </message>
     <message>
         <source>Make a run with the conditions above</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:117</extracomment>
         <translation>Realizar un ensayo con las condiciones indicadas arriba</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
         <translation>Repetir</translation>
     </message>
     <message>
         <source>Make another run with the same conditions</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:121</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:120</extracomment>
         <translation>Realizar otro ensayo con las mismas condiciones</translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:153</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:152</extracomment>
         <translation>Laboratorio</translation>
     </message>
     <message>
@@ -347,42 +347,42 @@ El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>src/app/selection/zv_SelView.cpp:97</extracomment>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
         <translation>Guardar la sesión</translation>
     </message>
     <message>
         <source>Load Session</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:84</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
         <translation>Abrir una sesión</translation>
     </message>
     <message>
         <source>Zymvera sessions (*.zvb_mac)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:86</extracomment>
         <translation>Sesiones de Zymvera (*.zvb_mac)</translation>
     </message>
     <message>
         <source>Back</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:74</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
         <translation>Atrás</translation>
     </message>
     <message>
         <source>Forward</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
         <translation>Adelante</translation>
     </message>
     <message>
         <source>Contents</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
         <translation>Contenido</translation>
     </message>
     <message>
         <source>Close</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:78</extracomment>
         <translation>Cerrar</translation>
     </message>
     <message>
@@ -437,52 +437,52 @@ El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:21</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:89</extracomment>
         <translation>Uno de los puntos que has usado en este análisis se obtuvo a más de %gKm.</translation>
     </message>
     <message>
         <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:23</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:91</extracomment>
         <translation>%ld de los puntos que has usado en este análisis se obtuvieron a más de %gKm.</translation>
     </message>
     <message>
         <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:26</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:93</extracomment>
         <translation>Este punto aporta poca información sobre tu enzima y a partir de ahora se marcará como &apos;N/A&apos;.</translation>
     </message>
     <message>
         <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:28</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:95</extracomment>
         <translation>Estos puntos aportan poca información sobre tu enzima y a partir de ahora se marcarán como &apos;N/A&apos;.</translation>
     </message>
     <message>
         <source>You should now repeat the kinetic analysis.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:31</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:97</extracomment>
         <translation>Ahora deberías repetir el análisis cinético.</translation>
     </message>
     <message>
         <source>Results obtained from nonlinear least squares regression:</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:33</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:99</extracomment>
         <translation>Resultados de la regresión no lineal por mínimos cuadrados:</translation>
     </message>
     <message>
         <source>(with 95% confidence limits)</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:34</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:100</extracomment>
         <translation>(con límites de confianza del 95%)</translation>
     </message>
     <message>
         <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:35</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:101</extracomment>
         <translation>Km = %.3g ± %.3g    Vmáx = %.3g ± %.3g  (a pH %g) </translation>
     </message>
     <message>
         <source>Initial Rate Against Substrate Concentration</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:51</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:146</extracomment>
         <translation>Velocidad inicial frente a la concentración de sustrato</translation>
     </message>
     <message>
         <source>for enzyme %@</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:52</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:147</extracomment>
         <translation>de la enzima %@</translation>
     </message>
     <message>
@@ -619,57 +619,57 @@ Do you want to continue working?</source>
     <message>
         <source>You have no thawed enzyme left: you can do no more experimental work today.
 (You could thaw some more tomorrow morning.)</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:103</extracomment>
         <translation>No te queda enzima descongelada: hoy no puedes hacer más trabajo experimental.
 (Podrías descongelar más mañana por la mañana.)</translation>
     </message>
     <message>
         <source>You have no enzyme left, thawed or otherwise.
 You can do no more experimental work.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:105</extracomment>
         <translation>No te queda enzima, ni descongelada ni congelada.
 No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use
 %g µL as the last %g µL cannot be used.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:61</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:113</extracomment>
         <translation>No tienes suficiente enzima para usar
 %g µL, ya que los últimos %g µL no se pueden usar.</translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use %g µL!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:34</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:87</extracomment>
         <translation>¡No tienes suficiente enzima para usar %g µL!</translation>
     </message>
     <message>
         <source>You&apos;ll need to use more enzyme than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:68</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:120</extracomment>
         <translation>¡Tendrás que usar más enzima!</translation>
     </message>
     <message>
         <source>pH must be between %.2g and %.2g!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:73</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:125</extracomment>
         <translation>¡El pH debe estar entre %.2g y %.2g!</translation>
     </message>
     <message>
         <source>You&apos;ll need more substrate than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:78</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:130</extracomment>
         <translation>¡Necesitarás más sustrato!</translation>
     </message>
     <message>
         <source>Think!  You are wasting substrate.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:82</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:134</extracomment>
         <translation>¡Piensa!  Estás desperdiciando sustrato.</translation>
     </message>
     <message>
         <source>You are trying to use a silly amount of inhibitor!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:87</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:139</extracomment>
         <translation>¡Estás intentando usar una cantidad absurda de inhibidor!</translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:161</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:213</extracomment>
         <translation>¡Uy!</translation>
     </message>
     <message>
@@ -679,22 +679,22 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:165</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:217</extracomment>
         <translation>[¡PLAF!]</translation>
     </message>
     <message>
         <source>[TOO FAST]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:168</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:220</extracomment>
         <translation>[DEMASIADO RÁPIDO]</translation>
     </message>
     <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:171</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:223</extracomment>
         <translation>[DEMASIADO LENTO]</translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:174</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:226</extracomment>
         <translation>Vₒ = %0.3g µmol/min</translation>
     </message>
     <message>
@@ -734,27 +734,27 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation>Ensayo</translation>
     </message>
     <message>
         <source>Volume (µL)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
         <translation>Volumen (µL)</translation>
     </message>
     <message>
         <source>[S] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:36</extracomment>
         <translation>[S] (mM)</translation>
     </message>
     <message>
         <source>[I] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:36</extracomment>
         <translation>[I] (mM)</translation>
     </message>
     <message>
         <source>Rate (µmol/min)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:36</extracomment>
         <translation>Velocidad (µmol/min)</translation>
     </message>
     <message>
@@ -804,17 +804,17 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>pH of the assay, from 4 to 10</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
         <translation>pH del ensayo, de 4 a 10</translation>
     </message>
     <message>
         <source>Substrate concentration, from 0 to 100 mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
         <translation>Concentración de sustrato, de 0 a 100 mM</translation>
     </message>
     <message>
         <source>Inhibitor concentration: 0 for none</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:102</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
         <translation>Concentración de inhibidor: 0 si no hay</translation>
     </message>
     <message>
@@ -894,12 +894,12 @@ No puedes hacer más trabajo experimental.</translation>
     </message>
     <message>
         <source>[N/A]</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:30</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:69</extracomment>
         <translation>[N/A]</translation>
     </message>
     <message>
         <source>[ ? ]</source>
-        <extracomment>resources/translations/zymvera_indirect_texts.cpp:31</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:69</extracomment>
         <translation>[ ? ]</translation>
     </message>
     <message>
@@ -987,7 +987,7 @@ Prueba con concentraciones de sustrato más altas, hasta varias veces Km.
     </message>
     <message>
         <source>This help book is in English for now.</source>
-        <extracomment>src/app/session/zv_HelpWindow.cpp:102</extracomment>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:103</extracomment>
         <translation>Por ahora, este libro de ayuda solo está en inglés.</translation>
     </message>
     <message>
@@ -1039,12 +1039,12 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>All current data successfully saved to file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:43</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:48</extracomment>
         <translation>Todos los datos actuales se han guardado correctamente en el archivo %@</translation>
     </message>
     <message>
         <source>Current data successfully loaded from file %@</source>
-        <extracomment>src/core/commands/zv_Commands+Files.cpp:64</extracomment>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:70</extracomment>
         <translation>Los datos se han cargado correctamente desde el archivo %@</translation>
     </message>
     <message>
@@ -1229,7 +1229,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>The file %@ could not be read: %@.</source>
-        <extracomment>src/core/commands/zv_SessionFile.cpp:130</extracomment>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:134</extracomment>
         <translation>No se pudo leer el archivo %@: %@.</translation>
     </message>
     <message>
@@ -1317,37 +1317,37 @@ o -style fusion.</translation>
     </message>
     <message>
         <source>S %g mM, Vo %.4g</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:115</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:208</extracomment>
         <translation>S %g mM, Vo %.4g</translation>
     </message>
     <message>
         <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:118</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:210</extracomment>
         <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente a la concentración de sustrato S (mM, eje horizontal) para la enzima %@. Puntos (%ld): %@.</translation>
     </message>
     <message>
         <source>none</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:120</extracomment>
+        <extracomment>src/core/analysis/zv_AnalysisPlot.cpp:80</extracomment>
         <translation>ninguno</translation>
     </message>
     <message>
         <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:123</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:215</extracomment>
         <translation>%ld de los puntos se obtuvieron a más de %gKm, marcados con una línea discontinua; el análisis cinético debe repetirse sin ellos.</translation>
     </message>
     <message>
         <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:127</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:219</extracomment>
         <translation>La curva ajustada por mínimos cuadrados no lineales: Km = %.3g ± %.3g mM, Vmáx = %.3g ± %.3g µmol/min (límites de confianza del 95%%) a pH %g.</translation>
     </message>
     <message>
         <source>pH %g, Vo %.4g</source>
-        <extracomment>src/core/analysis/zv_PHPView.cpp:53</extracomment>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:48</extracomment>
         <translation>pH %g, Vo %.4g</translation>
     </message>
     <message>
         <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
-        <extracomment>src/core/analysis/zv_PHPView.cpp:55</extracomment>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:49</extracomment>
         <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente al pH (eje horizontal, de 4 a 10) para la enzima %@. Puntos (%ld): %@.</translation>
     </message>
     <message>
@@ -1387,33 +1387,80 @@ o -style fusion.</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <extracomment>src/app/commands/zv_ListView.cpp:76</extracomment>
+        <extracomment>src/app/commands/zv_ListView.cpp:80</extracomment>
         <translation>Exportar CSV...</translation>
     </message>
     <message>
         <source>Saves the list as a CSV file for a spreadsheet.</source>
-        <extracomment>src/app/commands/zv_ListView.cpp:78</extracomment>
+        <extracomment>src/app/commands/zv_ListView.cpp:82</extracomment>
         <translation>Guarda la lista como archivo CSV para una hoja de cálculo.</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:71</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>SVG drawings (*.svg)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
         <translation>Dibujos SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
+        <extracomment>src/app/session/zv_FileDialog.cpp:75</extracomment>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>{column heading: analysis number}No</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>You have made runs or analyses since you last saved your work. Do you want to save them before you quit?
+If you don&apos;t save, they will be lost.</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:103</extracomment>
+        <translation>Has hecho ensayos o análisis desde la última vez que guardaste tu trabajo. ¿Quieres guardarlos antes de salir?
+Si no los guardas, se perderán.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:46</extracomment>
+        <translation>La casilla Solución de enzima contiene «%@», que no es un número. Escribe el volumen en µL como un número, por ejemplo 20 o 12,5.</translation>
+    </message>
+    <message>
+        <source>The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:50</extracomment>
+        <translation>La casilla pH contiene «%@», que no es un número. Escribe el pH como un número, por ejemplo 7 o 7,5.</translation>
+    </message>
+    <message>
+        <source>The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <translation>La casilla Sustrato contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 2 o 0,5.</translation>
+    </message>
+    <message>
+        <source>The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:57</extracomment>
+        <translation>La casilla Inhibidor contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 0 o 1,5.</translation>
+    </message>
+    <message>
+        <source>Zymvera: enzyme %1</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:60</extracomment>
+        <translation>Zymvera: enzima %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:69</extracomment>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 </TS>

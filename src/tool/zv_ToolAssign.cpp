@@ -10,6 +10,8 @@
 #include "session/zv_Expt.h"
 #include "session/zv_Format.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -253,7 +255,8 @@ a session file that Zymvera loads ready for work, and it writes the class's answ
 
   --group G        the group of every enzyme: its name (protease, dehydrogenase, hydratase,
                    decarboxylase, phosphatase) or its code (PR, DH, HY, DC, PH)
-  --count N        N students (1 to 10000), named student-01, student-02...
+  --count N        N students (1 to 10000), named student-01, student-02... (with
+                   as many digits as the largest number needs: student-001 from 100 on)
   --students FILE  the students' names, one a line (blank lines and lines starting with #
                    are skipped)
   --out DIR        the folder for the files; made if missing. Files already there are never
@@ -317,8 +320,9 @@ int zv_ToolAssign(const std::vector<std::string>& args, std::istream&, std::ostr
             err << kName << ": --count needs a number of students from 1 to 10000, not \"" << *o.count << "\"\n";
             return usage();
         }
-        // Numbered to the same width, so that the files sort in the students' order.
-        const size_t width = std::to_string(*n).size();
+        // Numbered to the same width, two digits at least (student-01), so that the files sort in
+        // the students' order.
+        const size_t width = std::max<size_t>(2, std::to_string(*n).size());
         for (unsigned long long k = 1; k <= *n; ++k) {
             const std::string digits = std::to_string(k);
             names.push_back("student-" + std::string(width - digits.size(), '0') + digits);

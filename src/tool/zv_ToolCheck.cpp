@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -146,8 +148,27 @@ std::string plural(int64_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// The other files handed in with the very same runs (conditions and rates, in order), by their
+// names: one piece of work under several names. Files with no runs are never the same work.
+using SameWork = std::vector<std::string>;
+
+std::string runsOf(const zv_SessionContent& content)
+{
+    std::string key;
+    for (const zv_ExptRun& r : content.runs) {
+        key += std::to_string(r.n);
+        for (float x : {r.vol, r.pH, r.s, r.i, r.v}) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &x, sizeof bits);
+            key += ',' + std::to_string(bits);
+        }
+        key += ';';
+    }
+    return key;
+}
+
 void writeText(const std::string& fileName, const Identity& id, const zv_SessionContent& content,
-               const zv_SessionCheck& c, std::ostream& out)
+               const zv_SessionCheck& c, const SameWork& same, std::ostream& out)
 {
     // Texts of the file and the key are shown with their control characters written out.
     out << zv_VisibleText(fileName) << " (" << zv_VisibleText(id.student) << "): ";
@@ -163,6 +184,11 @@ void writeText(const std::string& fileName, const Identity& id, const zv_Session
     out << "\n";
     if (c.hasEnzyme && !c.enzymeMatchesReference)
         out << "  ALTERED: the enzyme's constants are not those its reference number names\n";
+    if (!same.empty()) {
+        out << "  SAME WORK as ";
+        for (size_t k = 0; k < same.size(); ++k) out << (k ? ", " : "") << zv_VisibleText(same[k]);
+        out << ": the very same runs, handed in under another name\n";
+    }
 
     int64_t KmWithin = 0, VmaxWithin = 0, VmaxChecked = 0;
     for (const zv_AnalysisCheck& a : c.analyses) {
@@ -196,10 +222,10 @@ void writeText(const std::string& fileName, const Identity& id, const zv_Session
 }
 
 const char* const kCsvHeader =
-    "student,file,enzyme,assigned_reference,file_reference,enzyme_matches_reference,analysis,pH,inhibitor_mM,"
-    "runs_fitted,volume_uL,Km_mM,Km_limit,true_Km,Km_error_pct,Km_within_limits,Vmax_umol_min,Vmax_limit,"
-    "true_Vmax,Vmax_error_pct,Vmax_within_limits,kinetic_analyses,precision_analyses,ph_profiles,day,runs,"
-    "failed_runs,set_aside";
+    "student,file,enzyme,constants_match_reference,same_work_as,assigned_reference,file_reference,analysis,pH,"
+    "inhibitor_mM,runs_fitted,volume_uL,Km_mM,Km_limit,true_Km,Km_error_pct,Km_within_limits,Vmax_umol_min,"
+    "Vmax_limit,true_Vmax,Vmax_error_pct,Vmax_within_limits,kinetic_analyses,precision_analyses,ph_profiles,day,"
+    "runs,failed_runs,set_aside";
 
 std::string yesNo(bool b)
 {
@@ -209,16 +235,20 @@ std::string yesNo(bool b)
 // One line per analysis; a file without one (or that cannot be read) still gets a line, so
 // that no student drops out of the gradebook.
 void writeCsv(const std::string& fileName, const Identity& id, const zv_SessionContent* content,
-              const zv_SessionCheck* c, std::ostream& out)
+              const zv_SessionCheck* c, const SameWork& same, std::ostream& out)
 {
+    std::string sameNames;
+    for (size_t k = 0; k < same.size(); ++k) sameNames += (k ? "; " : "") + same[k];
+    // The status (reselected...), then whether the enzyme's constants are those its reference
+    // names (no: edited by hand), then the files with the same runs.
     const std::string who = zv_CsvCell(id.student) + "," + zv_CsvCell(fileName) + "," + zv_CsvCell(id.status) + "," +
-                            zv_CsvCell(id.assigned) + ",";
+                            (content && c && c->hasEnzyme ? yesNo(c->enzymeMatchesReference) : std::string()) + "," +
+                            zv_CsvCell(sameNames) + "," + zv_CsvCell(id.assigned) + ",";
     if (!content || !c) {
-        out << who << std::string(23, ',') << "\r\n";
+        out << who << std::string(22, ',') << "\r\n";
         return;
     }
-    const std::string enzyme = zv_CsvCell(content->enzyme.ref) + "," +
-                               (c->hasEnzyme ? yesNo(c->enzymeMatchesReference) : std::string()) + ",";
+    const std::string enzyme = zv_CsvCell(content->enzyme.ref) + ",";
     const std::string work = std::to_string(content->analyses.size()) + "," + std::to_string(c->precisions) + "," +
                              std::to_string(c->phProfiles) + "," + std::to_string(c->day) + "," +
                              std::to_string(c->runs) + "," + std::to_string(c->failedRuns) + "," +
@@ -258,6 +288,8 @@ For each file it tells:
     is checked when the runs tell the volume (only one volume has enough runs at the
     analysis's pH and inhibitor concentration, or the runs still marked for an analysis
     are exactly the analysis's runs);
+  - "SAME WORK" when other files hold the very same runs: one piece of work handed in
+    under several names (a renamed copy, or a student's file under another's name);
   - a summary: kinetic analyses, precision analyses and pH profiles done, the day the
     session reached, runs made, runs failed (too fast, too slow, accidents) and runs set
     aside as N/A by a kinetic analysis.
@@ -266,7 +298,11 @@ Options:
   --key FILE  the key.csv that "zymvera-tool assign" wrote; files are found in it by
               their names
   --csv       one CSV line per analysis instead (a file with no analysis, or one that
-              cannot be read, still gets one line), with a header line, for a gradebook
+              cannot be read, still gets one line), with a header line, for a gradebook.
+              Its columns "enzyme" (the status above), "constants_match_reference" (yes
+              when the enzyme's constants are those its reference number names; no when
+              the file was edited by hand) and "same_work_as" (the other files holding
+              the very same runs) come first
   --help      this text
 
 A file that cannot be read is reported with the program's own message on standard
@@ -304,10 +340,29 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
     if (o.csv) out << kCsvHeader << "\r\n";
     zv_ToolDialogs dialogs;
     int status = 0;
-    for (const std::string& path : o.files) {
-        const std::string fileName = std::filesystem::path(path).filename().string();
+    // Every file is read first, so that each can be told which others hold the same work.
+    struct HandedIn {
+        std::string fileName;
+        std::optional<zv_SessionContent> content;
         std::string message;
-        const std::optional<zv_SessionContent> content = zv_ReadSessionFile(path, dialogs, message);
+    };
+    std::vector<HandedIn> files;
+    std::unordered_map<std::string, std::vector<size_t>> byRuns;
+    for (const std::string& path : o.files) {
+        HandedIn f;
+        f.fileName = std::filesystem::path(path).filename().string();
+        f.content = zv_ReadSessionFile(path, dialogs, f.message);
+        if (f.content && !f.content->runs.empty()) byRuns[runsOf(*f.content)].push_back(files.size());
+        files.push_back(std::move(f));
+    }
+    for (size_t index = 0; index < files.size(); ++index) {
+        const std::string& fileName = files[index].fileName;
+        const std::string& message = files[index].message;
+        const std::optional<zv_SessionContent>& content = files[index].content;
+        SameWork same;
+        if (content && !content->runs.empty())
+            for (size_t other : byRuns.at(runsOf(*content)))
+                if (other != index) same.push_back(files[other].fileName);
         if (!content) {
             err << message << "\n";
             status = 1;
@@ -319,7 +374,7 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
             }
             id.status = "unreadable";
             if (o.csv)
-                writeCsv(fileName, id, nullptr, nullptr, out);
+                writeCsv(fileName, id, nullptr, nullptr, same, out);
             else
                 out << zv_VisibleText(fileName) << " (" << zv_VisibleText(id.student)
                     << "): NOT CHECKED, the file cannot be read\n\n";
@@ -328,9 +383,9 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         const zv_SessionCheck c = zv_CheckSession(*content);
         const Identity id = identify(fileName, *content, c.hasEnzyme, key);
         if (o.csv)
-            writeCsv(fileName, id, &*content, &c, out);
+            writeCsv(fileName, id, &*content, &c, same, out);
         else
-            writeText(fileName, id, *content, c, out);
+            writeText(fileName, id, *content, c, same, out);
     }
     return status;
 }

@@ -25,7 +25,7 @@ public:
     void setMenuBarVisible(bool) override {}
     void openURL(const std::string&) override {}
     void setClipboardText(const std::string&) override {}
-    std::optional<std::string> chooseSaveFile() override { return std::nullopt; }
+    std::optional<std::string> chooseSaveFile(const std::string&) override { return std::nullopt; }
     std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
     std::optional<std::string> chooseExportFile(const std::string&, const std::vector<std::string>&) override
     {

@@ -39,10 +39,10 @@ TEST(HelpBook, MovingToAnotherAnchorOfTheSamePageScrollsThere)
 {
     zv_HelpWindow help;
     help.resize(500, 200);
-    help.showAnchor(QStringLiteral("what_next1"));
+    help.showAnchor(QStringLiteral("prec_sel"));
     const int top = help.browser()->verticalScrollBar()->value();
-    help.showAnchor(QStringLiteral("what_next6"));
-    EXPECT_EQ(help.currentSource().fragment(), QStringLiteral("what_next6"));
+    help.showAnchor(QStringLiteral("php_sel"));
+    EXPECT_EQ(help.currentSource().fragment(), QStringLiteral("php_sel"));
     EXPECT_GT(help.browser()->verticalScrollBar()->value(), top);
 }
 

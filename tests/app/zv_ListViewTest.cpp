@@ -10,7 +10,14 @@
 #include "support/zv_TestSession.h"
 #include "zv_NextModal.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -247,4 +254,64 @@ TEST(ReportPrinter, ALongReportRunsOverSeveralPagesOfAPdf)
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.count("/Type /Page\n"), 1) << "pages";
+}
+
+// The printed report: the report's own HTML, with text of a readable size, margins of at least
+// 20 mm, and a header naming the enzyme and the date and a footer "Page N of M" on every page.
+TEST(ReportPrinter, EveryPageHasReadableTextMarginsAHeaderAndAFooter)
+{
+    zv_TestSession s;
+    s.start();
+    s.session->list.clear();
+    for (int k = 0; k < 150; ++k) s.addRun(20, 7, 0.1f * static_cast<float>(k + 1), 0, 1.0f);
+    const std::string html = zv_ResListController().HTMLContents();
+
+    // A4 at 100 dots per inch, as a printer that can print to 5 mm of its edges sees it.
+    QImage sheet(827, 1169, QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(3937);
+    sheet.setDotsPerMeterY(3937);
+    sheet.fill(Qt::white);
+    const double mm = 100 / 25.4;
+    const QRectF paper(0, 0, 827, 1169), printable(5 * mm, 5 * mm, 827 - 10 * mm, 1169 - 10 * mm);
+    const zv_ReportPages pages(html, &sheet, paper, printable, QStringLiteral("DH/37-141-102"), QDate(2026, 12, 17));
+
+    ASSERT_GT(pages.pageCount(), 1);
+    // Margins, measured on the sheet.
+    const QRectF body = pages.body().translated(printable.topLeft());
+    EXPECT_GE(body.left(), 20 * mm - 0.5);
+    EXPECT_LE(body.right(), 827 - 20 * mm + 0.5);
+    EXPECT_GE(body.top(), 20 * mm - 0.5);
+    EXPECT_LE(body.bottom(), 1169 - 20 * mm + 0.5);
+    // Every line of the report's text at least as tall as 9-point type.
+    double lowest = 1e9;
+    for (QTextBlock b = pages.document().begin(); b.isValid(); b = b.next())
+        if (!b.text().trimmed().isEmpty() && b.layout() && b.layout()->lineCount() > 0)
+            lowest = std::min(lowest, b.layout()->lineAt(0).height());
+    EXPECT_GE(lowest, 9 * 100 / 72.0) << "line height in dots";
+
+    EXPECT_EQ(pages.headerLeft(), QStringLiteral("Zymvera: enzyme DH/37-141-102"));
+    EXPECT_EQ(pages.headerRight(), QLocale(QStringLiteral("en")).toString(QDate(2026, 12, 17), QLocale::LongFormat));
+    EXPECT_EQ(pages.footer(0), QStringLiteral("Page 1 of %1").arg(pages.pageCount()));
+    EXPECT_EQ(pages.footer(pages.pageCount() - 1),
+              QStringLiteral("Page %1 of %1").arg(pages.pageCount()));
+
+    // Drawn: ink above the body (the header) and below it (the footer) on a later page too.
+    for (int page : {0, pages.pageCount() - 1}) {
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        painter.translate(printable.topLeft());
+        pages.paintPage(painter, page);
+        painter.end();
+        auto inkIn = [&](QRectF area) {
+            int n = 0;
+            const QRect r = area.toRect().intersected(sheet.rect());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) n += qGray(sheet.pixel(x, y)) < 128;
+            return n;
+        };
+        EXPECT_GT(inkIn(QRectF(0, 0, 827, body.top())), 0) << "header, page " << page;
+        EXPECT_GT(inkIn(QRectF(0, body.bottom(), 827, 1169 - body.bottom())), 0) << "footer, page " << page;
+        EXPECT_GT(inkIn(body), 0) << "report, page " << page;
+        EXPECT_EQ(inkIn(QRectF(0, 0, 20 * mm - 1, 1169)), 0) << "left margin, page " << page;
+    }
 }

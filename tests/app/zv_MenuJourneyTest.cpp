@@ -6,6 +6,7 @@
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
+#include "session/zv_MessageBox.h"
 #include "session/zv_FileDialog.h"
 #include "session/zv_HelpWindow.h"
 #include "session/zv_QtDialogServices.h"
@@ -252,6 +253,8 @@ TEST_F(MenuJourney, EveryKeyboardEquivalentWorksWhileTypingInAnEntryBox)
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12.5"));
 
+    // The runs made are in no file: Quit asks first, and Don't Save ends the program.
+    zv_MessageBox::setNextAnswer(1);
     QTest::keySequence(box, program.menus().action(I::itemQuit)->shortcut());
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(driver.guardFired());

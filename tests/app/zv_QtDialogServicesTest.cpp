@@ -191,7 +191,7 @@ TEST_F(DialogServices, FilePanelsGiveTheQueuedChoiceOrNothingWhenCancelled)
 {
     zv_FileDialog::setNextAnswer(QStringLiteral("/tmp/day one.zvb_mac"));
     zv_FileDialog::setNextAnswer(std::nullopt);
-    EXPECT_EQ(services.chooseSaveFile(), std::optional<std::string>("/tmp/day one.zvb_mac"));
+    EXPECT_EQ(services.chooseSaveFile({}), std::optional<std::string>("/tmp/day one.zvb_mac"));
     EXPECT_EQ(services.chooseOpenFile(), std::nullopt);
 }
 

@@ -3,6 +3,7 @@
 #include "support/zv_TestSession.h"
 #include "zv_NextModal.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,3 +243,33 @@ TEST_F(SelViewKeyboardTest, EveryColumnTitleShowsInFull)
 }
 
 }  // namespace
+
+// Tab goes through the dialog as it reads on the screen: the table, the boxes from the top,
+// then Help, Cancel and OK from the left; Shift+Tab goes back the same way.
+TEST_F(SelViewTest, TabFollowsTheScreenFromTheTableToTheButtons)
+{
+    for (int k = 0; k < 5; ++k) s.addRun(20, 7, 1, 0, 1.0f + 0.1f * static_cast<float>(k));
+    zv_PrecSelController dialog;
+    std::vector<QString> order, back;
+    zv_WhenModal([&](QWidget* w) {
+        auto* view = qobject_cast<zv_SelView*>(w);
+        ASSERT_NE(view, nullptr);
+        QApplication::setActiveWindow(view);
+        view->tableView()->setFocus();
+        order.push_back(QApplication::focusWidget()->objectName());
+        for (int k = 0; k < 7; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(QApplication::focusWidget()->objectName());
+        }
+        for (int k = 0; k < 7; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.push_back(QApplication::focusWidget()->objectName());
+        }
+        view->cancelButton()->click();
+    });
+    dialog.showDialog();
+    EXPECT_EQ(order, (std::vector<QString>{"tableView", "Vol_box", "pH_box", "S_box", "I_box", "helpButton",
+                                          "cancelButton", "OKButton"}));
+    EXPECT_EQ(back, (std::vector<QString>{"cancelButton", "helpButton", "I_box", "S_box", "pH_box", "Vol_box",
+                                         "tableView"}));
+}

@@ -110,3 +110,13 @@ TEST(SpanishTable, TheMoreFromEntryNamesTheSamePageInBothLanguages)
     EXPECT_EQ(table("zymvera_es.ts").at(QStringLiteral("more_from")).translation,
               table("zymvera_en.ts").at(QStringLiteral("more_from")).translation);
 }
+
+// A short text that means two things gets an entry for each: the analyses list's heading "No"
+// (the number of the analysis) reads "N.º" in Spanish, while the answer "No" stays "No".
+TEST(SpanishTable, ShortTextsOfSeveralSensesAreToldApart)
+{
+    const auto spanish = table("zymvera_es.ts");
+    EXPECT_EQ(spanish.at(QStringLiteral("{column heading: analysis number}No")).translation,
+              QString::fromUtf8("N.º"));
+    EXPECT_EQ(spanish.at(QStringLiteral("No")).translation, QStringLiteral("No"));
+}

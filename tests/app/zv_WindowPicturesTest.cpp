@@ -19,7 +19,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -37,6 +40,33 @@ namespace {
 QImage pictureOf(QWidget* window)
 {
     return window->grab().toImage();
+}
+
+// A picture of a window drawn as a screen of twice the resolution would show it.
+QImage sharpPictureOf(QWidget* window)
+{
+    QImage picture(window->size() * 2, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::white);
+    window->render(&picture);
+    picture.setDevicePixelRatio(1);
+    return picture;
+}
+
+// Keeps a picture for the help book at the size the page shows it (`shown`, the window's own
+// size when empty) and at twice that size, for sharp screens, both smoothly scaled.
+void keepForTheBook(QWidget* window, const QString& name, QSize shown = {})
+{
+    const char* folder = std::getenv("ZV_HELP_PICTURES_DIR");
+    if (!folder) return;
+    if (shown.isEmpty()) shown = window->size();
+    const QImage sharp = sharpPictureOf(window);
+    const QString file = QDir(QString::fromLocal8Bit(folder)).filePath(name);
+    QDir().mkpath(QFileInfo(file).path());
+    const QString twice = file.left(file.size() - 4) + QStringLiteral("@2x.png");
+    EXPECT_TRUE(sharp.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file)) << name.toStdString();
+    EXPECT_TRUE(sharp.scaled(shown * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(twice))
+        << name.toStdString();
 }
 
 // A picture shows a window when it has the window's size and more than a few colours (text,
@@ -94,6 +124,15 @@ protected:
 
     // Starts a session through the opening panels, taking a picture of each panel as it comes
     // up, then makes three runs at the bench: two at one set of conditions, one at another.
+    // The book's names of the panels' pictures.
+    static QMap<QString, QString> bookNames()
+    {
+        return {{QStringLiteral("zv_EnzSelController"), QStringLiteral("enz_sel.png")},
+                {QStringLiteral("zv_EnzInfoController"), QStringLiteral("enz_info.png")},
+                {QStringLiteral("zv_NewDayController"), QStringLiteral("newday.png")}};
+    }
+    QString bookFolder;
+
     void startAndRun(zv_Application& program, std::map<QString, QImage>* panels)
     {
         auto pictureThenOK = [&](QWidget* modal) {
@@ -101,6 +140,8 @@ protected:
                 const QImage picture = pictureOf(modal);
                 EXPECT_TRUE(showsAWindow(picture, modal)) << modal->objectName().toStdString();
                 (*panels)[modal->objectName()] = picture;
+                const QString name = bookNames().value(modal->objectName());
+                if (!name.isEmpty()) keepForTheBook(modal, bookFolder + name);
             }
             zv_ModalDriver::click(modal, QStringLiteral("OKButton"));
         };
@@ -151,26 +192,57 @@ TEST_F(WindowPictures, TheStartingPanelsAndTheBenchInEachLanguageOfTheBook)
         zv_InstallTranslations(*QCoreApplication::instance(), QLatin1String(language));
         const QString folder =
             QLatin1String(language) == QLatin1String("en") ? QStringLiteral("images/") : QStringLiteral("es/images/");
+        bookFolder = folder;
         zv_Application program(std::make_unique<zv_FakeUniform>());
         std::map<QString, QImage> panels;
         zv_MessageBox::setNextAnswer(0); // the two planning messages
         zv_MessageBox::setNextAnswer(0);
         startAndRun(program, &panels);
-        for (const auto& [name, file] : std::map<QString, QString>{{"zv_EnzSelController", "enz_sel.png"},
-                                                                   {"zv_EnzInfoController", "enz_info.png"},
-                                                                   {"zv_NewDayController", "newday.png"}}) {
-            ASSERT_EQ(panels.count(name), 1u) << name.toStdString();
-            keep(panels.at(name), book, folder + file);
-        }
+        for (const QString& name : bookNames().keys()) ASSERT_EQ(panels.count(name), 1u) << name.toStdString();
+        // The bench as the book shows it: the window at its usual size, the picture at the
+        // page's 560 points wide.
+        program.window().resize(900, 560);
+        QCoreApplication::processEvents();
         const QImage bench = pictureOf(&program.window());
         EXPECT_TRUE(showsAWindow(bench, &program.window()));
-        keep(bench, book, folder + QStringLiteral("bench.png"));
+        keepForTheBook(&program.window(), folder + QStringLiteral("bench.png"), QSize(560, 348));
         if (QLatin1String(language) == QLatin1String("es")) {
             EXPECT_EQ(program.window().findChild<QPushButton*>(QStringLiteral("Go_button"))->text(),
                       QStringLiteral("Iniciar"));
             keep(bench, docs, QStringLiteral("bench-es.png"));
         }
     }
+}
+
+// Every picture of the book is drawn at the size its page shows it, so that nothing is shrunk
+// on the way to the screen, and comes at twice that size as well for sharp screens.
+TEST(HelpBookPictures, EachPictureHasTheSizeItIsShownAtAndATwiceAsLargeOne)
+{
+    const QRegularExpression image(QStringLiteral("<img src=\"(images/[^\"]+)\"([^>]*)>"));
+    const QRegularExpression width(QStringLiteral("width=\"(\\d+)\"")), height(QStringLiteral("height=\"(\\d+)\""));
+    int pictures = 0;
+    for (const QString& folder : {QStringLiteral(":/help/"), QStringLiteral(":/help/es/")}) {
+        for (const QString& page : QDir(folder).entryList({QStringLiteral("*.html")})) {
+            QFile file(folder + page);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            for (auto m = image.globalMatch(html); m.hasNext();) {
+                const auto found = m.next();
+                const QString name = folder + found.captured(1);
+                SCOPED_TRACE(name.toStdString());
+                const QImage picture(name);
+                ASSERT_FALSE(picture.isNull());
+                QSize shown = picture.size();
+                if (const auto w = width.match(found.captured(2)); w.hasMatch()) shown.setWidth(w.captured(1).toInt());
+                if (const auto h = height.match(found.captured(2)); h.hasMatch()) shown.setHeight(h.captured(1).toInt());
+                EXPECT_EQ(picture.size(), shown);
+                const QImage twice(name.left(name.size() - 4) + QStringLiteral("@2x.png"));
+                EXPECT_EQ(twice.size(), shown * 2);
+                ++pictures;
+            }
+        }
+    }
+    EXPECT_GE(pictures, 8);
 }
 
 TEST_F(WindowPictures, TheHelpWindowAtThreePages)

@@ -37,6 +37,26 @@ std::string deadVolume(const char* v)
     return std::string("You don't have enough enzyme to use\n") + v + " µL as the last 20 µL cannot be used.";
 }
 std::string notEnough(const char* v) { return std::string("You don't have enough enzyme to use ") + v + " µL!"; }
+// A box whose text is no number, quoted as typed.
+std::string notVolume(const std::string& v)
+{
+    return std::string("The Enzyme solution box holds “") + v +
+           "”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.";
+}
+std::string notPH(const std::string& v)
+{
+    return std::string("The pH box holds “") + v + "”, which is not a number. Type the pH as a number, such as 7 or 7.5.";
+}
+std::string notSubstrate(const std::string& v)
+{
+    return std::string("The Substrate box holds “") + v +
+           "”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.";
+}
+std::string notInhibitor(const std::string& v)
+{
+    return std::string("The Inhibitor box holds “") + v +
+           "”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.";
+}
 
 class Assay : public ::testing::Test {
 protected:
@@ -88,6 +108,9 @@ struct Check {
     std::string refusal;   // empty: the run is recorded
 };
 
+// A long text is quoted by its start.
+const std::string kLongText(60, 'x');
+
 const Check kChecks[] = {
     {0, 4, "10", "7", "1", "0", kNoThawed},
     {0, 0, "10", "7", "1", "0", kNoEnzyme},
@@ -120,9 +143,9 @@ const Check kChecks[] = {
     // Texts that are not plain numbers.
     {500, 4, "", "7", "1", "0", kMoreEnzyme},
     {500, 4, "  7.5", "7", "1", "0", ""},
-    {500, 4, "7.5abc", "7", "1", "0", ""},
-    {500, 4, "abc", "7", "1", "0", kMoreEnzyme},
-    {500, 4, "0x10", "7", "1", "0", kMoreEnzyme},
+    {500, 4, "7.5abc", "7", "1", "0", notVolume("7.5abc")},
+    {500, 4, "abc", "7", "1", "0", notVolume("abc")},
+    {500, 4, "0x10", "7", "1", "0", notVolume("0x10")},
     {500, 4, "1,5", "7", "1", "0", kMoreEnzyme},
     {500, 4, "10,5", "7", "1", "0", ""},
     {500, 4, "nan", "7", "1", "0", kMoreEnzyme},
@@ -130,7 +153,8 @@ const Check kChecks[] = {
     {500, 4, "inf", "7", "1", "0", notEnough("inf")},
     {500, 4, "-inf", "7", "1", "0", kMoreEnzyme},
     {500, 4, "1e999", "7", "1", "0", notEnough("1e999")},
-    {500, 4, " 1e39 µL", "7", "1", "0", notEnough("1e39")},
+    {500, 4, " 1e39 ", "7", "1", "0", notEnough("1e39")},
+    {500, 4, " 1e39 µL", "7", "1", "0", notVolume("1e39 µL")},
     {500, 4, "1e30", "7", "1", "0", notEnough("1e+30")},
     {500, 4, "10", "", "1", "0", kPHRange},
     {500, 4, "10", "nan", "1", "0", kPHRange},
@@ -143,12 +167,35 @@ const Check kChecks[] = {
     {500, 4, "10", "7", "-inf", "0", kMoreSubstrate},
     {500, 4, "10", "7", "1e999", "0", kWasting},
     {500, 4, "10", "7", "1", "", ""},
-    {500, 4, "10", "7", "1", "abc", ""},
-    {500, 4, "10", "7", "1", "0x10", ""},
+    {500, 4, "10", "7", "1", "abc", notInhibitor("abc")},
+    {500, 4, "10", "7", "1", "0x10", notInhibitor("0x10")},
     {500, 4, "10", "7", "1", "nan", kSilly},
     {500, 4, "10", "7", "1", "inf", kSilly},
     {500, 4, "10", "7", "1", "-inf", kSilly},
     {500, 4, "10", "7", "1", "1e999", kSilly},
+    // A decimal comma is a decimal point; any other text that is not one number is refused by
+    // the box it is in, in the order of the checks, and costs nothing.
+    {500, 4, "12,5", "7,5", "0,5", "1,5", ""},
+    {500, 4, "4,99", "7", "1", "0", kMoreEnzyme},
+    {500, 4, "480,5", "7", "1", "0", deadVolume("480.5")},
+    {500, 4, "10", "3,99", "1", "0", kPHRange},
+    {500, 4, "10", "7", "100,1", "0", kWasting},
+    {500, 4, "10", "7", "-0,1", "0", kMoreSubstrate},
+    {500, 4, "10", "7", "1", "-0,1", kSilly},
+    {500, 4, "1,5e1", "7", "1", "0", ""},
+    {500, 4, "1.000,5", "7", "1", "0", notVolume("1.000,5")},
+    {500, 4, "1,000,5", "7", "1", "0", notVolume("1,000,5")},
+    {500, 4, "20 µL", "7", "1", "0", notVolume("20 µL")},
+    {500, 4, "-", "7", "1", "0", notVolume("-")},
+    {500, 4, "10", "7.5.1", "1", "0", notPH("7.5.1")},
+    {500, 4, "10", "7..5", "1", "0", notPH("7..5")},
+    {500, 4, "10", "pH 7", "1", "0", notPH("pH 7")},
+    {500, 4, "10", "7", "0,5 mM", "0", notSubstrate("0,5 mM")},
+    {500, 4, "10", "7", ",", "0", notSubstrate(",")},
+    {500, 4, "10", "7", "1", "none", notInhibitor("none")},
+    {500, 4, "abc", "pH", "S", "I", notVolume("abc")},
+    {500, 4, "10", "11", "x", "x", kPHRange},
+    {500, 4, kLongText.c_str(), "7", "1", "0", notVolume(std::string(40, 'x') + "…")},
 };
 
 }  // namespace
@@ -185,11 +232,11 @@ TEST_F(Assay, ChecksInOrderWithTheirMessages)
 TEST_F(Assay, RecordsTheConditionsAsRead)
 {
     app().nulEnzyme = 500;
-    ASSERT_TRUE(run("  7.5", "7,5", "2.5e1xyz", "0x10"));
+    ASSERT_TRUE(run("  7.5", "7,5", "2,5e1 ", "\t0,25"));
     EXPECT_EQ(last().vol, 7.5f);
-    EXPECT_EQ(last().pH, 7.0f);
+    EXPECT_EQ(last().pH, 7.5f);
     EXPECT_EQ(last().s, 25.0f);
-    EXPECT_EQ(last().i, 0.0f);
+    EXPECT_EQ(last().i, 0.25f);
     EXPECT_EQ(last().n, 1);
     EXPECT_EQ(last().sel, 0);
 }

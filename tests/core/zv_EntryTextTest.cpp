@@ -104,3 +104,33 @@ TEST(EntryText, IgnoresALocaleWithADecimalComma)
     EXPECT_EQ(zv_EntryNumber("7,25"), 7.0f);
     std::setlocale(LC_ALL, saved.c_str());
 }
+
+// A bench box holds one number or none: a decimal comma is a decimal point, blanks around the
+// number are ignored, an empty box is 0, and anything else is not a number at all.
+TEST(EntryText, ABenchBoxReadsWhollyAsOneNumber)
+{
+    struct Case {
+        const char* text;
+        bool isNumber;
+        float value;   // NaN: must read as NaN
+    };
+    const Case cases[] = {
+        {"7,5", true, 7.5f},       {"7.5", true, 7.5f},        {" 0,5 ", true, 0.5f},     {"\t12,5\n", true, 12.5f},
+        {",5", true, 0.5f},        {"5,", true, 5.0f},         {"-0,1", true, -0.1f},     {"+3", true, 3.0f},
+        {"1,5e1", true, 15.0f},    {"1e2", true, 100.0f},      {"", true, 0.0f},          {"   ", true, 0.0f},
+        {"-0", true, 0.0f},        {"nan", true, kNaN},        {"inf", true, kInf},       {"1e999", true, kInf},
+        {"7.5abc", false, 0.0f},   {"abc", false, 0.0f},       {"0x10", false, 0.0f},     {"1.000,5", false, 0.0f},
+        {"1,000,5", false, 0.0f},  {"7..5", false, 0.0f},      {"7,,5", false, 0.0f},     {"7.5.1", false, 0.0f},
+        {"20 µL", false, 0.0f},    {"7 5", false, 0.0f},       {"-", false, 0.0f},        {",", false, 0.0f},
+        {"2e", false, 0.0f},       {"Infinity!", false, 0.0f}, {"pH 7", false, 0.0f},     {"nanx", false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const zv_EntryReading r = zv_ReadEntry(c.text);
+        EXPECT_EQ(r.isNumber, c.isNumber) << '"' << c.text << '"';
+        if (!c.isNumber) continue;
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(r.value)) << '"' << c.text << '"';
+        else
+            EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
+    }
+}

@@ -1,5 +1,7 @@
 #include "analysis/zv_KinView.h"
 
+#include "analysis/zv_AnalysisPlot.h"
+
 #include "bench/zv_TextDrawing.h"
 #include "support/zv_DisplayListQuery.h"
 #include "support/zv_TestSession.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
 
 namespace {
 
@@ -46,6 +50,38 @@ protected:
         for (const auto& t : zv_Texts(l))
             if (std::abs(t.baseline.y - y) < 1e-3) out.push_back(t.text);
         return out;
+    }
+
+    // The texts under the plot, below "S (mM)", from the top down.
+    static std::vector<zv_TextItem> textBlock(const zv_DisplayList& l, double h = H)
+    {
+        std::vector<zv_TextItem> out;
+        for (const auto& t : zv_Texts(l))
+            if (t.baseline.y > 0.8 * h + kLineH + 1e-3) out.push_back(t);
+        std::stable_sort(out.begin(), out.end(),
+                         [](const zv_TextItem& a, const zv_TextItem& b) { return a.baseline.y < b.baseline.y; });
+        return out;
+    }
+    static std::string joined(const std::vector<zv_TextItem>& lines)
+    {
+        std::string text;
+        for (const auto& t : lines) text += (text.empty() ? "" : " ") + t.text;
+        return text;
+    }
+    // Every line lies within the frame's width and below the axis title, one under another.
+    static void expectWithinTheFrame(const std::vector<zv_TextItem>& lines, double width, double h = H)
+    {
+        double previous = 0.8 * h + kLineH;
+        for (const auto& t : lines) {
+            const double scale = t.fontSize / 14;
+            size_t chars = 0;
+            for (unsigned char c : t.text)
+                if ((c & 0xC0) != 0x80) ++chars;
+            EXPECT_GE(t.baseline.x, 0) << t.text;
+            EXPECT_LE(t.baseline.x + static_cast<double>(chars) * kCharW * scale, width + 1e-3) << t.text;
+            EXPECT_GE(t.baseline.y - kLineH * scale, previous - 1e-3) << t.text;
+            previous = t.baseline.y;
+        }
     }
 
     zv_TestSession s;
@@ -93,7 +129,8 @@ TEST_F(KinViewTest, FiguresUnderThePlotWhenNoRunIsSetAside)
     s.session->Vmax = 7.89f;
     s.session->cVmax = 0.5f;
     s.session->rpH = 6.5f;
-    const zv_DisplayList l = draw();
+    // Wide enough for each line of the block to stand whole where it always has.
+    const zv_DisplayList l = draw(false, 600);
     EXPECT_EQ(textsAtY(l, H - 4 * kLineH + kLineH),
               std::vector<std::string>{"Results obtained from nonlinear least squares regression:"});
     EXPECT_EQ(textsAtY(l, H - 3 * kLineH + kLineH), std::vector<std::string>{"(with 95% confidence limits)"});
@@ -128,10 +165,14 @@ TEST_F(KinViewTest, RunsAboveFiftyKmGetTheNoticeAndADashedLine)
         s.session->Km = 0.1f;
         s.session->nOutliers = c.outliers;
         const zv_DisplayList l = draw();
-        EXPECT_EQ(textsAtY(l, H - 3 * kLineH), std::vector<std::string>{c.first});
-        EXPECT_EQ(textsAtY(l, H - 2 * kLineH), std::vector<std::string>{c.second});
-        EXPECT_EQ(textsAtY(l, H - 0.5 * kLineH),
-                  std::vector<std::string>{"You should now repeat the kinetic analysis."});
+        // The notice, wrapped within the frame, reads as written, its last line where it stands
+        // when nothing is wrapped.
+        const std::vector<zv_TextItem> block = textBlock(l);
+        EXPECT_EQ(joined(block), std::string(c.first) + " " + c.second + " You should now repeat the kinetic analysis.");
+        expectWithinTheFrame(block, W);
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(block.back().text, "You should now repeat the kinetic analysis.");
+        EXPECT_NEAR(block.back().baseline.y, H - 1.5 * kLineH * block.back().fontSize / 14 + kLineH * block.back().fontSize / 14, 1e-3);
         EXPECT_FALSE(zv_FindText(l, "(with 95% confidence limits)"));
 
         std::vector<zv_StrokeItem> dashed;
@@ -218,4 +259,118 @@ TEST_F(KinViewTest, EveryMarkedRunIsDrawnHoweverMany)
     EXPECT_EQ(zv_Crosses(draw()).size(), 5000u);
 }
 
+// Long notices, in English and in Spanish, in a print-sized frame and in a narrow one: each
+// paragraph is wrapped within the frame, nothing is cut at either end, and the block stays
+// clear of the plot above it.
+TEST_F(KinViewTest, TheTextsUnderThePlotWrapWithinTheFrame)
+{
+    mark(1, 1.0f);
+    mark(10, 2.0f);
+    s.session->Km = 0.1f;
+    const std::map<std::string, std::string> spanish = {
+        {"%ld of the points you used in this analysis were obtained at more than %gKm.",
+         "%ld de los puntos que ha usado en este análisis se obtuvieron a más de %gKm."},
+        {"These points give little information about your enzyme and will henceforward be labelled 'N/A'.",
+         "Estos puntos aportan poca información sobre su enzima y a partir de ahora se marcarán como 'N/A'."},
+        {"You should now repeat the kinetic analysis.", "Ahora debería repetir el análisis cinético."},
+    };
+    for (const bool inSpanish : {false, true}) {
+        s.fakes.dialogs.translations = inSpanish ? spanish : std::map<std::string, std::string>{};
+        for (const float width : {W, 300.0f}) {
+            SCOPED_TRACE(std::string(inSpanish ? "es " : "en ") + std::to_string(width));
+            s.session->nOutliers = 3;
+            const auto block = textBlock(draw(false, width));
+            EXPECT_GT(block.size(), 3u) << "wrapped";
+            expectWithinTheFrame(block, width);
+            const std::string expected =
+                inSpanish ? "3 de los puntos que ha usado en este análisis se obtuvieron a más de 50Km. Estos puntos "
+                            "aportan poca información sobre su enzima y a partir de ahora se marcarán como 'N/A'. "
+                            "Ahora debería repetir el análisis cinético."
+                          : "3 of the points you used in this analysis were obtained at more than 50Km. These points "
+                            "give little information about your enzyme and will henceforward be labelled 'N/A'. You "
+                            "should now repeat the kinetic analysis.";
+            EXPECT_EQ(joined(block), expected);
+        }
+    }
+    s.fakes.dialogs.translations.clear();
+}
+
+// The figures' line breaks where its figures are apart, never inside one.
+TEST_F(KinViewTest, TheFiguresLineBreaksBetweenItsFigures)
+{
+    mark(1, 1.0f);
+    s.session->Km = 0.123f;
+    s.session->cKm = 0.0456f;
+    s.session->Vmax = 7.89f;
+    s.session->cVmax = 0.5f;
+    s.session->rpH = 6.5f;
+    const auto block = textBlock(draw(false, 300, 700), 700);
+    expectWithinTheFrame(block, 300, 700);
+    std::vector<std::string> texts;
+    for (const auto& t : block) texts.push_back(t.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Results obtained from nonlinear", "least squares regression:",
+                                               "(with 95% confidence limits)", "Km = 0.123 ± 0.0456",
+                                               "Vmax = 7.89 ± 0.5  (at pH 6.5)"}));
+    // Room enough for the lines in the plot font: they keep its size.
+    for (const auto& t : block) EXPECT_EQ(t.fontSize, 14) << t.text;
+}
+
+// A fitted curve that rises above the top of the rate scale stops at the top of the vertical
+// axis, and never leaves the axes' rectangle.
+TEST_F(KinViewTest, TheFittedCurveStaysWithinTheAxes)
+{
+    mark(0.5f, 1.0f);
+    mark(2.0f, 3.5f);   // Vtop 4
+    s.session->Km = 2.0f;
+    s.session->Vmax = 9.0f;   // the curve reaches 4 at S = 1.6 and would go on to 4.5
+    const zv_DisplayList l = draw();
+    const auto strokes = zv_Strokes(l);
+    const auto curve = std::max_element(strokes.begin(), strokes.end(), [](const auto& a, const auto& b) {
+        return a.subpaths.at(0).size() < b.subpaths.at(0).size();
+    });
+    ASSERT_NE(curve, strokes.end());
+    for (const auto& sub : curve->subpaths)
+        for (const zv_Point& q : sub) {
+            EXPECT_GE(q.x, 0.18 * sX - 0.02);
+            EXPECT_LE(q.x, 1.18 * sX + 0.02);
+            EXPECT_GE(q.y, 0.15 * sY - 0.02) << "above the top of the axis";
+            EXPECT_LE(q.y, 0.92 * sY + 0.02);
+        }
+    // It runs from the origin up to the top of the axis and ends there.
+    const auto& path = curve->subpaths.at(0);
+    EXPECT_NEAR(path.front().x, 0.18 * sX, 1e-3);
+    EXPECT_NEAR(path.back().y, 0.15 * sY, 0.02);
+    EXPECT_LT(path.back().x, 1.18 * sX);
+}
+
 }  // namespace
+
+TEST(ClipPolyline, KeepsThePartsWithinTheRectangle)
+{
+    struct Case {
+        const char* what;
+        std::vector<zv_Point> line;
+        std::vector<std::vector<zv_Point>> parts;
+    };
+    const Case cases[] = {
+        {"inside", {{1, 1}, {2, 2}, {3, 1}}, {{{1, 1}, {2, 2}, {3, 1}}}},
+        {"on the edges", {{0, 0}, {10, 10}}, {{{0, 0}, {10, 10}}}},
+        {"leaves at the top", {{0, 10}, {5, 5}, {10, -10}}, {{{0, 10}, {5, 5}, {6.6666666666666661, 0}}}},
+        {"leaves and comes back", {{1, 5}, {5, -5}, {9, 5}}, {{{1, 5}, {3, 0}}, {{7, 0}, {9, 5}}}},
+        {"wholly outside", {{-5, -5}, {-1, -1}}, {}},
+        {"crosses a corner", {{-5, 5}, {5, -5}}, {{{0, 0}, {0, 0}}}},
+        {"enters from outside", {{-10, 5}, {5, 5}}, {{{0, 5}, {5, 5}}}},
+        {"not finite", {{1, 1}, {2, std::numeric_limits<double>::quiet_NaN()}, {3, 3}, {4, 4}}, {{{3, 3}, {4, 4}}}},
+    };
+    for (const Case& c : cases) {
+        const auto parts = zv_ClipPolyline(c.line, 0, 0, 10, 10);
+        ASSERT_EQ(parts.size(), c.parts.size()) << c.what;
+        for (size_t k = 0; k < parts.size(); ++k) {
+            ASSERT_EQ(parts[k].size(), c.parts[k].size()) << c.what;
+            for (size_t j = 0; j < parts[k].size(); ++j) {
+                EXPECT_NEAR(parts[k][j].x, c.parts[k][j].x, 0.02) << c.what;
+                EXPECT_NEAR(parts[k][j].y, c.parts[k][j].y, 0.02) << c.what;
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The runs and analyses windows: their cells, their reports and the commands that open them.
 #include "commands/zv_AnListController.h"
 #include "commands/zv_ResListController.h"
+#include "session/zv_Dialogs.h"
 #include "session/zv_Reslist.h"
 #include "support/zv_DecimalCommaLocale.h"
 #include "support/zv_TestSession.h"
@@ -182,6 +183,19 @@ TEST_F(ResultLists, TitlesAndLabelsComeFromTheStringTableAndAreMadeSafeForTheRep
                                th("v&#x2080;&nbsp;(µmol/min)") + "</tr>";
     const std::string row = tr(Row{"1", "5", "10.0", "0.5", "0", "&lt;Unfall&gt;"});
     EXPECT_EQ(runs.HTMLContents(), doctype + head + header + row + tail);
+}
+
+// The analyses' number heading has an entry of its own in the string table, apart from the
+// answer "No"; in English both read "No", and the report is as it always was.
+TEST_F(ResultLists, TheNumberHeadingIsAnEntryOfItsOwn)
+{
+    zv_AnListController analyses;
+    EXPECT_EQ(analyses.columnTitle(0), "No");
+    EXPECT_NE(analyses.HTMLContents().find(th("No")), std::string::npos);
+    t.fakes.dialogs.translations["{column heading: analysis number}No"] = "N.º";
+    t.fakes.dialogs.translations["No"] = "No";
+    EXPECT_EQ(analyses.columnTitle(0), "N.º");
+    EXPECT_EQ(zv_Text("No"), "No");
 }
 
 TEST_F(ResultLists, TheWindowsReadTheSessionsListsAsTheyStandNow)

@@ -30,7 +30,11 @@ public:
     void setMenuBarVisible(bool visible) override { menuBarVisible = visible; menuBarHistory.push_back(visible); }
     void openURL(const std::string& address) override { openedURLs.push_back(address); }
     void setClipboardText(const std::string& text) override { clipboard = text; }
-    std::optional<std::string> chooseSaveFile() override { return nextSaveFile; }
+    std::optional<std::string> chooseSaveFile(const std::string& suggested) override
+    {
+        saveSuggestions.push_back(suggested);
+        return nextSaveFile;
+    }
     std::optional<std::string> chooseOpenFile() override { return nextOpenFile; }
     std::optional<std::string> chooseExportFile(const std::string& title,
                                                 const std::vector<std::string>& extensions) override
@@ -51,6 +55,7 @@ public:
     std::vector<bool> menuBarHistory;
     std::string clipboard;
     std::optional<std::string> nextSaveFile;
+    std::vector<std::string> saveSuggestions;   // what each save panel was started at
     std::optional<std::string> nextOpenFile;
     std::optional<std::string> nextExportFile;
     // Every export panel asked for: its title and the extensions it offered.

@@ -106,7 +106,7 @@ TEST_F(ToolAssign, TheStudentCanRunAtOnce)
 {
     zv_TempFolder folder;
     ASSERT_EQ(assign({"--group=PH", "--count=2", "--out=" + folder.file("c"), "--seed=11"}), 0) << err.str();
-    for (const char* file : {"student-1.zvb_mac", "student-2.zvb_mac"}) {
+    for (const char* file : {"student-01.zvb_mac", "student-02.zvb_mac"}) {
         SCOPED_TRACE(file);
         zv_ToolStudent student(folder.file("c/") + file);
         EXPECT_EQ(app->EnzChar->name, std::optional<std::string>("phosphatase"));
@@ -165,6 +165,34 @@ TEST_F(ToolAssign, NoTwoStudentsGetEnzymesThatBehaveAlike)
     for (const zv_ClassKeyRow& row : key(folder.file("big")))
         EXPECT_TRUE(measurable.insert(row.reference.substr(0, 4) + row.reference.substr(5)).second) << row.reference;
     EXPECT_EQ(measurable.size(), 200u);
+}
+
+// The students are named as --help says, to one width so that their files sort in order.
+TEST_F(ToolAssign, StudentsAreNumberedAsTheHelpSays)
+{
+    EXPECT_NE(zv_ToolAssignHelp().find("named student-01, student-02..."), std::string::npos);
+    struct Case {
+        const char* count;
+        std::vector<std::string> first, last;
+    };
+    const Case cases[] = {{"1", {"student-01"}, {"student-01"}},
+                          {"9", {"student-01", "student-02"}, {"student-09"}},
+                          {"12", {"student-01"}, {"student-12"}},
+                          {"100", {"student-001"}, {"student-100"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        zv_TempFolder folder;
+        ASSERT_EQ(assign({"--group", "PR", "--count", c.count, "--out", folder.file("c"), "--seed", "3"}), 0) << err.str();
+        const std::vector<zv_ClassKeyRow> rows = key(folder.file("c"));
+        ASSERT_FALSE(rows.empty());
+        for (size_t k = 0; k < c.first.size(); ++k) {
+            EXPECT_EQ(rows[k].student, c.first[k]);
+            EXPECT_EQ(rows[k].file, c.first[k] + ".zvb_mac");
+        }
+        EXPECT_EQ(rows.back().student, c.last.back());
+        EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
+                                   [](const zv_ClassKeyRow& a, const zv_ClassKeyRow& b) { return a.file < b.file; }));
+    }
 }
 
 TEST_F(ToolAssign, GroupsByNameOrCode)
@@ -230,13 +258,13 @@ TEST_F(ToolAssign, FilesThatCannotBeReadOrWrittenLeaveNothingBehind)
     // A folder that already holds one of the class's files is left as it is.
     const std::string taken = folder.file("taken");
     ASSERT_EQ(assign({"--group", "PR", "--count", "3", "--out", taken}), 0);
-    const auto before = zv_ReadBytes(taken + "/student-2.zvb_mac");
+    const auto before = zv_ReadBytes(taken + "/student-02.zvb_mac");
     std::filesystem::remove(taken + "/key.csv");
     EXPECT_EQ(assign({"--group", "PR", "--count", "3", "--out", taken}), 1);
     EXPECT_EQ(err.str(), "zymvera-tool assign: \"" + taken +
-                             "/student-1.zvb_mac\" already exists; choose a new "
+                             "/student-01.zvb_mac\" already exists; choose a new "
                              "folder for the class\n");
-    EXPECT_EQ(zv_ReadBytes(taken + "/student-2.zvb_mac"), before);
+    EXPECT_EQ(zv_ReadBytes(taken + "/student-02.zvb_mac"), before);
     EXPECT_FALSE(std::filesystem::exists(taken + "/key.csv"));
 
     // A folder that cannot be made.

@@ -282,6 +282,44 @@ TEST_F(ToolCheck, EveryAnalysisBesideTheTruthForTheGradebook)
     EXPECT_EQ(at(byFile["Fay.zvb_mac"][0], "assigned_reference"), kAssigned[5]);
     EXPECT_EQ(at(byFile["cy-final.zvb_mac"][0], "enzyme"), "renamed file (handed out as Cy.zvb_mac)");
     EXPECT_EQ(at(byFile["cy-final.zvb_mac"][0], "student"), "Cy");
+
+    // Beside the status: whether the enzyme's constants are those its reference names, which a
+    // reselected enzyme's are too (it is not edited), and which files hold the very same runs.
+    EXPECT_EQ(header.at(3), "constants_match_reference");
+    EXPECT_EQ(header.at(4), "same_work_as");
+    EXPECT_EQ(col.count("enzyme_matches_reference"), 0u);
+    for (const char* name : {"Ada", "Bea", "Cy", "Dee"})
+        EXPECT_EQ(at(byFile[std::string(name) + ".zvb_mac"][0], "constants_match_reference"), "yes") << name;
+    EXPECT_EQ(at(byFile["Eve.zvb_mac"][0], "constants_match_reference"), "");
+    EXPECT_EQ(at(byFile["Fay.zvb_mac"][0], "constants_match_reference"), "");
+    EXPECT_EQ(at(byFile["Cy.zvb_mac"][0], "same_work_as"), "cy-final.zvb_mac");
+    EXPECT_EQ(at(byFile["cy-final.zvb_mac"][0], "same_work_as"), "Cy.zvb_mac");
+    for (const char* name : {"Ada", "Bea", "Dee", "Eve", "Fay"})
+        EXPECT_EQ(at(byFile[std::string(name) + ".zvb_mac"][0], "same_work_as"), "") << name;
+}
+
+// One piece of work handed in under several names (a renamed copy, or one student's file under
+// another's name) is reported as such in every file that holds it; different work never is.
+TEST_F(ToolCheck, TheSameWorkUnderAnotherNameIsReported)
+{
+    std::filesystem::copy_file(file("Ada"), dir() + "/Bea-copy.zvb_mac");
+    std::vector<std::string> args = {"--key", dir() + "/key.csv", file("Ada"), file("Bea"), file("Eve"),
+                                     dir() + "/Bea-copy.zvb_mac", file("Cy"), dir() + "/cy-final.zvb_mac"};
+    EXPECT_EQ(check(args), 0) << err.str();
+    const std::string text = out.str();
+    auto paragraph = [&](const std::string& start) {
+        const size_t at = text.find(start);
+        EXPECT_NE(at, std::string::npos) << start << "\n" << text;
+        return at == std::string::npos ? std::string() : text.substr(at, text.find("\n\n", at) - at);
+    };
+    EXPECT_NE(paragraph("Ada.zvb_mac (Ada)").find("  SAME WORK as Bea-copy.zvb_mac: the very same runs, handed in "
+                                                  "under another name\n"),
+              std::string::npos);
+    EXPECT_NE(paragraph("Bea-copy.zvb_mac (").find("  SAME WORK as Ada.zvb_mac:"), std::string::npos);
+    EXPECT_NE(paragraph("Cy.zvb_mac (Cy)").find("  SAME WORK as cy-final.zvb_mac:"), std::string::npos);
+    EXPECT_NE(paragraph("cy-final.zvb_mac (Cy)").find("  SAME WORK as Cy.zvb_mac:"), std::string::npos);
+    for (const char* other : {"Bea.zvb_mac (Bea)", "Eve.zvb_mac (Eve)"})
+        EXPECT_EQ(paragraph(other).find("SAME WORK"), std::string::npos) << other;
 }
 
 TEST_F(ToolCheck, ASummaryPerStudentForTheTeachersEyes)
@@ -301,6 +339,7 @@ TEST_F(ToolCheck, ASummaryPerStudentForTheTeachersEyes)
     has("Bea.zvb_mac (Bea): enzyme PR/45-220-000, RESELECTED: assigned DH/26-231-000; the truth below is that of the "
         "enzyme in the file\n");
     has("Cy.zvb_mac (Cy): enzyme DH/50-301-111, as assigned\n"
+        "  SAME WORK as cy-final.zvb_mac: the very same runs, handed in under another name\n"
         "  summary: 0 kinetic analyses, 1 precision analysis, 0 pH profiles, day 1, 8 runs (3 failed, 0 set aside as "
         "N/A)\n\n");
     has("  summary: 1 kinetic analysis (Km within the limits in ");

@@ -82,16 +82,21 @@ TEST_F(ToolLab, RunsBeforeTheFirstThawAreRefused)
 
 TEST_F(ToolLab, EntryTextsExactlyAsTyped)
 {
+    // As the bench reads them: a decimal comma is a decimal point, blanks around a number do not
+    // matter, and a text that is not one number is refused by its box.
     EXPECT_EQ(lab(kEnzyme, "thaw 1\n"
                            "run \"\" 7 1 0\n"
-                           "run \"  7.5\" 7,5 1abc \"\"\n"
+                           "run \"  7,5\" 7 1abc \"\"\n"
+                           "run \"  7.5\" 7,0 \"1 \" \"\"\n"
                            "run nan 7 1 0\n"
                            "run 10 7 1 inf\n"),
               0);
     EXPECT_EQ(out.str(), "1,7.5,7,1,0,1.1542\n");
     EXPECT_EQ(err.str(), "line 2: You'll need to use more enzyme than that!\n"
-                         "line 4: You'll need to use more enzyme than that!\n"
-                         "line 5: You are trying to use a silly amount of inhibitor!\n");
+                         "line 3: The Substrate box holds “1abc”, which is not a number. Type the concentration in "
+                         "mM as a number, such as 2 or 0.5.\n"
+                         "line 5: You'll need to use more enzyme than that!\n"
+                         "line 6: You are trying to use a silly amount of inhibitor!\n");
 }
 
 TEST_F(ToolLab, AccidentsComeFromTheInjectedSource)

@@ -7,7 +7,9 @@
 
 zv_PlotWidget::zv_PlotWidget(Producer producer, QWidget* parent) : QWidget(parent), producer_(std::move(producer))
 {
-    setMinimumSize(420, 520);
+    // Room for the axes, their labels and the text block; the plot scales to whatever more the
+    // window has.
+    setMinimumSize(320, 340);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

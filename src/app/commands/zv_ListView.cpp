@@ -3,6 +3,7 @@
 #include "analysis/zv_PlotPrinter.h"
 #include "commands/zv_ListTableModel.h"
 #include "commands/zv_ReportPrinter.h"
+#include "selection/zv_RunTableModel.h"
 #include "session/zv_QtText.h"
 
 #include <QHeaderView>
@@ -57,6 +58,9 @@ zv_ListView::zv_ListView(zv_ListController& controller, QWidget* parent)
     // whatever the language.
     int widest = 0;
     for (int c = 0; c < zv_ListController::columnCount; ++c) widest = std::max(widest, header->sectionSizeHint(c));
+    // And for the longest outcome a run can show, in one line.
+    widest = std::max(widest, zv_RunTableModel::widestOutcome(tableView_));
+    tableView_->setWordWrap(false);
     header->setMinimumSectionSize(widest);
     header->setSectionResizeMode(QHeaderView::Stretch);
     const int width = zv_ListController::columnCount * widest + 2 * tableView_->frameWidth() +
@@ -124,6 +128,13 @@ zv_ListController::PrintOutcome zv_ListView::previewReport(const std::string& ht
 void zv_ListView::runModal()
 {
     OKButton_->setFocus();
+    // Every row in view, as far as the screen allows (runPanel keeps the window within it).
+    const int rows = model_->rowCount();
+    const int table = tableView_->horizontalHeader()->sizeHint().height() +
+                      rows * tableView_->verticalHeader()->defaultSectionSize() + 2 * tableView_->frameWidth();
+    const QSize hint = sizeHint();
+    const int shown = std::max(tableView_->minimumHeight(), tableView_->sizeHint().height());
+    resize(hint.width(), hint.height() + std::max(0, table - shown));
     runPanel();
 }
 

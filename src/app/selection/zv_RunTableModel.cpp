@@ -3,6 +3,7 @@
 #include "selection/zv_RunTableText.h"
 #include "session/zv_QtText.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -58,12 +59,27 @@ void zv_RunTableModel::reload()
     endResetModel();
 }
 
+int zv_RunTableModel::widestOutcome(const QTableView* table)
+{
+    const QFontMetrics metrics(table->font());
+    // A cell's margins on either side, as the item delegate draws it.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 8;
+    int widest = 0;
+    for (const char* label : {ZV_TEXT_NOOP("[TOO FAST]"), ZV_TEXT_NOOP("[TOO SLOW]"), ZV_TEXT_NOOP("[SPLAT!]"),
+                              ZV_TEXT_NOOP("[N/A]"), ZV_TEXT_NOOP("[ ? ]")})
+        widest = std::max(widest, metrics.horizontalAdvance(zv_Tr(label)) + margins);
+    return widest;
+}
+
 void zv_RunTableModel::layOutColumns(QTableView* table, int minimumWidth, int minimumHeight)
 {
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     int widest = 0;
     for (int column = 0; column < header->count(); ++column) widest = std::max(widest, header->sectionSizeHint(column));
+    widest = std::max(widest, widestOutcome(table));
+    // A cell too narrow for its text cuts it short rather than breaking it over two lines.
+    table->setWordWrap(false);
     // Stretched columns share the width equally, so the widest title sets the width of all;
     // room is kept for the frame and for a scroll bar once the runs fill the table.
     const int needed = widest * header->count() + 2 * table->frameWidth() +

@@ -43,6 +43,8 @@ public:
     // Lays out a table of runs with columns of equal width that fill it, and makes it wide
     // enough for each of them to show its title in full, in whatever language.
     static void layOutColumns(QTableView* table, int minimumWidth, int minimumHeight);
+    // The width a cell needs to show the longest of the outcome labels of a run in one line.
+    static int widestOutcome(const QTableView* table);
 
 private:
     template <class Controller>

@@ -102,6 +102,16 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
     layout->addWidget(tableView_, 1);
     layout->addLayout(form);
     layout->addLayout(buttonRow(helpButton_, {cancelButton_, OKButton_}));
+    // Tab follows the screen: the table, the boxes from the top, then the buttons from the left.
+    QWidget* previous = tableView_;
+    for (QWidget* next : {static_cast<QWidget*>(boxes_[0]), static_cast<QWidget*>(boxes_[1]),
+                          static_cast<QWidget*>(boxes_[2]), static_cast<QWidget*>(boxes_[3]),
+                          static_cast<QWidget*>(helpButton_), static_cast<QWidget*>(cancelButton_),
+                          static_cast<QWidget*>(OKButton_)}) {
+        if (!next) continue;
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 std::string zv_SelView::boxText(zv_SelCondition c)

@@ -11,8 +11,11 @@
 #include "session/zv_QtDeferredCalls.h"
 #include "session/zv_QtDialogServices.h"
 #include "session/zv_QtText.h"
+#include "session/zv_ScreenFit.h"
 
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QSessionManager>
 
 zv_Application::zv_Application(std::unique_ptr<zv_UniformSource> uniform)
     : dialogs_(std::make_unique<zv_QtDialogServices>()), deferred_(std::make_unique<zv_QtDeferredCalls>()),
@@ -24,8 +27,20 @@ zv_Application::zv_Application(std::unique_ptr<zv_UniformSource> uniform)
     dialogs_->setMenuBar(window_->menuBar());
     zv_PanelDialog::setMainWindow(window_.get());
     zv_QtDialogServices* services = dialogs_.get();
-    menus_ = new zv_MenuBar(window_->menuBar(), [services] { services->terminate(); });
+    // Quit, the window's close control and the desktop's log-out ask first when work would be lost.
+    menus_ = new zv_MenuBar(window_->menuBar(), [this, services] {
+        if (session_->applicationShouldTerminate()) services->terminate();
+    });
+    window_->setCloseGuard([this] { return session_->applicationShouldTerminate(); });
     QObject::connect(window_.get(), &zv_BenchWindow::closed, services, &zv_QtDialogServices::terminate);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, window_.get(), [this](QSessionManager& manager) {
+            // Without leave to ask there is no one to ask: the desktop goes on as it chose.
+            if (!session_->hasUnsavedWork() || !manager.allowsInteraction()) return;
+            const bool mayEnd = session_->applicationShouldTerminate();
+            manager.release();
+            if (!mayEnd) manager.cancel();
+        });
     // F1 in any window opens the help book at that window's page; owned by the services.
     new zv_HelpKey([services](const QString& anchor) { services->openHelpAnchor(zv_StdStr(anchor)); }, services);
 
@@ -50,6 +65,7 @@ zv_Application::~zv_Application()
 
 bool zv_Application::start(const std::string& sessionFile)
 {
+    zv_FitToScreen(window_.get(), window_->size());
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,10 +65,8 @@ QLineEdit* zv_BenchWindow::makeBox(zv_Box which, const char* objectName)
     connect(edit, &QLineEdit::textEdited, this, [] {
         if (zv_EnzController* ec = benchController()) ec->controlTextDidChange();
     });
-    // Return in a box does what Go does, when Go can be pressed.
-    connect(edit, &QLineEdit::returnPressed, this, [this] {
-        if (go_->isEnabled()) go_->click();
-    });
+    // Return in a box presses Go, or Repeat after a run (see eventFilter).
+    edit->installEventFilter(this);
     boxes_[which] = edit;
     return edit;
 }
@@ -205,6 +204,33 @@ void zv_BenchWindow::setRepeatEnabled(bool enabled)
     repeat_->setEnabled(enabled);
 }
 
+QPushButton* zv_BenchWindow::returnButton() const
+{
+    if (go_->isEnabled()) return go_;
+    if (repeat_->isEnabled()) return repeat_;
+    return nullptr;
+}
+
+
+bool zv_BenchWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return or Enter in an entry box presses Go for new conditions, or Repeat after a run whose
+    // conditions stand. (The buttons are not marked as defaults: the mark changes their size,
+    // and a change of layout in mid-run redraws the graph under its animation.) A key held down repeats its press, and each
+    // press would be a run: only the press itself counts.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat())
+                if (QPushButton* button = returnButton()) button->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void zv_BenchWindow::makeFirstResponder(zv_Box which)
 {
     QLineEdit* edit = boxes_.at(which);
@@ -214,6 +240,10 @@ void zv_BenchWindow::makeFirstResponder(zv_Box which)
 
 void zv_BenchWindow::closeEvent(QCloseEvent* event)
 {
+    if (mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }

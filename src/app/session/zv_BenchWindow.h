@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 
 class QLabel;
@@ -34,12 +35,20 @@ public:
     QPushButton* goButton() const { return go_; }
     QPushButton* repeatButton() const { return repeat_; }
 
+    // The button that Return presses in an entry box: Go when it can be pressed, otherwise
+    // Repeat when it can; none when neither can.
+    QPushButton* returnButton() const;
+
+    // Asked when the student closes the window; the window stays open when it answers false.
+    void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+
 signals:
     // The student closed the window: the program ends.
     void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeConditions();
@@ -54,4 +63,5 @@ private:
     QPushButton* go_ = nullptr;
     QPushButton* repeat_ = nullptr;
     zv_GraphView* graphView_ = nullptr;
+    std::function<bool()> mayClose_;
 };

@@ -4,6 +4,7 @@
 #include "session/zv_QtText.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 
 std::deque<QString>& zv_FileDialog::nextAnswers()
@@ -75,7 +76,7 @@ QString filterFor(const QString& extension)
     return QStringLiteral("*.") + extension;
 }
 
-std::optional<QString> choose(QWidget* parent, bool saving)
+std::optional<QString> choose(QWidget* parent, bool saving, const QString& suggested = {})
 {
     std::optional<QString> queued;
     if (takeQueued(queued)) return queued;
@@ -86,6 +87,11 @@ std::optional<QString> choose(QWidget* parent, bool saving)
     panel->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     panel->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     panel->setDefaultSuffix(zv_FileDialog::suffix());
+    if (!suggested.isEmpty()) {
+        const QFileInfo file(suggested);
+        panel->setDirectory(file.absolutePath());
+        panel->selectFile(file.fileName());
+    }
     return runPanel(panel);
 }
 } // namespace
@@ -113,9 +119,9 @@ std::optional<QString> zv_FileDialog::getExportFileName(QWidget* parent, const Q
     return runPanel(panel);
 }
 
-std::optional<QString> zv_FileDialog::getSaveFileName(QWidget* parent)
+std::optional<QString> zv_FileDialog::getSaveFileName(QWidget* parent, const QString& suggested)
 {
-    return choose(parent, true);
+    return choose(parent, true, suggested);
 }
 
 std::optional<QString> zv_FileDialog::getOpenFileName(QWidget* parent)

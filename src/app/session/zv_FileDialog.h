@@ -13,7 +13,8 @@ class QWidget;
 class zv_FileDialog {
 public:
     // The chosen file, or nothing when the student cancels.
-    static std::optional<QString> getSaveFileName(QWidget* parent);
+    // The save panel starts in the folder of `suggested`, with its name, when one is given.
+    static std::optional<QString> getSaveFileName(QWidget* parent, const QString& suggested = {});
     static std::optional<QString> getOpenFileName(QWidget* parent);
     // A file for an exported copy in one of these kinds (extensions without the dot, the first
     // offered first); the name gets the chosen kind's ending when the student gives none.

@@ -2,6 +2,7 @@
 
 #include "session/zv_HelpKey.h"
 #include "session/zv_QtText.h"
+#include "session/zv_ScreenFit.h"
 #include "session/zv_Translations.h"
 
 #include <QDir>
@@ -113,6 +114,7 @@ void zv_HelpWindow::showAnchor(const QString& anchor)
     browser_->setSource(url);
     // Within the page already shown, setSource alone may not move to another anchor.
     if (url.hasFragment()) browser_->scrollToAnchor(url.fragment());
+    if (!isVisible()) zv_FitToScreen(this, size());
     show();
     raise();
     activateWindow();

@@ -1,6 +1,7 @@
 #include "session/zv_MessageBox.h"
 
 #include "session/zv_QtDialogServices.h"
+#include "session/zv_QtText.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -60,7 +61,11 @@ int zv_MessageBox::run(QWidget* parent, const QString& title, const QString& tex
     // Escape and the window's close control dismiss a message. On a question they do nothing:
     // every answer to one takes a step (working late, going home, ending the program), and
     // only the student may choose it. A box with no escape button ignores both.
+    // A question that offers Cancel is left unanswered by Escape and the close control: they
+    // are its Cancel.
     if (added.size() == 1) box->setEscapeButton(added.front());
+    else if (const qsizetype cancel = buttons.indexOf(zv_Tr("Cancel")); cancel >= 0)
+        box->setEscapeButton(added[static_cast<size_t>(cancel)]);
 
     box->exec();
     int answer = 0;

@@ -1,6 +1,7 @@
 #include "session/zv_PanelDialog.h"
 
 #include "session/zv_QtDialogServices.h"
+#include "session/zv_ScreenFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,6 +38,8 @@ void zv_PanelDialog::setMainWindow(QWidget* window)
 void zv_PanelDialog::runPanel()
 {
     if (zv_QtDialogServices::quitting()) return;
+    // The size the panel was given, or its layout's own, within the screen.
+    zv_FitToScreen(this, testAttribute(Qt::WA_Resized) ? size() : sizeHint());
     exec();
 }
 

@@ -103,9 +103,9 @@ void zv_QtDialogServices::setClipboardText(const std::string& text)
     QApplication::clipboard()->setText(zv_QStr(text));
 }
 
-std::optional<std::string> zv_QtDialogServices::chooseSaveFile()
+std::optional<std::string> zv_QtDialogServices::chooseSaveFile(const std::string& suggested)
 {
-    const auto file = zv_FileDialog::getSaveFileName(dialogParent());
+    const auto file = zv_FileDialog::getSaveFileName(dialogParent(), zv_QStr(suggested));
     if (!file) return std::nullopt;
     return zv_StdStr(*file);
 }

@@ -25,7 +25,7 @@ public:
     void setMenuBarVisible(bool visible) override;
     void openURL(const std::string& address) override;
     void setClipboardText(const std::string& text) override;
-    std::optional<std::string> chooseSaveFile() override;
+    std::optional<std::string> chooseSaveFile(const std::string& suggested) override;
     std::optional<std::string> chooseOpenFile() override;
     std::optional<std::string> chooseExportFile(const std::string& title,
                                                 const std::vector<std::string>& extensions) override;

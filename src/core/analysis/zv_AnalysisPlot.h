@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class zv_AnalysisPlot {
 public:
@@ -28,6 +29,8 @@ public:
     void background();
     // A text at (X, Y + d), centred on X and hanging below.
     void text(const std::string& text, float X, float Y);
+    // A text as text() writes it, in the plot font scaled by `scale` (so 14 x scale points).
+    void scaledText(const std::string& text, float X, float Y, float scale);
     // The vertical axis title, reading upward, as the print copy carries it.
     void verticalTitle();
     // Both axes in one stroke.
@@ -60,6 +63,12 @@ struct zv_MarkedPoints {
     std::string text;
 };
 zv_MarkedPoints zv_DescribeMarkedRuns(const std::string& format, float zv_ExptRun::*horizontal);
+
+// The parts of a polyline that lie within the rectangle (edges included), each a polyline of its
+// own: a line that leaves the rectangle ends where it crosses the edge and begins again where it
+// comes back. Points on an edge, or within a hundredth of a point of it, count as inside.
+std::vector<std::vector<zv_Point>> zv_ClipPolyline(const std::vector<zv_Point>& line, double left, double top,
+                                                   double right, double bottom);
 
 // a / b, or 0 where b is not above 0 (a plot with nothing to scale by).
 float zv_PlotRatio(float a, float b);

@@ -13,31 +13,126 @@ namespace {
 
 constexpr float zv_OutlierFactor = 50.0f;
 
-void textBlock(zv_AnalysisPlot& p, const zv_AppDelegate& a)
+// Splits a paragraph into lines no wider than `width` at the given size (a fraction of the plot
+// font's). A paragraph that fits stays as it is, blanks and all. Otherwise it breaks first where
+// it has runs of blanks (the gaps between the figures of the results line), then between words;
+// a word wider than the line gets a line of its own.
+std::vector<std::string> wrap(zv_FontMetrics& fonts, const std::string& text, float width, float scale)
 {
-    const float W = p.W(), H = p.H(), yChar = p.m.yChar;
-    if (a.nOutliers != 0) {
-        const bool one = a.nOutliers == 1;
-        p.text(one ? zv_Format(zv_Text("One of the points you used in this analysis was obtained at more than %gKm."),
-                               {zv_OutlierFactor})
-                   : zv_Format(zv_Text("%ld of the points you used in this analysis were obtained at more than %gKm."),
-                               {static_cast<long>(a.nOutliers), zv_OutlierFactor}),
-               W / 2, H - 4 * yChar);
-        p.text(one ? zv_Text("This point gives little information about your enzyme and will henceforward be "
-                             "labelled 'N/A'.")
-                   : zv_Text("These points give little information about your enzyme and will henceforward be "
-                             "labelled 'N/A'."),
-               W / 2, H - 3 * yChar);
-        p.text(zv_Text("You should now repeat the kinetic analysis."), W / 2, H - 1.5f * yChar);
-    } else {
-        p.text(zv_Text("Results obtained from nonlinear least squares regression:"), W / 2, H - 4 * yChar);
-        p.text(zv_Text("(with 95% confidence limits)"), W / 2, H - 3 * yChar);
-        p.text(zv_Format(zv_Text("Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) "),
-                         {a.Km, a.cKm, a.Vmax, a.cVmax, a.rpH}),
-               W / 2, H - 1.5f * yChar);
+    auto fits = [&](const std::string& line) {
+        return static_cast<float>(fonts.measure(line).width) * scale <= width;
+    };
+    if (fits(text)) return {text};
+
+    // Pieces, each with the blanks that came before it.
+    struct Piece {
+        std::string gap, word;
+    };
+    auto split = [](const std::string& t, bool wide) {
+        std::vector<Piece> pieces;
+        size_t at = 0;
+        while (at < t.size()) {
+            size_t wordStart = at;
+            while (wordStart < t.size() && t[wordStart] == ' ') ++wordStart;
+            const std::string gap = t.substr(at, wordStart - at);
+            size_t wordEnd = wordStart;
+            // A wide split ends a piece only at two blanks or more.
+            while (wordEnd < t.size() && !(t[wordEnd] == ' ' && (!wide || (wordEnd + 1 < t.size() && t[wordEnd + 1] == ' '))))
+                ++wordEnd;
+            if (wordEnd > wordStart) pieces.push_back({gap, t.substr(wordStart, wordEnd - wordStart)});
+            at = wordEnd;
+        }
+        return pieces;
+    };
+
+    std::vector<std::string> lines;
+    std::string line;
+    auto place = [&](const Piece& piece) {
+        if (line.empty()) {
+            line = piece.word;
+        } else if (fits(line + piece.gap + piece.word)) {
+            line += piece.gap + piece.word;
+        } else {
+            lines.push_back(line);
+            line = piece.word;
+        }
+    };
+    for (const Piece& chunk : split(text, true)) {
+        if (fits(chunk.word)) {
+            place(chunk);
+            continue;
+        }
+        bool first = true;
+        for (Piece word : split(chunk.word, false)) {
+            if (first) word.gap = chunk.gap;
+            first = false;
+            place(word);
+        }
     }
+    if (!line.empty()) lines.push_back(line);
+    for (std::string& l : lines)
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+    return lines;
 }
 
+// The three paragraphs under the plot, each wrapped within the frame's width. Set in one line
+// each, they stand where they always have (the last one 1.5 lines above the bottom edge); lines
+// that wrapping adds push the block upward, and when it would reach the axis title above it the
+// block is set in a smaller size until it fits.
+void textBlock(zv_AnalysisPlot& p, const zv_AppDelegate& a, zv_FontMetrics& fonts)
+{
+    const float W = p.W(), H = p.H(), yChar = p.m.yChar;
+    std::string paragraphs[3];
+    if (a.nOutliers != 0) {
+        const bool one = a.nOutliers == 1;
+        paragraphs[0] =
+            one ? zv_Format(zv_Text("One of the points you used in this analysis was obtained at more than %gKm."),
+                            {zv_OutlierFactor})
+                : zv_Format(zv_Text("%ld of the points you used in this analysis were obtained at more than %gKm."),
+                            {static_cast<long>(a.nOutliers), zv_OutlierFactor});
+        paragraphs[1] = one ? zv_Text("This point gives little information about your enzyme and will henceforward be "
+                                      "labelled 'N/A'.")
+                            : zv_Text("These points give little information about your enzyme and will henceforward be "
+                                      "labelled 'N/A'.");
+        paragraphs[2] = zv_Text("You should now repeat the kinetic analysis.");
+    } else {
+        paragraphs[0] = zv_Text("Results obtained from nonlinear least squares regression:");
+        paragraphs[1] = zv_Text("(with 95% confidence limits)");
+        paragraphs[2] = zv_Format(zv_Text("Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) "),
+                                  {a.Km, a.cKm, a.Vmax, a.cVmax, a.rpH});
+    }
+
+    const float width = W - 2 * p.m.xChar;
+    // The lowest the top of the block may be: clear of "S (mM)", which hangs below sY.
+    const float highest = p.sY + 1.25f * yChar;
+    constexpr int kPlotFontSize = 14, kSmallestSize = 9;
+    std::vector<std::string> lines[3];
+    float scale = 1, top = 0;
+    for (int size = kPlotFontSize; size >= kSmallestSize; --size) {
+        scale = static_cast<float>(size) / kPlotFontSize;
+        size_t count = 0;
+        for (int k = 0; k < 3; ++k) {
+            lines[k] = wrap(fonts, paragraphs[k], width, scale);
+            count += lines[k].size();
+        }
+        // One line each: the first at H - 4 lines; every added line moves it one line up.
+        top = H - (4 + static_cast<float>(count - 3)) * yChar * scale;
+        if (top >= highest) break;
+    }
+
+    const float line = yChar * scale;
+    float y = top;
+    for (int k = 0; k < 3; ++k) {
+        if (k == 2) y += 0.5f * line;   // the last paragraph stands a half line apart
+        for (const std::string& text : lines[k]) {
+            if (scale == 1)
+                p.text(text, W / 2, y);
+            else
+                p.scaledText(text, W / 2, y, scale);
+            y += line;
+        }
+    }
+}
 }  // namespace
 
 zv_DisplayList zv_KinView::drawRect() const
@@ -46,7 +141,7 @@ zv_DisplayList zv_KinView::drawRect() const
     zv_AnalysisPlot p(*a.platform.fonts, width_, height_, 0.0f);
     const float W = p.W(), sX = p.sX, sY = p.sY;
     p.background();
-    textBlock(p, a);
+    textBlock(p, a, *a.platform.fonts);
 
     p.text(zv_Text("Initial Rate Against Substrate Concentration"), W / 2, 0);
     p.text(zv_Format(zv_Text("for enzyme %@"), {a.EnzChar ? a.EnzChar->ref : std::string()}), W / 2, p.m.yChar);
@@ -85,8 +180,10 @@ zv_DisplayList zv_KinView::drawRect() const
         const double v = Km + s != 0 ? std::clamp(Vmax * s / (Km + s), -top, top) : 0.0;
         path.push_back({0.18f * sX + static_cast<float>(k), p.yOfRate(static_cast<float>(v), Vtop)});
     }
-    curve.subpaths.push_back(std::move(path));
-    p.list.stroke(std::move(curve));
+    // Within the axes only: a curve that rises above the top of the rate scale (a fitted Vmax
+    // above the largest rate) stops at it, on screen, on paper and in every exported copy.
+    curve.subpaths = zv_ClipPolyline(path, 0.18f * sX, 0.15f * sY, 1.18f * sX, 0.92f * sY);
+    if (!curve.subpaths.empty()) p.list.stroke(std::move(curve));
 
     p.reserveCrosses(runs.size());
     for (const zv_Point& r : runs) {

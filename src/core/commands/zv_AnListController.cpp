@@ -43,7 +43,7 @@ std::string zv_AnListController::reportCellText(int column, int64_t row) const
 std::string zv_AnListController::columnTitle(int column) const
 {
     switch (column) {
-    case 0: return zv_Text("No");
+    case 0: return zv_Text("{column heading: analysis number}No");
     case 1: return zv_Text("Pts");
     case 2: return zv_Text("pH");
     case 3: return zv_Text("I (mM)");

@@ -25,15 +25,15 @@ bool endsWithExtension(const std::string& text, const std::string& end)
 }
 }  // namespace
 
-void zv_Commands::Save()
+bool zv_Commands::Save()
 {
     // A run is charged to the clock when its trace settles: settle it before it is stored,
     // or the file would hold the run without its half hour.
     if (app->ec->isAnimating()) app->platform.animation->removeAll();
-    if (app->terminating) return;
+    if (app->terminating) return false;
 
-    auto chosen = app->platform.dialogs->chooseSaveFile();
-    if (!chosen || chosen->empty()) return;
+    auto chosen = app->platform.dialogs->chooseSaveFile(app->savedFile);
+    if (!chosen || chosen->empty()) return false;
     std::string path = *chosen;
     const bool extended = !endsWithExtension(path, kExtension);
     if (extended) path += kExtension;
@@ -43,13 +43,17 @@ void zv_Commands::Save()
     struct stat st {};
     if (extended && ::stat(path.c_str(), &st) == 0 &&
         !zv_AskYes(zv_Text("Zymvera"), zv_Format(zv_Text("%@ already exists. Do you want to replace it?"), {name})))
-        return;
+        return false;
 
     std::string reason;
-    if (zv_WriteSessionFile(path, zv_CurrentSessionContent(), reason))
-        zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("All current data successfully saved to file %@"), {name}));
-    else
+    if (!zv_WriteSessionFile(path, zv_CurrentSessionContent(), reason)) {
         zv_Inform(name, reason, zv_AlertStyle::Critical);
+        return false;
+    }
+    app->markWorkSaved();
+    app->savedFile = path;
+    zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("All current data successfully saved to file %@"), {name}));
+    return true;
 }
 
 void zv_Commands::Load()
@@ -68,6 +72,8 @@ bool zv_Commands::LoadFile(const std::string& path)
         return false;
     }
     zv_InstallSessionContent(*content);
+    app->markWorkSaved();
+    app->savedFile = path;
     zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("Current data successfully loaded from file %@"),
                                             {zv_SessionFileName(path)}));
     return true;

@@ -18,9 +18,10 @@ public:
     void Restart();
     void EnzSel();
 
-    // Session files. LoadFile loads a given file as Load does once its panel has been
-    // answered, alerts included, and tells whether it did.
-    void Save();
+    // Session files. Save tells whether the session was written to a file. LoadFile loads a
+    // given file as Load does once its panel has been answered, alerts included, and tells
+    // whether it did.
+    bool Save();
     void Load();
     bool LoadFile(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include "commands/zv_Commands.h"
 #include "commands/zv_OpeningPanels.h"
 #include "day/zv_Clock.h"
+#include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
 #include "session/zv_Reslist.h"
 
@@ -60,6 +61,9 @@ void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
     Events->nPHProfiles = 0;
     Events->todNow = 0;
 
+    markWorkSaved();   // a new session has nothing to lose yet
+    savedFile.clear();
+
     lists = std::make_shared<zv_Reslist>();
     lists->InitResList();
     lists->InitAnList();
@@ -80,3 +84,25 @@ void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
 void zv_AppDelegate::dispatch(zv_MenuItem item) { commands->dispatch(item); }
 
 zv_MenuState zv_AppDelegate::menuNeedsUpdate() const { return commands->menuState(); }
+
+namespace {
+std::array<int64_t, 4> workCounts(const zv_SFlags& f) { return {f.nResults, f.nKinetics, f.nPrecisions, f.nPHProfiles}; }
+}  // namespace
+
+bool zv_AppDelegate::hasUnsavedWork() const { return Events && workCounts(*Events) != savedWork; }
+
+void zv_AppDelegate::markWorkSaved()
+{
+    if (Events) savedWork = workCounts(*Events);
+}
+
+bool zv_AppDelegate::applicationShouldTerminate()
+{
+    if (terminating || !hasUnsavedWork() || !commands) return true;
+    const int answer = zv_Alert(zv_Text("Zymvera"),
+                                zv_Text("You have made runs or analyses since you last saved your work. Do you want to "
+                                        "save them before you quit?\nIf you don't save, they will be lost."),
+                                {zv_Text("Save..."), zv_Text("Don't Save"), zv_Text("Cancel")});
+    if (answer == zv_AlertFirstButton) return commands->Save();
+    return answer == zv_AlertSecondButton;
+}

@@ -9,6 +9,7 @@
 #include "session/zv_Platform.h"
 #include "session/zv_SFlags.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,14 @@ public:
     // dialog and day 1; a file that does not load has been reported by then, and the group
     // dialog follows as if no file had been named.
     void InitZymvera(const std::string& sessionFile = {});
+    // Whether the program may end now. When runs or analyses were made since the session was
+    // last saved or loaded (or began), the student is asked first: Save, Don't Save or Cancel.
+    // False when the student cancels, or chose Save and the session was not saved.
+    bool applicationShouldTerminate();
+    // Whether runs or analyses were made since the session was last saved or loaded, or began.
+    bool hasUnsavedWork() const;
+    // The session as it stands now is in a file (saved or just loaded), or is new.
+    void markWorkSaved();
     // Menu routing and menu state.
     void dispatch(zv_MenuItem item);
     zv_MenuState menuNeedsUpdate() const;
@@ -70,6 +79,13 @@ public:
     // Set once the student has chosen to end the program; start-up and nested
     // commands stop going on when they see it.
     bool terminating = false;
+
+    // The counts of runs and analyses (next run number, kinetic analyses, precision analyses,
+    // pH profiles) when the session was last saved, loaded or begun.
+    std::array<int64_t, 4> savedWork{1, 0, 0, 0};
+    // The file the session was last saved to or loaded from; empty for a new session. Save
+    // starts there.
+    std::string savedFile;
 
     // Alerts and panels open now, and the work that waits until none is (zv_Dialogs.h).
     int modalDepth = 0;

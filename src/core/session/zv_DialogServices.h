@@ -32,8 +32,9 @@ public:
     virtual void openURL(const std::string& address) = 0;
     virtual void setClipboardText(const std::string& text) = 0;
 
-    // File panels for session files; nothing when the student cancels.
-    virtual std::optional<std::string> chooseSaveFile() = 0;
+    // File panels for session files; nothing when the student cancels. The save panel starts at
+    // the suggested file (its folder, its name) when one is given.
+    virtual std::optional<std::string> chooseSaveFile(const std::string& suggested) = 0;
     virtual std::optional<std::string> chooseOpenFile() = 0;
     // The file panel for an exported copy (a plot, the run list) in one of these formats, given
     // by their extensions without the dot, the first offered first; nothing when the student cancels.

@@ -43,7 +43,15 @@ private:
 };
 }  // namespace
 
-std::string zv_Text(const std::string& key) { return services().lookup(key); }
+std::string zv_Text(const std::string& key)
+{
+    std::string text = services().lookup(key);
+    // "{what it is}Text": a short text that means different things in different places, told
+    // apart for the translators by the note in braces, which the English text leaves out.
+    if (text == key && key.size() > 2 && key.front() == '{')
+        if (const size_t close = key.find('}'); close != std::string::npos) text.erase(0, close + 1);
+    return text;
+}
 
 int zv_Alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
              zv_AlertStyle style)

@@ -10,7 +10,9 @@
 
 class zv_PanelView;
 
-// The text shown for an English key (the key when the string table has none).
+// The text shown for an English key (the key when the string table has none). A key may begin
+// with a note in braces that tells apart a short text used in several senses ("{column
+// heading: analysis number}No" and the answer "No"); the English text leaves the note out.
 std::string zv_Text(const std::string& key);
 
 // An alert with the buttons in order; returns 1000 for the first, 1001 for the second.

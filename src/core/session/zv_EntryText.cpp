@@ -126,3 +126,21 @@ std::string_view zv_EntryNumeral(std::string_view text)
     readNumber(text, start, end);
     return text.substr(start, end - start);
 }
+
+zv_EntryReading zv_ReadEntry(std::string_view text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && isBlank(text[first])) ++first;
+    while (last > first && isBlank(text[last - 1])) --last;
+    std::string number(text.substr(first, last - first));
+    if (number.empty()) return {true, 0.0f};
+    // One decimal separator at most, a point or a comma: "7,5" is 7.5, "1,000.5" is no number.
+    const auto points = std::count(number.begin(), number.end(), '.');
+    const auto commas = std::count(number.begin(), number.end(), ',');
+    if (points + commas > 1) return {false, 0.0f};
+    std::replace(number.begin(), number.end(), ',', '.');
+    size_t start = 0, end = 0;
+    const float value = readNumber(number, start, end);
+    if (start != 0 || end != number.size()) return {false, 0.0f};
+    return {true, value};
+}

@@ -25,7 +25,60 @@ constexpr float kSlowest = 0.2f;
 
 void refuse(const std::string& text) { zv_Inform(zv_Text("Zymvera"), text); }
 
-float entry(zv_Box box) { return zv_EntryNumber(app->platform.bench->boxText(box)); }
+// The box's text without the blanks around it, as the student typed it.
+std::string typed(zv_Box box)
+{
+    const std::string text = app->platform.bench->boxText(box);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    size_t first = 0, last = text.size();
+    while (first < last && blank(text[first])) ++first;
+    while (last > first && blank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+// What a box holds that is no number, named as the bench names the box. A long text is
+// quoted by its start.
+std::string notANumber(zv_Box box)
+{
+    std::string format;
+    switch (box) {
+    case zv_Box::Vol:
+        format = zv_Text("The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as "
+                 "a number, such as 20 or 12.5.");
+        break;
+    case zv_Box::pH:
+        format = zv_Text("The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.");
+        break;
+    case zv_Box::Substrate:
+        format = zv_Text("The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a "
+                 "number, such as 2 or 0.5.");
+        break;
+    case zv_Box::Inhibitor:
+        format = zv_Text("The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a "
+                 "number, such as 0 or 1.5.");
+        break;
+    }
+    std::string text = typed(box);
+    constexpr size_t kLongest = 40;
+    if (text.size() > kLongest) {
+        size_t cut = kLongest;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;   // whole characters
+        text = text.substr(0, cut) + "…";
+    }
+    return zv_Format(format, {text});
+}
+
+// The number typed into a box, or false once the student has been told that its text is none.
+bool entry(zv_Box box, float& value)
+{
+    const zv_EntryReading reading = zv_ReadEntry(app->platform.bench->boxText(box));
+    if (!reading.isNumber) {
+        refuse(notANumber(box));
+        return false;
+    }
+    value = reading.value;
+    return true;
+}
 
 // A volume too large for a float reads as infinite, and "%g" would tell the student they asked
 // for "inf" µL: the message then quotes the volume as it was typed.
@@ -33,9 +86,8 @@ std::string tooMuchEnzyme(float V)
 {
     std::string text = zv_Text("You don't have enough enzyme to use %g µL!");
     if (std::isfinite(V)) return zv_Format(text, {V});
-    const std::string typed(zv_EntryNumeral(app->platform.bench->boxText(zv_Box::Vol)));
     if (const size_t at = text.find("%g"); at != std::string::npos) text.replace(at, 2, "%@");
-    return zv_Format(text, {typed});
+    return zv_Format(text, {typed(zv_Box::Vol)});
 }
 
 // The conditions as read, or nothing after the student was told why they are refused.
@@ -54,7 +106,7 @@ bool readConditions(Conditions& c)
                                             "experimental work."));
         return false;
     }
-    c.V = entry(zv_Box::Vol);
+    if (!entry(zv_Box::Vol, c.V)) return false;
     const double usable = static_cast<double>(app->nulEnzyme) - kDeadVolume;
     if (static_cast<double>(c.V) > usable) {
         if (static_cast<double>(c.V) <= static_cast<double>(app->nulEnzyme))
@@ -68,12 +120,12 @@ bool readConditions(Conditions& c)
         refuse(zv_Text("You'll need to use more enzyme than that!"));
         return false;
     }
-    c.P = entry(zv_Box::pH);
+    if (!entry(zv_Box::pH, c.P)) return false;
     if (!(c.P >= kLowestPH && c.P <= kHighestPH)) {
         refuse(zv_Format(zv_Text("pH must be between %.2g and %.2g!"), {kLowestPH, kHighestPH}));
         return false;
     }
-    c.S = entry(zv_Box::Substrate);
+    if (!entry(zv_Box::Substrate, c.S)) return false;
     if (!(c.S >= 0.0f)) {
         refuse(zv_Text("You'll need more substrate than that!"));
         return false;
@@ -82,7 +134,7 @@ bool readConditions(Conditions& c)
         refuse(zv_Text("Think!  You are wasting substrate."));
         return false;
     }
-    c.I = entry(zv_Box::Inhibitor);
+    if (!entry(zv_Box::Inhibitor, c.I)) return false;
     if (!(c.I >= 0.0f) || std::isinf(c.I)) {
         refuse(zv_Text("You are trying to use a silly amount of inhibitor!"));
         return false;
