@@ -1435,22 +1435,22 @@ Si no los guardas, se perderán.</translation>
     <message>
         <source>The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:46</extracomment>
-        <translation>La casilla Solución de enzima contiene «%@», que no es un número. Escribe el volumen en µL como un número, por ejemplo 20 o 12,5.</translation>
+        <translation>El campo Disolución de enzima contiene «%@», que no es un número. Escribe el volumen en µL como un número, por ejemplo 20 o 12,5.</translation>
     </message>
     <message>
         <source>The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:50</extracomment>
-        <translation>La casilla pH contiene «%@», que no es un número. Escribe el pH como un número, por ejemplo 7 o 7,5.</translation>
+        <translation>El campo pH contiene «%@», que no es un número. Escribe el pH como un número, por ejemplo 7 o 7,5.</translation>
     </message>
     <message>
         <source>The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
-        <translation>La casilla Sustrato contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 2 o 0,5.</translation>
+        <translation>El campo Sustrato contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 2 o 0,5.</translation>
     </message>
     <message>
         <source>The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:57</extracomment>
-        <translation>La casilla Inhibidor contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 0 o 1,5.</translation>
+        <translation>El campo Inhibidor contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 0 o 1,5.</translation>
     </message>
     <message>
         <source>Zymvera: enzyme %1</source>
