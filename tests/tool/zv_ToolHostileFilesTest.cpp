@@ -68,7 +68,7 @@ TEST(ToolHostileFiles, ACellThatASpreadsheetWouldRunIsQuotedAndNumbersAreLeftAlo
     const std::string path = sessionWithReference(folder, "@ada.zvb_mac", "=HYPERLINK(\"http://example.com\")");
     const Output o = run(zv_ToolCheck, {"--csv", path});
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_TRUE(has(o.out, "\r\n'@ada,'@ada.zvb_mac,no key,,\"'=HYPERLINK(\"\"http://example.com\"\")\",")) << o.out;
+    EXPECT_TRUE(has(o.out, "\r\n'@ada,'@ada.zvb_mac,no key,no,,,\"'=HYPERLINK(\"\"http://example.com\"\")\",")) << o.out;
     // The errors of the analyses are numbers, negative ones included, and stay numbers.
     EXPECT_TRUE(has(o.out, ",-")) << o.out;
     EXPECT_FALSE(has(o.out, ",'-")) << o.out;
