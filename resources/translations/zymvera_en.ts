@@ -230,17 +230,17 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Conditions of the next run</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:86</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:94</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enzyme solution</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:104</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:96</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:104</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -250,57 +250,57 @@ Solution Remaining: <byte value="xd"/>
     </message>
     <message>
         <source>Substrate</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:107</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:99</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:107</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inhibitor</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:101</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:109</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Go</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:116</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:124</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make a run with the conditions above</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:118</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:126</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Repeat</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:119</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:127</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Make another run with the same conditions</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:121</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:129</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:153</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:161</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zymvera: Your Enzyme</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:37</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:38</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stock solution:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:53</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Specific activity:</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:54</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:55</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -486,32 +486,32 @@ The program will give you an unknown enzyme of that group.</source>
     </message>
     <message>
         <source>(%ld experiments selected)</source>
-        <extracomment>src/core/analysis/zv_PrecResController.cpp:26</extracomment>
+        <extracomment>src/core/analysis/zv_PrecResController.cpp:27</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%.3g min</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:116</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:117</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:125</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%.1f</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:127</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:128</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%.2g</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:129</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Absorbance</source>
-        <extracomment>src/core/bench/zv_Layer.cpp:133</extracomment>
+        <extracomment>src/core/bench/zv_Layer.cpp:134</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -605,79 +605,79 @@ Do you want to continue working?</source>
     <message>
         <source>You have no thawed enzyme left: you can do no more experimental work today.
 (You could thaw some more tomorrow morning.)</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:52</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You have no enzyme left, thawed or otherwise.
 You can do no more experimental work.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:53</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:54</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use
 %g µL as the last %g µL cannot be used.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:61</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:62</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You don&apos;t have enough enzyme to use %g µL!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:34</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:35</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You&apos;ll need to use more enzyme than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:68</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:69</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH must be between %.2g and %.2g!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:73</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:74</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You&apos;ll need more substrate than that!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:78</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:79</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Think!  You are wasting substrate.</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:82</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:83</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You are trying to use a silly amount of inhibitor!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:87</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:88</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ooops!</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:161</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
         <extracomment>src/core/session/zv_Expt+Assay.cpp:162</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>[SPLAT!]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:165</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:166</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[TOO FAST]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:168</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:169</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[TOO SLOW]</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:171</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:172</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vₒ = %0.3g µmol/min</source>
-        <extracomment>src/core/session/zv_Expt+Assay.cpp:174</extracomment>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:175</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -707,37 +707,37 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Mean initial rate:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:58</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:62</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <extracomment>src/app/analysis/zv_PrecResView.cpp:59</extracomment>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:63</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Run</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:41</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume (µL)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:34</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:41</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[S] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>[I] (mM)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rate (µmol/min)</source>
-        <extracomment>src/app/selection/zv_RunTableModel.cpp:35</extracomment>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -782,27 +782,27 @@ You can do no more experimental work.</source>
     </message>
     <message>
         <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:97</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:105</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH of the assay, from 4 to 10</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:98</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Substrate concentration, from 0 to 100 mM</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:100</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:108</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Inhibitor concentration: 0 for none</source>
-        <extracomment>src/app/session/zv_BenchWindow.cpp:102</extracomment>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:110</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-        <extracomment>src/app/session/zv_EnzInfoView.cpp:57</extracomment>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:58</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1146,7 +1146,7 @@ Try using lower substrate concentrations.
     </message>
     <message>
         <source>The file %@ could not be read: %@.</source>
-        <extracomment>src/core/commands/zv_SessionFile.cpp:130</extracomment>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:134</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1246,37 +1246,37 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>S %g mM, Vo %.4g</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:115</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:111</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:118</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:113</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>none</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:120</extracomment>
+        <extracomment>src/core/analysis/zv_AnalysisPlot.cpp:19</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:123</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:118</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:127</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:122</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH %g, Vo %.4g</source>
-        <extracomment>src/core/analysis/zv_PHPView.cpp:53</extracomment>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:48</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
-        <extracomment>src/core/analysis/zv_PHPView.cpp:55</extracomment>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:49</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1342,6 +1342,56 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <extracomment>src/core/selection/zv_SelController.cpp:222</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %ld: rate %0.3g µmol/min.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:14</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %ld: %@</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiments selected: %ld.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK needs at least 5 successful runs under the conditions given.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision of %ld runs: mean initial rate %@, standard deviation %@.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ %@. Stock solution: %@, specific activity %@.</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest experimental plot</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>src/app/session/zv_MessageBox.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>src/app/session/zv_MessageBox.cpp:59</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

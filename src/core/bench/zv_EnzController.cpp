@@ -2,6 +2,7 @@
 
 #include "bench/zv_Layer.h"
 #include "day/zv_Clock.h"
+#include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
@@ -127,6 +128,8 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
         app->platform.graph->setNeedsDisplay();
     }
     app->platform.bench->setLabelText(zv_Label::Rate, animation->rateText);
+    // Said before the half hour is charged: a question that the charge raises comes after it.
+    zv_Announce(zv_RunOutcomeText(*animation->run));
     // The half hour may be charged only where no question is open: moving the clock inside
     // one ("Are you sure you want to go home now?", say) could end the day under it.
     zv_WhenNoModalOpen([this, animation] { chargeRun(*animation); });
