@@ -149,7 +149,16 @@ def parent(zymvera):
         # "SPEECH OUTPUT" lines are what it said.
         orca_log = os.environ.get("ZV_ORCA_LOG")
         if orca_log and shutil.which("orca"):
-            orca = subprocess.Popen(["orca", "--replace", "--debug-file", orca_log], env=env,
+            # Its debug file is written line by line, so that nothing is lost when it is stopped.
+            line_buffered = ("import builtins, runpy, sys\n"
+                             "_open = builtins.open\n"
+                             "def _lines(f, mode='r', *a, **k):\n"
+                             "    if 'b' not in mode and not a and 'buffering' not in k: k['buffering'] = 1\n"
+                             "    return _open(f, mode, *a, **k)\n"
+                             "builtins.open = _lines\n"
+                             f"sys.argv = ['orca', '--replace', '--debug-file', {orca_log!r}]\n"
+                             "runpy.run_path(sys.argv[0] if False else '/usr/bin/orca', run_name='__main__')\n")
+            orca = subprocess.Popen(["/usr/bin/python3", "-c", line_buffered], env=env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             processes.append(orca)
             time.sleep(5)

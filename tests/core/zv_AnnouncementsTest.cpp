@@ -30,6 +30,7 @@ protected:
         app().EnzChar = std::make_shared<zv_EnzChar>(zv_TestEnzyme("DH/37-141-102"));
         app().nulEnzyme = 500;
         heard().clear();
+        t.fakes.dialogs.alerts.clear();
     }
     void TearDown() override { zv_RestoreRandState(saved_); }
 

@@ -1,0 +1,129 @@
+// What the desktop front end gives a screen reader: the core's announcements as notifications
+// that take no focus and paint nothing, one name change per label per handler however often the
+// core sets it, and no control named after its neighbours.
+#include "session/zv_BenchWindow.h"
+#include "session/zv_QtAnnouncer.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Every accessibility event the widgets send, while it lives.
+class EventLog {
+public:
+    EventLog()
+    {
+        log() = this;
+        QAccessible::installUpdateHandler(&EventLog::record);
+    }
+    ~EventLog()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        log() = nullptr;
+    }
+    int count(QObject* object, QAccessible::Event type) const
+    {
+        int n = 0;
+        for (const auto& [o, t] : events_) n += o == object && t == type;
+        return n;
+    }
+
+private:
+    static EventLog*& log()
+    {
+        static EventLog* current = nullptr;
+        return current;
+    }
+    static void record(QAccessibleEvent* event)
+    {
+        if (log()) log()->events_.emplace_back(event->object(), event->type());
+    }
+    std::vector<std::pair<QObject*, QAccessible::Event>> events_;
+};
+
+} // namespace
+
+TEST(ScreenReader, AnAnnouncementIsANotificationInTheActiveWindowThatTakesNoFocus)
+{
+    zv_BenchWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.box(zv_Box::Inhibitor)->setFocus();
+    zv_QtAnnouncer announcer(&window);
+
+    // Said in one handler: delivered once the handler has returned, as one notice.
+    announcer.announce("Run 3: rate 0.412 µmol/min.");
+    announcer.announce("Experiments selected: 5.");
+    EXPECT_EQ(announcer.notice(), nullptr) << "delivered inside the handler";
+    QTRY_VERIFY(announcer.notice() != nullptr);
+    QWidget* notice = announcer.notice();
+    EXPECT_EQ(announcer.delivered(), QStringList{QStringLiteral("Run 3: rate 0.412 µmol/min. Experiments selected: 5.")});
+    EXPECT_EQ(notice->window(), &window);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), window.box(zv_Box::Inhibitor)) << "type-and-Return needs the focus kept";
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(notice);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Run 3: rate 0.412 µmol/min. Experiments selected: 5."));
+    EXPECT_TRUE(a->text(QAccessible::Description).isEmpty()) << "Orca would read the text twice";
+
+    // The same words again are shown again: a screen reader hears each announcement.
+    {
+        EventLog events;
+        announcer.announce("Experiments selected: 5.");
+        QTRY_COMPARE(announcer.delivered().size(), 2);
+        EXPECT_EQ(events.count(announcer.notice(), QAccessible::ObjectShow), 1);
+    }
+}
+
+TEST(ScreenReader, TheClockSendsOneNameChangePerHandlerNotOnePerMinute)
+{
+    zv_BenchWindow window;
+    window.show();
+    QLabel* clock = window.label(zv_Label::Clock);
+    window.setLabelText(zv_Label::Clock, "Simulation time:\r\n 9:00\r\n Monday (day 1)");
+    QCoreApplication::processEvents();
+
+    EventLog events;
+    // A run's half hour: the core sets the clock at every minute it passes.
+    for (int minute = 1; minute <= 30; ++minute)
+        window.setLabelText(zv_Label::Clock,
+                            "Simulation time:\r\n 9:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) +
+                                "\r\n Monday (day 1)");
+    EXPECT_EQ(clock->text(), QStringLiteral("Simulation time:\n9:30\nMonday (day 1)")) << "the screen shows at once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events.count(clock, QAccessible::NameChanged), 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name), clock->text());
+}
+
+TEST(ScreenReader, NoControlOfTheBenchIsNamedAfterItsGroup)
+{
+    zv_BenchWindow window;
+    window.show();
+    // An empty label would take the name of the group box around it: it is hidden, keeping its room.
+    QLabel* rate = window.label(zv_Label::Rate);
+    window.setLabelText(zv_Label::Rate, "");
+    EXPECT_FALSE(rate->isVisible());
+    EXPECT_TRUE(rate->sizePolicy().retainSizeWhenHidden());
+    window.setLabelText(zv_Label::Rate, "Vₒ = 0.412 µmol/min");
+    EXPECT_TRUE(rate->isVisible());
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        EXPECT_NE(name, QStringLiteral("Conditions of the next run")) << label->objectName().toStdString();
+        EXPECT_NE(name, QStringLiteral("Laboratory")) << label->objectName().toStdString();
+    }
+    // The graph is a named Tab stop.
+    EXPECT_TRUE(window.graphView()->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(window.graphView())->text(QAccessible::Name).isEmpty());
+}
