@@ -323,11 +323,22 @@ class Journey:
 
     # --- what is heard -------------------------------------------------------------------
 
-    def new_notice(self, since, pattern=None):
+    def new_notice(self, since, pattern=None, answer_messages=False):
+        # With answer_messages, a message that comes first (an accident's "Ooops!", lunch) is
+        # answered with Return, as the student would, while the notification is awaited.
+        answered = []
         def found():
             for text in self.notices[since:]:
                 if pattern is None or re.search(pattern, text):
                     return text
+            if answer_messages and self.message_open():
+                texts = self.texts_of(self.active)
+                log("answering:", texts)
+                self.key(self.RETURN)
+                answered.append((time.monotonic(), " ".join(texts)))
+            # A message with nothing to announce after it: the run was refused.
+            if answered and time.monotonic() - answered[-1][0] > 3 and not self.message_open():
+                return "refused: " + answered[-1][1]
             return None
         return self.wait_for(f"a notification matching {pattern}", found)
 
@@ -377,25 +388,26 @@ class Journey:
 
         # A good run: the conditions typed, Return in the last box; adjusted while too fast or too slow.
         self.step = "good run"
-        volume, substrate = 20.0, 5.0
+        # Small volumes: the day's 480 usable µL must last through every attempt and the repeats.
+        volume, substrate = 10.0, 5.0
         good = None
-        for _ in range(10):
+        for attempt in range(10):
+            if attempt:
+                self.to_volume_box()
             since = len(self.notices)
             self.type(f"{volume:g}\t7\t{substrate:g}\t0")
             self.key(self.RETURN)
-            said = self.new_notice(since, r"^Run \d+: ")
+            said = self.new_notice(since, r"^Run \d+: ", answer_messages=True)
             if "TOO FAST" in said:
-                volume = max(5.0, volume / 4)
-                substrate = substrate / 4 if volume == 5.0 else substrate
+                if volume > 5.0:
+                    volume = max(5.0, volume / 2)
+                else:
+                    substrate = substrate / 4
             elif "TOO SLOW" in said:
-                volume, substrate = min(volume * 3, 100.0), min(substrate * 3, 100.0)
-            elif "rate" in said:
+                volume, substrate = min(volume * 2, 30.0), min(substrate * 4, 100.0)
+            elif re.search(r"^Run \d+: rate", said):
                 good = said
-            # Back to the volume box: Shift+Tab from the inhibitor box.
-            if good:
                 break
-            for _ in range(3):
-                self.key(self.TAB, self.SHIFT)
         if not good:
             raise TimeoutError("good run: no run with a measured rate")
         self.record("good run", "notice", good)
@@ -412,21 +424,27 @@ class Journey:
             repeat = self.wait_for("Repeat enabled", lambda: self.find(self.app(), lambda o: o.get_name() == "Repeat"
                                    and o.get_state_set().contains(Atspi.StateType.ENABLED)))
             since = len(self.notices)
-            repeat.do_action(0)
-            said = self.new_notice(since, r"^Run \d+: |Experiments|lunch|tea")
+            try:
+                repeat.do_action(0)
+            except self.GLib.Error:
+                pass  # an accident's message opened inside the press; it is answered below
+            said = self.new_notice(since, r"^Run \d+: ", answer_messages=True)
             if re.search(r"^Run \d+: rate", said):
                 successes += 1
             self.answer_questions()
 
         # A run with no substrate is too slow.
         self.step = "too slow run"
-        self.focus_bench()
-        for _ in range(2):
+        for _ in range(3):
+            self.to_volume_box()
             self.key(self.TAB)
-        since = len(self.notices)
-        self.type("0\t0")
-        self.key(self.RETURN)
-        said = self.new_notice(since, r"^Run \d+: ")
+            self.key(self.TAB)
+            since = len(self.notices)
+            self.type("0\t0")
+            self.key(self.RETURN)
+            said = self.new_notice(since, r"^Run \d+: ", answer_messages=True)
+            if "SPLAT" not in said:
+                break
         self.record("too slow run", "notice", said)
         self.wait_for("the graph's description of the failed run",
                       lambda: self.graph_descriptions and "TOO SLOW" in self.graph_descriptions[-1])
@@ -504,6 +522,20 @@ class Journey:
                        capture_output=True, check=False, timeout=10)
         self.pump(0.3)
         self.volume_box().grab_focus()
+        self.wait_for("the focus in the volume box", lambda: self.focus_name().startswith("Enzyme solution"))
+
+    def message_open(self):
+        try:
+            return self.active is not None and self.showing(self.active) and \
+                self.active.get_role() == self.Atspi.Role.ALERT
+        except Exception:  # pylint: disable=broad-except
+            return False
+
+    def to_volume_box(self):
+        # Shift+Tab and Tab land in the volume box with its text selected, ready to be typed over.
+        self.focus_bench()
+        self.key(self.TAB, self.SHIFT)
+        self.key(self.TAB)
         self.wait_for("the focus in the volume box", lambda: self.focus_name().startswith("Enzyme solution"))
 
     def answer_questions(self):

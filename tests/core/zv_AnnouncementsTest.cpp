@@ -146,6 +146,9 @@ TEST_F(Announcements, TheSelectionCountIsSaidWhenItOpensAndWhenItChanges)
         during = heard();
         // Space on a row of the six: the count changes and is said.
         c.rowClicked(0);
+        // A screen reader hears which rows are marked: the six, not the seventh.
+        for (int64_t row = 0; row < 7; ++row)
+            EXPECT_EQ(c.rowStateText(row), row < 6 ? "marked" : "") << row;
         // An edit that keeps the same runs says nothing new.
         state.boxes[zv_SelCondition::Vol] = "20.0";
         c.controlTextDidChange();
