@@ -1,6 +1,7 @@
 // What the desktop front end gives a screen reader: the core's announcements as notifications
 // that take no focus and paint nothing, one name change per label per handler however often the
 // core sets it, and no control named after its neighbours.
+#include "bench/zv_GraphView.h"
 #include "session/zv_BenchWindow.h"
 #include "session/zv_QtAnnouncer.h"
 
@@ -12,44 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
-namespace {
-
-// Every accessibility event the widgets send, while it lives.
-class EventLog {
-public:
-    EventLog()
-    {
-        log() = this;
-        QAccessible::installUpdateHandler(&EventLog::record);
-    }
-    ~EventLog()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        log() = nullptr;
-    }
-    int count(QObject* object, QAccessible::Event type) const
-    {
-        int n = 0;
-        for (const auto& [o, t] : events_) n += o == object && t == type;
-        return n;
-    }
-
-private:
-    static EventLog*& log()
-    {
-        static EventLog* current = nullptr;
-        return current;
-    }
-    static void record(QAccessibleEvent* event)
-    {
-        if (log()) log()->events_.emplace_back(event->object(), event->type());
-    }
-    std::vector<std::pair<QObject*, QAccessible::Event>> events_;
-};
-
-} // namespace
 
 TEST(ScreenReader, AnAnnouncementIsANotificationInTheActiveWindowThatTakesNoFocus)
 {
@@ -77,33 +41,37 @@ TEST(ScreenReader, AnAnnouncementIsANotificationInTheActiveWindowThatTakesNoFocu
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Run 3: rate 0.412 µmol/min. Experiments selected: 5."));
     EXPECT_TRUE(a->text(QAccessible::Description).isEmpty()) << "Orca would read the text twice";
 
-    // The same words again are shown again: a screen reader hears each announcement.
-    {
-        EventLog events;
-        announcer.announce("Experiments selected: 5.");
-        QTRY_COMPARE(announcer.delivered().size(), 2);
-        EXPECT_EQ(events.count(announcer.notice(), QAccessible::ObjectShow), 1);
-    }
+    // The same words again are delivered again (the notice is hidden and shown anew: a screen
+    // reader hears each announcement; the journey on the bus checks the events themselves).
+    announcer.announce("Experiments selected: 5.");
+    QTRY_COMPARE(announcer.delivered().size(), 2);
+    EXPECT_EQ(announcer.notice(), notice);
+    EXPECT_TRUE(notice->isVisible());
 }
 
-TEST(ScreenReader, TheClockSendsOneNameChangePerHandlerNotOnePerMinute)
+TEST(ScreenReader, TheClocksNameFollowsItsTextOnceAHandlerHasReturned)
 {
+    // A label with a name of its own sends no event when its text changes (the offscreen
+    // platform sends none at all, so the journey on the bus counts them): the clock, set at each
+    // of the thirty minutes of a run, keeps its name until the handler has returned, then takes
+    // the last text in one change.
     zv_BenchWindow window;
     window.show();
     QLabel* clock = window.label(zv_Label::Clock);
     window.setLabelText(zv_Label::Clock, "Simulation time:\r\n 9:00\r\n Monday (day 1)");
     QCoreApplication::processEvents();
+    const QString before = clock->accessibleName();
+    EXPECT_EQ(before, clock->text());
 
-    EventLog events;
-    // A run's half hour: the core sets the clock at every minute it passes.
-    for (int minute = 1; minute <= 30; ++minute)
+    for (int minute = 1; minute <= 30; ++minute) {
         window.setLabelText(zv_Label::Clock,
                             "Simulation time:\r\n 9:" + std::string(minute < 10 ? "0" : "") + std::to_string(minute) +
                                 "\r\n Monday (day 1)");
+        EXPECT_EQ(clock->accessibleName(), before) << minute;
+    }
     EXPECT_EQ(clock->text(), QStringLiteral("Simulation time:\n9:30\nMonday (day 1)")) << "the screen shows at once";
     QCoreApplication::processEvents();
-    EXPECT_EQ(events.count(clock, QAccessible::NameChanged), 1);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name), clock->text());
+    EXPECT_EQ(clock->accessibleName(), clock->text());
 }
 
 TEST(ScreenReader, NoControlOfTheBenchIsNamedAfterItsGroup)

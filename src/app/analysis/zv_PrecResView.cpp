@@ -54,8 +54,10 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     zv_RunTableModel::layOutColumns(tableView_, 640, 200);
 
     // The results are Tab stops, so that a screen reader's user can go back to them.
-    for (QLabel* value : {mean_, stddev_})
+    for (QLabel* value : {mean_, stddev_}) {
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        value->setFocusPolicy(Qt::StrongFocus);
+    }
 
     auto* form = new QFormLayout;
     form->addRow(selection_);

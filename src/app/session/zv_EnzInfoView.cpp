@@ -27,6 +27,7 @@ QLabel* field(const char* objectName)
     // The reference number is worth copying into a lab book; each value is a Tab stop, so that
     // a screen reader's user can go back to it.
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
     return label;
 }
 } // namespace
