@@ -40,6 +40,7 @@ EXPECTED = [
     ("good run", "notice", rf"^Run (\d+): rate {NUMBER} µmol/min\.$"),
     ("good run", "graph", rf"^Run (\d+): rate {NUMBER} µmol/min\.$"),
     ("good run", "focus", r"^Inhibitor"),
+    ("good run", "clock", r"^1 name change$"),
     ("too slow run", "notice", r"^Run (\d+): TOO SLOW!$"),
     ("too slow run", "graph", r"^Run (\d+): TOO SLOW!$"),
     ("precision selection opens", "notice",
@@ -201,6 +202,7 @@ class Journey:
         self.focus = None      # the focused object
         self.active = None     # the active window
         self.graph_descriptions = []
+        self.clock_changes = 0   # name changes of the clock label
         self.heard = []        # (step, where, text) as collected
         self.failures = []
         self.step = "start"
@@ -210,7 +212,7 @@ class Journey:
         Atspi.set_timeout(3000, 15000)
         self.listener = Atspi.EventListener.new(self.on_event)
         for kind in ("object:state-changed:showing", "object:state-changed:focused", "window:activate",
-                     "object:property-change:accessible-description"):
+                     "object:property-change:accessible-description", "object:property-change:accessible-name"):
             self.listener.register(kind)
 
     # --- the bus -------------------------------------------------------------------------
@@ -231,6 +233,9 @@ class Journey:
             elif event.type.startswith("window:activate"):
                 self.active = source
                 log(f"window: {source.get_role_name()} '{source.get_name()}' {self.texts_of(source)}")
+            elif event.type.startswith("object:property-change:accessible-name"):
+                if (source.get_name() or "").startswith("Simulation time"):
+                    self.clock_changes += 1
             elif event.type.startswith("object:property-change:accessible-description"):
                 if source.get_name() == "Latest experimental plot":
                     self.graph_descriptions.append(source.get_description())
@@ -395,6 +400,7 @@ class Journey:
             if attempt:
                 self.to_volume_box()
             since = len(self.notices)
+            self.clock_changes = 0
             self.type(f"{volume:g}\t7\t{substrate:g}\t0")
             self.key(self.RETURN)
             said = self.new_notice(since, r"^Run \d+: ", answer_messages=True)
@@ -415,6 +421,9 @@ class Journey:
                       lambda: self.graph_descriptions and self.graph_descriptions[-1] == good)
         self.record("good run", "graph", self.graph_descriptions[-1])
         self.record("good run", "focus", self.focus_text())
+        # The run's half hour moves the clock minute by minute; a screen reader gets one change.
+        self.pump(1.5)
+        self.record("good run", "clock", f"{self.clock_changes} name change" + ("s" if self.clock_changes != 1 else ""))
 
         # Four repeats of the same conditions (Repeat, reached by Tab, and Space).
         self.step = "repeats"
