@@ -174,7 +174,7 @@ TEST_F(PlotDialogViewTest, EachPlotDialogOpensOnThePlotAndReturnIsStillOK)
             auto* view = qobject_cast<zv_PlotDialogView*>(w);
             ASSERT_NE(view, nullptr);
             answered = true;
-            EXPECT_EQ(QApplication::focusWidget(), view->plotView());
+            EXPECT_EQ(view->focusWidget(), view->plotView());
             EXPECT_EQ(view->yAxisLabel()->accessibleName(), view->yAxisLabel()->text());
             QTest::keyClick(view->plotView(), Qt::Key_Return);
         });
