@@ -223,7 +223,13 @@ class Journey:
             role = source.get_role()
             if event.type.startswith("object:state-changed:showing"):
                 if role == self.Atspi.Role.NOTIFICATION and event.detail1 == 1:
-                    text = source.get_name()
+                    # What Orca speaks after "notification": its name, then the labels inside it.
+                    parts = [source.get_name() or ""]
+                    for i in range(source.get_child_count()):
+                        child = source.get_child_at_index(i)
+                        if child.get_role() in (self.Atspi.Role.LABEL, self.Atspi.Role.STATIC):
+                            parts.append(child.get_name() or "")
+                    text = " ".join(p for p in parts if p)
                     log(f"notice: {text}")
                     self.notices.append(text)
             elif event.type.startswith("object:state-changed:focused"):

@@ -35,11 +35,17 @@ TEST(ScreenReader, AnAnnouncementIsANotificationInTheActiveWindowThatTakesNoFocu
     EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(QApplication::focusWidget(), window.box(zv_Box::Inhibitor)) << "type-and-Return needs the focus kept";
 
+    // A notification with no name of its own, holding one label with the text: what Orca speaks,
+    // shows in braille and keeps in its list of notifications.
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(notice);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Notification);
-    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Run 3: rate 0.412 µmol/min. Experiments selected: 5."));
-    EXPECT_TRUE(a->text(QAccessible::Description).isEmpty()) << "Orca would read the text twice";
+    EXPECT_TRUE(a->text(QAccessible::Name).isEmpty()) << "Orca would read the text twice";
+    ASSERT_EQ(a->childCount(), 1);
+    QAccessibleInterface* label = a->child(0);
+    EXPECT_EQ(label->role(), QAccessible::StaticText);
+    EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("Run 3: rate 0.412 µmol/min. Experiments selected: 5."));
+    EXPECT_TRUE(label->relations().isEmpty()) << "Orca reads only labels with no relation";
 
     // The same words again are delivered again (the notice is hidden and shown anew: a screen
     // reader hears each announcement; the journey on the bus checks the events themselves).

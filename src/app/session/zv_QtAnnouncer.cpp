@@ -10,12 +10,15 @@
 
 namespace {
 
-// A notice takes no room and paints nothing: only the accessibility bus sees it.
-class Notice : public QWidget {
+const QLatin1String kNoticeName("zv_Notice");
+const QLatin1String kNoticeTextName("zv_NoticeText");
+
+// Takes no room and paints nothing: only the accessibility bus sees it.
+class Invisible : public QWidget {
 public:
-    explicit Notice(QWidget* parent) : QWidget(parent)
+    Invisible(QWidget* parent, QLatin1String name) : QWidget(parent)
     {
-        setObjectName(QStringLiteral("zv_Notice"));
+        setObjectName(name);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -26,21 +29,27 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
+// The notice is a notification holding one label with the text. Orca speaks a notification as
+// "notification", its name, then the labels inside it, and keeps the labels' text in its list
+// of notifications (and shows it in braille): so the text is the label's, and the notice itself
+// has no name, which would be spoken twice.
 class NoticeAccessible : public QAccessibleWidget {
 public:
-    explicit NoticeAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    NoticeAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
     QString text(QAccessible::Text t) const override
     {
-        // Orca reads a notification's name and then its description: the text is its name only.
-        if (t == QAccessible::Name) return widget()->accessibleName();
+        if (t == QAccessible::Name && role() == QAccessible::StaticText) return widget()->accessibleName();
         return {};
     }
 };
 
 QAccessibleInterface* noticeFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QWidget") && object && object->objectName() == QLatin1String("zv_Notice"))
-        return new NoticeAccessible(static_cast<QWidget*>(object));
+    if (className != QLatin1String("QWidget") || !object) return nullptr;
+    if (object->objectName() == kNoticeName)
+        return new NoticeAccessible(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (object->objectName() == kNoticeTextName)
+        return new NoticeAccessible(static_cast<QWidget*>(object), QAccessible::StaticText);
     return nullptr;
 }
 
@@ -93,12 +102,13 @@ void zv_QtAnnouncer::deliver()
     if (!window) return;
     if (!notice_ || notice_->window() != window) {
         delete notice_.data();
-        notice_ = new Notice(window);
+        notice_ = new Invisible(window, kNoticeName);
+        new Invisible(notice_, kNoticeTextName);
     }
     // Hidden and shown again, so that a screen reader hears it as a new notification even
     // when the text is the same as last time.
     notice_->hide();
-    notice_->setAccessibleName(text);
+    notice_->findChild<QWidget*>(kNoticeTextName)->setAccessibleName(text);
     notice_->raise();
     notice_->show();
 }

@@ -27,7 +27,7 @@ public:
 
     void announce(const std::string& text) override;
 
-    // The notice last shown, or nothing (for tests).
+    // The notice last shown, or nothing (for tests); its one child holds the text.
     QWidget* notice() const { return notice_; }
     // Everything delivered so far, in order (for tests).
     const QStringList& delivered() const { return delivered_; }
