@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -100,9 +101,13 @@ void zv_QtAnnouncer::deliver()
     if (!window) window = QApplication::activeWindow();
     if (!window) window = mainWindow_;
     if (!window) return;
-    if (!notice_ || notice_->window() != window) {
+    // In a main window, inside its central widget: a child of the main window itself would be
+    // taken into the main window's own layout.
+    QWidget* parent = window;
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget()) parent = main->centralWidget();
+    if (!notice_ || notice_->parentWidget() != parent) {
         delete notice_.data();
-        notice_ = new Invisible(window, kNoticeName);
+        notice_ = new Invisible(parent, kNoticeName);
         new Invisible(notice_, kNoticeTextName);
     }
     // Hidden and shown again, so that a screen reader hears it as a new notification even

@@ -63,6 +63,11 @@ void zv_EnzController::userNotificationCenterDidDeliverNotification(const std::s
     if (title != zv_FinishedDrawingAxes) return;
     zv_Layer& layer = *graphLayer_;
     if (layer.delay == 0.0f) return;
+    // A signal from a drawing of an earlier run, delivered after a newer run was recorded (the
+    // settled drawing of a run, say, when Repeat is pressed before it is handled): the trace mode
+    // is the newer run's, and the drawing that will show that run posts its own signal. Taken
+    // for the earlier run, it would animate that run again and charge its time twice.
+    if (app->list.empty() || layer.listtail != app->list.back()) return;
 
     // The run being animated was drawn again (the graph area changed size): the animation
     // goes on along the new geometry rather than starting over and charging the run twice.
