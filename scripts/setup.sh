@@ -15,6 +15,8 @@ packages=(
     dpkg-dev file
     tidy   # the tests check the printed reports with it
     clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
+    # The screen-reader test: its own X server, session bus and accessibility bus.
+    xvfb xauth xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
 )
 
 as_root() {

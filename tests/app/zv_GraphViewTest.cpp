@@ -2,6 +2,7 @@
 
 #include "bench/zv_Renderer.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -91,7 +92,15 @@ TEST(GraphView, TheKeptPaintingFollowsEveryChangeOfTheDrawing)
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
         step();
+        // The frame that shows where the keyboard is belongs to the focus, not to the drawing.
+        h.view.clearFocus();
         const QImage shown = h.view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(differingPixels(shown, afresh()), 0);
     }
+    // With the focus (a Tab stop, for screen readers), the same drawing in a frame.
+    QApplication::setActiveWindow(&h.view);
+    h.view.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(h.view.hasFocus());
+    const QImage framed = h.view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_GT(differingPixels(framed, afresh()), 0);
 }

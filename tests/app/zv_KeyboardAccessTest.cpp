@@ -297,8 +297,8 @@ TEST_F(Keyboard, ReturnInAResultWindowIsOKWhicheverControlHasTheFocus)
     // printing, previewing, exporting or opening help.
     for (const auto& [window, open] : resultWindows()) {
         SCOPED_TRACE(window);
-        for (const char* name : {"tableView", "plotView", "helpButton", "exportButton", "previewButton",
-                                 "printButton"}) {
+        for (const char* name : {"tableView", "plotView", "mean", "stddev", "helpButton", "exportButton",
+                                 "previewButton", "printButton"}) {
             SCOPED_TRACE(name);
             bool present = false;
             zv_ModalDriver driver;

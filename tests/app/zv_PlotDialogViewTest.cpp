@@ -17,6 +17,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -155,3 +158,28 @@ TEST_F(PlotDialogViewTest, ThePHProfilePrintCopyGoesToPdf)
 }
 
 }  // namespace
+
+TEST_F(PlotDialogViewTest, EachPlotDialogOpensOnThePlotAndReturnIsStillOK)
+{
+    // A screen reader reads the focused plot's description at once; the axis title turned on
+    // its side is named by its text.
+    const std::function<void()> open[] = {
+        [] { zv_KinResController().showDialog(); },
+        [] { zv_KinExamController().showDialog(); },
+        [] { zv_PHPResController().showDialog(); },
+    };
+    for (const auto& show : open) {
+        bool answered = false;
+        zv_WhenModal([&](QWidget* w) {
+            auto* view = qobject_cast<zv_PlotDialogView*>(w);
+            ASSERT_NE(view, nullptr);
+            answered = true;
+            EXPECT_EQ(view->focusWidget(), view->plotView());
+            EXPECT_EQ(view->yAxisLabel()->accessibleName(), view->yAxisLabel()->text());
+            QTest::keyClick(view->plotView(), Qt::Key_Return);
+        });
+        show();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Return closed the dialog";
+    }
+}

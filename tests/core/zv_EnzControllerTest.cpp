@@ -511,3 +511,26 @@ TEST_F(BenchDayTest, ARunStartedWhileTheEarlierOnesClockAlertIsOpenIsChargedOnce
     EXPECT_EQ(minutes(), 14u * 60);
     EXPECT_EQ(rateTexts().size(), 4u) << "two edits and two rates";
 }
+
+TEST_F(EnzControllerTest, ASettledDrawingsSignalHandledAfterRepeatWasPressedAnimatesNothing)
+{
+    // The settled drawing of run 1 posts its signal; Repeat is pressed before the signal is
+    // handled, so the trace mode is already the new run's. The signal belongs to run 1 and
+    // must start nothing: only the drawing of run 2 animates, and each run is charged once.
+    const auto minutes = [&] { return ts.session->clock->clkHour * 60 + ts.session->clock->clkMin; };
+    const uint64_t start = minutes();
+    recordRun(1.5f, "Vₒ = 1.5 µmol/min");
+    refresh();
+    ASSERT_EQ(animation().started, 1);
+    animation().finishAll();
+    layer().contents(W, H);   // the settled drawing, whose signal now waits in the queue
+    ASSERT_FALSE(ts.fakes.deferred.queue.empty());
+    recordRun(1.6f, "Vₒ = 1.6 µmol/min");   // Repeat: recorded, its drawing still to come
+    ts.fakes.deferred.drain();
+    EXPECT_EQ(animation().started, 1) << "run 1 animated again";
+    refresh();
+    EXPECT_EQ(animation().started, 2);
+    animation().finishAll();
+    refresh();
+    EXPECT_EQ(minutes(), start + 60);
+}

@@ -82,5 +82,6 @@ zv_Platform zv_FakePlatform::platform()
     p.animation = &animation;
     p.fonts = &fonts;
     p.uniform = &uniform;
+    p.announcer = &announcer;
     return p;
 }

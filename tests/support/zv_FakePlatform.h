@@ -139,6 +139,13 @@ public:
     int draws = 0;
 };
 
+// Records what a screen reader would have been told, in order.
+class zv_FakeAnnouncer : public zv_Announcer {
+public:
+    void announce(const std::string& text) override { heard.push_back(text); }
+    std::vector<std::string> heard;
+};
+
 // All the fakes together, as one platform.
 struct zv_FakePlatform {
     zv_FakeDialogs dialogs;
@@ -148,6 +155,7 @@ struct zv_FakePlatform {
     zv_FakeAnimation animation;
     zv_FakeFonts fonts;
     zv_FakeUniform uniform;
+    zv_FakeAnnouncer announcer;
 
     zv_Platform platform();
 };

@@ -114,7 +114,9 @@ bool zv_PlotDialogView::exportPlot(const zv_DisplayList& copy, const std::string
 
 void zv_PlotDialogView::runModal()
 {
-    OKButton_->setFocus();
+    // The plot first: a screen reader then reads its description at once. Return still means
+    // OK, the dialog's default button.
+    plot_->setFocus();
     runPanel();
 }
 

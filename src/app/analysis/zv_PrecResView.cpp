@@ -53,6 +53,12 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
     tableView_->verticalHeader()->setVisible(false);
     zv_RunTableModel::layOutColumns(tableView_, 640, 200);
 
+    // The results are Tab stops, so that a screen reader's user can go back to them.
+    for (QLabel* value : {mean_, stddev_}) {
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        value->setFocusPolicy(Qt::StrongFocus);
+    }
+
     auto* form = new QFormLayout;
     form->addRow(selection_);
     form->addRow(zv_Tr("Mean initial rate:"), mean_);

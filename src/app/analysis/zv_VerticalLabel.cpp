@@ -12,6 +12,8 @@ zv_VerticalLabel::zv_VerticalLabel(const QString& text, QWidget* parent) : QWidg
     f.setPointSizeF(f.pointSizeF() * 1.4);
     setFont(f);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Drawn turned, it is no label to a screen reader unless it is told its text.
+    setAccessibleName(text);
 }
 
 QSize zv_VerticalLabel::sizeHint() const

@@ -4,6 +4,7 @@
 #include "bench/zv_Layer.h"
 #include "bench/zv_Renderer.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_QtText.h"
 
 #include <QPainter>
 
@@ -11,10 +12,34 @@ zv_GraphView::zv_GraphView(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(300, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A Tab stop, so that a screen reader's user can go to the graph and hear what it shows;
+    // a click leaves the focus in the entry boxes.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void zv_GraphView::setNeedsDisplay()
 {
+    update();
+    followDescription();
+}
+
+void zv_GraphView::followDescription()
+{
+    // Compared first: the animation asks for a redraw at every frame, and a description set again
+    // would be sent to screen readers again.
+    const QString description = app && app->ec ? zv_QStr(zv_Layer::describe()) : QString();
+    if (description != accessibleDescription()) setAccessibleDescription(description);
+}
+
+void zv_GraphView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void zv_GraphView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 
@@ -40,4 +65,11 @@ void zv_GraphView::paintEvent(QPaintEvent*)
     }
     painter.drawImage(QPointF(0, 0), painted_);
     zv_PaintDisplayList(painter, app->ec->lineLayer().displayList(w, h));
+    if (hasFocus()) {
+        // Where the keyboard is, for those who see the screen.
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }

@@ -19,9 +19,13 @@ public:
     explicit zv_GraphView(QWidget* parent = nullptr);
     // Repaints at the next screen refresh.
     void setNeedsDisplay() override;
+    // The accessible description says what the graph shows (the latest run's rate or failure word).
+    void followDescription();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage painted_;          // the layer's drawing painted, at the screen's resolution

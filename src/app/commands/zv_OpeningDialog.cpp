@@ -18,6 +18,7 @@ zv_OpeningDialog::zv_OpeningDialog(const QString& name, const QString& headline,
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("image"));
     picture->setPixmap(zv_AppIconPixmap(128));
+    picture->setAccessibleName(zv_Tr("Zymvera"));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* title = new QLabel(headline);

@@ -25,6 +25,13 @@ QVariant zv_RunTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return zv_QStr(rows_.cellText(index.column(), index.row()));
+    if (role == Qt::AccessibleTextRole) {
+        // Each cell of a chosen run says so, since the selection alone is not read as "marked".
+        QString text = zv_QStr(rows_.cellText(index.column(), index.row()));
+        const std::string state = rows_.state ? rows_.state(index.row()) : std::string();
+        if (!state.empty()) text += QStringLiteral(", ") + zv_QStr(state);
+        return text;
+    }
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

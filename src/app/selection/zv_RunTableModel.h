@@ -20,6 +20,8 @@ public:
         std::function<std::string(int column, int64_t row)> cellText;
         // Empty when no row can be selected.
         std::function<bool(int64_t row)> selectable;
+        // What a screen reader says of a row besides its cells ("marked"); empty when nothing.
+        std::function<std::string(int64_t row)> state;
     };
 
     template <class Controller>
@@ -52,9 +54,12 @@ private:
     {
         Rows rows{[&controller] { return controller.numberOfRows(); },
                   [&controller](int column, int64_t row) { return controller.cellText(column, row); },
+                  {},
                   {}};
         if constexpr (requires { controller.shouldSelectRow(int64_t{}); })
             rows.selectable = [&controller](int64_t row) { return controller.shouldSelectRow(row); };
+        if constexpr (requires { controller.rowStateText(int64_t{}); })
+            rows.state = [&controller](int64_t row) { return controller.rowStateText(row); };
         return rows;
     }
 

@@ -129,6 +129,11 @@ void zv_SelView::setMatchedText(const std::string& t) { nMatched_->setText(zv_QS
 
 void zv_SelView::setOKEnabled(bool enabled) { OKButton_->setEnabled(enabled); }
 
+void zv_SelView::setOKUnavailableReason(const std::string& reason)
+{
+    OKButton_->setAccessibleDescription(zv_QStr(reason));
+}
+
 void zv_SelView::setOKTitle(const std::string& title) { OKButton_->setText(zv_QStr(title)); }
 
 void zv_SelView::selectRows(const std::vector<zv_RowRange>& rows)
@@ -140,6 +145,7 @@ void zv_SelView::selectRows(const std::vector<zv_RowRange>& rows)
         selection.select(model_->index(static_cast<int>(r.first), 0), model_->index(static_cast<int>(r.last), lastColumn));
     tableView_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (!rows.empty()) tableView_->scrollTo(model_->index(static_cast<int>(rows.back().last), 0));
+    markedRows_ = rows;
 }
 
 bool zv_SelView::eventFilter(QObject* watched, QEvent* event)
@@ -157,7 +163,17 @@ bool zv_SelView::eventFilter(QObject* watched, QEvent* event)
 
 void zv_SelView::reloadTable() { model_->reload(); }
 
-void zv_SelView::makeTableFirstResponder() { tableView_->setFocus(); }
+void zv_SelView::makeTableFirstResponder()
+{
+    // The table starts at the latest marked run, the one scrolled into view (else the latest run),
+    // so that the first cell a screen reader reads is one of the runs the dialog chose.
+    const int rowCount = model_->rowCount();
+    if (rowCount > 0) {
+        const int row = markedRows_.empty() ? rowCount - 1 : static_cast<int>(markedRows_.back().last);
+        tableView_->selectionModel()->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+    tableView_->setFocus();
+}
 
 void zv_SelView::runModal() { runPanel(); }
 

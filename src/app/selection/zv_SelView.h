@@ -8,6 +8,7 @@
 #include "session/zv_PanelDialog.h"
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +28,7 @@ public:
     void setBoxText(zv_SelCondition box, const std::string& text) override;
     void setMatchedText(const std::string& text) override;
     void setOKEnabled(bool enabled) override;
+    void setOKUnavailableReason(const std::string& reason) override;
     void setOKTitle(const std::string& title) override;
     void selectRows(const std::vector<zv_RowRange>& rows) override;
     void reloadTable() override;
@@ -53,6 +55,7 @@ private:
     zv_RunTableModel* model_;
     QTableView* tableView_;
     std::array<QLineEdit*, zv_SelConditionCount> boxes_{};
+    std::vector<zv_RowRange> markedRows_;   // the rows the controller last selected
     QLabel* nMatched_;
     QPushButton* helpButton_;
     QPushButton* cancelButton_;

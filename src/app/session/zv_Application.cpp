@@ -8,6 +8,7 @@
 #include "session/zv_BenchWindow.h"
 #include "session/zv_HelpKey.h"
 #include "session/zv_PanelDialog.h"
+#include "session/zv_QtAnnouncer.h"
 #include "session/zv_QtDeferredCalls.h"
 #include "session/zv_QtDialogServices.h"
 #include "session/zv_QtText.h"
@@ -21,7 +22,8 @@ zv_Application::zv_Application(std::unique_ptr<zv_UniformSource> uniform)
     : dialogs_(std::make_unique<zv_QtDialogServices>()), deferred_(std::make_unique<zv_QtDeferredCalls>()),
       window_(std::make_unique<zv_BenchWindow>()), animation_(std::make_unique<zv_QtAnimationDriver>()),
       fonts_(std::make_unique<zv_QtFontMetrics>()),
-      uniform_(uniform ? std::move(uniform) : zv_MakeSystemUniformSource())
+      uniform_(uniform ? std::move(uniform) : zv_MakeSystemUniformSource()),
+      announcer_(std::make_unique<zv_QtAnnouncer>(window_.get()))
 {
     dialogs_->setMainWindow(window_.get());
     dialogs_->setMenuBar(window_->menuBar());
@@ -52,6 +54,7 @@ zv_Application::zv_Application(std::unique_ptr<zv_UniformSource> uniform)
     platform.animation = animation_.get();
     platform.fonts = fonts_.get();
     platform.uniform = uniform_.get();
+    platform.announcer = announcer_.get();
     session_ = std::make_unique<zv_AppDelegate>(platform);
 }
 
@@ -60,6 +63,7 @@ zv_Application::~zv_Application()
     // The session's workers still reach the window and the services while they go.
     session_.reset();
     animation_.reset();
+    announcer_.reset();
     window_.reset();
 }
 

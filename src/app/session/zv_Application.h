@@ -14,6 +14,7 @@ class zv_QtAnimationDriver;
 class zv_QtDeferredCalls;
 class zv_QtDialogServices;
 class zv_QtFontMetrics;
+class zv_QtAnnouncer;
 
 class zv_Application {
 public:
@@ -31,6 +32,7 @@ public:
     zv_QtDialogServices& dialogs() { return *dialogs_; }
     zv_BenchWindow& window() { return *window_; }
     zv_MenuBar& menus() { return *menus_; }
+    zv_QtAnnouncer& announcer() { return *announcer_; }
     zv_AppDelegate& session() { return *session_; }
 
 private:
@@ -41,5 +43,6 @@ private:
     std::unique_ptr<zv_QtAnimationDriver> animation_;
     std::unique_ptr<zv_QtFontMetrics> fonts_;
     std::unique_ptr<zv_UniformSource> uniform_;
+    std::unique_ptr<zv_QtAnnouncer> announcer_;
     std::unique_ptr<zv_AppDelegate> session_;
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,6 +46,7 @@ zv_BenchWindow::zv_BenchWindow(QWidget* parent) : QMainWindow(parent)
     graphView_ = new zv_GraphView(central);
     graphView_->setObjectName(QStringLiteral("graphView"));
     graphView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    graphView_->setAccessibleName(zv_Tr("Latest experimental plot"));
 
     auto* layout = new QHBoxLayout(central);
     layout->addLayout(side, 0);
@@ -76,6 +78,12 @@ QLabel* zv_BenchWindow::makeLabel(zv_Label which, const char* objectName)
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
+    // An empty label is hidden, keeping its room: shown empty, a screen reader would give it
+    // the name of the group around it.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    label->hide();
     labels_[which] = label;
     return label;
 }
@@ -108,7 +116,7 @@ QWidget* zv_BenchWindow::makeConditions()
         caption->setBuddy(edit);
         grid->addWidget(caption, r, 0);
         grid->addWidget(edit, r, 1);
-        grid->addWidget(new QLabel(row.unit[0] ? zv_Tr(row.unit) : QString()), r, 2);
+        if (row.unit[0]) grid->addWidget(new QLabel(zv_Tr(row.unit)), r, 2);
         ++r;
     }
 
@@ -180,8 +188,29 @@ std::string zv_BenchWindow::labelText(zv_Label which)
 
 void zv_BenchWindow::setLabelText(zv_Label which, const std::string& text)
 {
+    // The clock is set again at every minute it moves through; a label told what it already
+    // shows would send a screen reader the same name over and over.
+    QLabel* label = labels_.at(which);
+    const QString shown = zv_LabelText(text);
     labelTexts_[which] = text;
-    labels_.at(which)->setText(zv_LabelText(text));
+    // The clock is set at every minute it moves through, thirty times in one handler of which
+    // the student sees only the last. A label with a name of its own sends no event when its
+    // text changes, so the name follows the text once the handler has returned: one change, not
+    // thirty, reaches a screen reader.
+    if (label->accessibleName().isEmpty() && !shown.isEmpty()) label->setAccessibleName(shown);
+    if (label->text() != shown) label->setText(shown);
+    label->setVisible(!text.empty());
+    namesToFollow_.insert(which);
+    if (namesToFollow_.size() == 1) QTimer::singleShot(0, this, [this] { followNames(); });
+}
+
+void zv_BenchWindow::followNames()
+{
+    for (zv_Label which : namesToFollow_) {
+        QLabel* label = labels_.at(which);
+        if (label->accessibleName() != label->text()) label->setAccessibleName(label->text());
+    }
+    namesToFollow_.clear();
 }
 
 bool zv_BenchWindow::isGoEnabled()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 class QLabel;
 class QLineEdit;
@@ -55,11 +56,14 @@ private:
     QWidget* makeLaboratory();
     QLineEdit* makeBox(zv_Box box, const char* objectName);
     QLabel* makeLabel(zv_Label label, const char* objectName);
+    // Gives the labels changed in the last handler their final texts as names.
+    void followNames();
 
     std::map<zv_Box, QLineEdit*> boxes_;
     std::map<zv_Label, QLabel*> labels_;
     // What the core last put into each label, before it was tidied up for showing.
     std::map<zv_Label, std::string> labelTexts_;
+    std::set<zv_Label> namesToFollow_;
     QPushButton* go_ = nullptr;
     QPushButton* repeat_ = nullptr;
     zv_GraphView* graphView_ = nullptr;

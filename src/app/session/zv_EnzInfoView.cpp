@@ -24,8 +24,10 @@ QLabel* field(const char* objectName)
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
-    // The reference number is worth copying into a lab book.
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The reference number is worth copying into a lab book; each value is a Tab stop, so that
+    // a screen reader's user can go back to it.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
     return label;
 }
 } // namespace
@@ -69,6 +71,7 @@ zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent
     auto* picture = new QLabel;
     picture->setPixmap(zv_AppIconPixmap(64));
     picture->setAlignment(Qt::AlignTop);
+    picture->setAccessibleName(zv_Tr("Zymvera"));
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
     top->addSpacing(12);

@@ -70,6 +70,7 @@ zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
 
     auto* picture = new QLabel;
     picture->setPixmap(zv_AppIconPixmap(64));
+    picture->setAccessibleName(zv_Tr("Zymvera"));
     picture->setAlignment(Qt::AlignTop);
     auto* body = new QVBoxLayout;
     body->addWidget(prompt);

@@ -4,6 +4,7 @@
 #include "session/zv_QtText.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -52,6 +53,11 @@ int zv_MessageBox::run(QWidget* parent, const QString& title, const QString& tex
         box->setIcon(QMessageBox::Critical);
     else
         box->setIcon(buttons.size() > 1 ? QMessageBox::Question : QMessageBox::Information);
+    // The icon says what kind of message this is; a screen reader would otherwise meet an unnamed image.
+    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(style == Style::Critical ? zv_Tr("Error")
+                                : buttons.size() > 1    ? zv_Tr("Question")
+                                                        : zv_Tr("Information"));
 
     // One role for every button, so that the platform's button-box layout keeps our order.
     std::vector<QAbstractButton*> added;

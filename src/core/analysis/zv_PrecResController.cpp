@@ -1,6 +1,7 @@
 #include "analysis/zv_PrecResController.h"
 
 #include "selection/zv_RunTableText.h"
+#include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Format.h"
@@ -39,6 +40,7 @@ void zv_PrecResController::showDialog()
     view_->setStdDevText(stdDevText());
     view_->setOKTitle(zv_Text("OK"));
     view_->reloadTable();
+    zv_Announce(zv_PrecisionResultText(numberOfRows(), meanText(), stdDevText()));
     zv_RunPanel(*view_);
     view_.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "bench/zv_Layer.h"
 #include "day/zv_Clock.h"
+#include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
@@ -62,6 +63,11 @@ void zv_EnzController::userNotificationCenterDidDeliverNotification(const std::s
     if (title != zv_FinishedDrawingAxes) return;
     zv_Layer& layer = *graphLayer_;
     if (layer.delay == 0.0f) return;
+    // A signal from a drawing of an earlier run, delivered after a newer run was recorded (the
+    // settled drawing of a run, say, when Repeat is pressed before it is handled): the trace mode
+    // is the newer run's, and the drawing that will show that run posts its own signal. Taken
+    // for the earlier run, it would animate that run again and charge its time twice.
+    if (app->list.empty() || layer.listtail != app->list.back()) return;
 
     // The run being animated was drawn again (the graph area changed size): the animation
     // goes on along the new geometry rather than starting over and charging the run twice.
@@ -127,6 +133,8 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
         app->platform.graph->setNeedsDisplay();
     }
     app->platform.bench->setLabelText(zv_Label::Rate, animation->rateText);
+    // Said before the half hour is charged: a question that the charge raises comes after it.
+    zv_Announce(zv_RunOutcomeText(*animation->run));
     // The half hour may be charged only where no question is open: moving the clock inside
     // one ("Are you sure you want to go home now?", say) could end the day under it.
     zv_WhenNoModalOpen([this, animation] { chargeRun(*animation); });

@@ -1,6 +1,7 @@
 #include "bench/zv_Layer.h"
 
 #include "bench/zv_EnzController.h"
+#include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Format.h"
@@ -169,15 +170,24 @@ void zv_Layer::drawPlot(zv_DisplayList& ctx, float v)
     }
 }
 
+const char* zv_Layer::failureKey(float v)
+{
+    if (v == zv_Accident) return "SPLAT!";
+    if (v == zv_TooSlow) return "TOO SLOW!";
+    if (v == zv_TooFast) return "TOO FAST!";
+    return "[GRAPH UNAVAILABLE]";
+}
+
+std::string zv_Layer::describe()
+{
+    if (!app || app->list.empty()) return {};
+    const zv_ExptRun& run = *app->list.back();
+    return zv_RunOutcomeText(run);
+}
+
 void zv_Layer::drawFailure(zv_DisplayList& ctx, float v)
 {
-    const char* key = "[GRAPH UNAVAILABLE]";
-    if (v == zv_Accident)
-        key = "SPLAT!";
-    else if (v == zv_TooSlow)
-        key = "TOO SLOW!";
-    else if (v == zv_TooFast)
-        key = "TOO FAST!";
-    create_text_at_point(ctx, plotFonts(), zv_Text(key), metrics.xPixels * 0.5f, metrics.yPixels * 0.5f, 0.0f, 0);
+    create_text_at_point(ctx, plotFonts(), zv_Text(failureKey(v)), metrics.xPixels * 0.5f, metrics.yPixels * 0.5f,
+                         0.0f, 0);
     bPrevFail = true;
 }

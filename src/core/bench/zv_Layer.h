@@ -53,6 +53,12 @@ public:
     // True when the run was made under exactly the conditions of `listtail`.
     bool SameConditions(const zv_ExptRun& run) const;
 
+    // The words written in the graph for a failed run's outcome code.
+    static const char* failureKey(float v);
+    // What the graph shows, in words, for a reader of the accessible tree: the latest run with
+    // its rate or its failure word; empty while the run list is empty.
+    static std::string describe();
+
     // Keys whose change makes the layer redraw.
     static bool needsDisplayForKey(const std::string& key) { return key == "strokeEnd"; }
     void setStrokeEnd(double fraction);

@@ -1,6 +1,7 @@
 #include "selection/zv_SelController.h"
 
 #include "selection/zv_RunTableText.h"
+#include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_EntryText.h"
@@ -95,6 +96,7 @@ void zv_SelController::showDialog()
     result = false;
     if (!viewFactory()) return;
     view_ = viewFactory()(*this);
+    announcedCount_ = -1;
     view_->reloadTable();
     // The latest run sets the conditions, whether it succeeded or not.
     if (!app->list.empty())
@@ -154,6 +156,12 @@ void zv_SelController::HighLighting()
     view_->selectRows(rows);
     view_->setMatchedText(zv_Format("%ld", {static_cast<long>(count)}));
     view_->setOKEnabled(count > 4);
+    view_->setOKUnavailableReason(count > 4 ? std::string() : zv_OKUnavailableText());
+    // The count is said when the dialog opens and whenever it changes, not at every keystroke.
+    if (count != announcedCount_) {
+        announcedCount_ = count;
+        zv_Announce(zv_SelectedCountText(count));
+    }
 }
 
 void zv_SelController::controlTextDidChange()
@@ -206,6 +214,12 @@ bool zv_SelController::shouldSelectRow(int64_t row) const
 {
     if (row < 0 || row >= numberOfRows()) return false;
     return app->list[static_cast<size_t>(row)]->v > 0;
+}
+
+std::string zv_SelController::rowStateText(int64_t row) const
+{
+    if (row < 0 || row >= numberOfRows()) return {};
+    return app->list[static_cast<size_t>(row)]->sel ? zv_Text("marked") : std::string();
 }
 
 int64_t zv_SelController::numberOfRows() const { return static_cast<int64_t>(app->list.size()); }

@@ -37,6 +37,8 @@ public:
         virtual void setBoxText(zv_SelCondition box, const std::string& text) = 0;
         virtual void setMatchedText(const std::string& text) = 0;
         virtual void setOKEnabled(bool enabled) = 0;
+        // Why OK cannot be pressed now; empty when it can.
+        virtual void setOKUnavailableReason(const std::string& reason) { (void)reason; }
         virtual void setOKTitle(const std::string& title) = 0;
         // Replaces the table's selection by these rows, all at once.
         virtual void selectRows(const std::vector<zv_RowRange>& rows) = 0;
@@ -71,6 +73,8 @@ public:
 
     // The table's data source: read-only, one row per run of the session's list.
     bool shouldSelectRow(int64_t row) const;
+    // What a screen reader says of a row besides its cells: "marked" for a chosen run.
+    std::string rowStateText(int64_t row) const;
     int64_t numberOfRows() const;
     std::string cellText(int column, int64_t row) const;
 
@@ -106,6 +110,7 @@ private:
     std::string interfaceName_;
     std::string helpAnchor_;
     std::unique_ptr<View> view_;
+    int64_t announcedCount_ = -1;   // the count last said to a screen reader in this showing
 };
 
 // Precision: replicate runs, every condition held.

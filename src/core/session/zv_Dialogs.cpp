@@ -72,6 +72,11 @@ bool zv_AskYes(const std::string& title, const std::string& text)
 
 void zv_OpenHelp(const std::string& anchor) { services().openHelpAnchor(anchor); }
 
+void zv_Announce(const std::string& text)
+{
+    if (app && app->platform.announcer && !text.empty()) app->platform.announcer->announce(text);
+}
+
 void zv_RunPanel(zv_PanelView& view)
 {
     ModalScope open;

@@ -28,6 +28,9 @@ bool zv_AskYes(const std::string& title, const std::string& text);
 
 void zv_OpenHelp(const std::string& anchor);
 
+// Says a text to a student using a screen reader, through the platform's announcer when it has one.
+void zv_Announce(const std::string& text);
+
 // Runs a panel's view modally. Alerts and panels run this way are the program's open modal
 // windows, which zv_WhenNoModalOpen waits for.
 void zv_RunPanel(zv_PanelView& view);

@@ -35,6 +35,8 @@ void zv_EnzInfoController::showDialog()
     view_ = viewFactory()(*this);
     view_->setTexts(enzName(), enzRef(), enzConc(), enzAct());
     view_->setOKTitle(zv_Text("OK"));
+    zv_Announce(zv_Format(zv_Text("%@ %@. Stock solution: %@, specific activity %@."),
+                          {enzName(), enzRef(), enzConc(), enzAct()}));
     zv_RunPanel(*view_);
     view_.reset();
 }

@@ -1,5 +1,6 @@
 // Experimental runs: the checks, the rate law, the noise and the outcome of one run.
 #include "bench/zv_EnzController.h"
+#include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_EntryText.h"
@@ -230,5 +231,8 @@ bool zv_Expt::DoEnzRun()
     app->Events->nResults += 1;
     app->ec->setVelocityString(label);
     app->ec->PaintEnzGraph(app->platform.bench->isRepeatEnabled() ? -2.0f : 2.0f);
+    // A failed run shows its word in the graph at once and nothing else changes: it is said now.
+    // A measured rate is said when it appears, at the end of the trace's animation.
+    if (!(v > 0.0f)) zv_Announce(zv_RunOutcomeText(*app->list.back()));
     return true;
 }

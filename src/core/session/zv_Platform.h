@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "session/zv_Announcer.h"
 #include "session/zv_DialogServices.h"
 
 // The bench window's entry boxes, labels and buttons.
@@ -85,4 +86,5 @@ struct zv_Platform {
     zv_AnimationDriver* animation = nullptr;
     zv_FontMetrics* fonts = nullptr;
     zv_UniformSource* uniform = nullptr;
+    zv_Announcer* announcer = nullptr;   // may be absent
 };
