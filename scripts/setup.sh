@@ -15,6 +15,8 @@ packages=(
     dpkg-dev file
     tidy   # the tests check the printed reports with it
     clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
+    # The web page: the core compiled to WebAssembly, and the browser its tests run in.
+    emscripten chromium
 )
 
 as_root() {
@@ -27,6 +29,12 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+
+# npm for the browser tests' two packages (package-lock.json); a node from elsewhere that brings
+# its own npm is kept as it is.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "Installing: ${missing[*]}"

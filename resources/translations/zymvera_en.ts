@@ -1344,5 +1344,35 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This browser kept the session you were working on (day %lu, %2lu:%02lu). Carry on with it, or start afresh?</source>
+        <extracomment>src/web/main.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry on</source>
+        <extracomment>src/web/main.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start afresh</source>
+        <extracomment>src/web/main.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <extracomment>web/zymvera-page.js</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session file:</source>
+        <extracomment>web/zymvera-page.js</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera has ended. Reload the page to start again.</source>
+        <extracomment>web/zymvera-page.js</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1375,5 +1375,35 @@ o -style fusion.</translation>
         <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>This browser kept the session you were working on (day %lu, %2lu:%02lu). Carry on with it, or start afresh?</source>
+        <extracomment>src/web/main.cpp</extracomment>
+        <translation>Este navegador guardó la sesión en la que trabajabas (día %lu, %2lu:%02lu). ¿Quieres continuarla o empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>Carry on</source>
+        <extracomment>src/web/main.cpp</extracomment>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start afresh</source>
+        <extracomment>src/web/main.cpp</extracomment>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <extracomment>web/zymvera-page.js</extracomment>
+        <translation>Nombre del archivo:</translation>
+    </message>
+    <message>
+        <source>Session file:</source>
+        <extracomment>web/zymvera-page.js</extracomment>
+        <translation>Archivo de sesión:</translation>
+    </message>
+    <message>
+        <source>Zymvera has ended. Reload the page to start again.</source>
+        <extracomment>web/zymvera-page.js</extracomment>
+        <translation>Zymvera ha terminado. Vuelve a cargar la página para empezar de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -44,3 +44,8 @@ ZV_TEXT_NOOP("There isn't enough free memory to perform kinetic analysis!");
 ZV_TEXT_NOOP("You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate concentration!");
 ZV_TEXT_NOOP("The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is impossible on this data.)");
 ZV_TEXT_NOOP("There is a serious internal problem with the nonlinear regression algorithm!");
+
+// web/zymvera-page.js: the page's own questions and notes
+ZV_TEXT_NOOP("File name:");
+ZV_TEXT_NOOP("Session file:");
+ZV_TEXT_NOOP("Zymvera has ended. Reload the page to start again.");
