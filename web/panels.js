@@ -27,7 +27,7 @@ function makeDialog(titleText, send) {
   dialog.append(el('h2', { id: titleId, text: titleText }));
   dialog.addEventListener('cancel', (e) => { e.preventDefault(); send('escape'); });
   dialog.addEventListener('keydown', (e) => {
-    if (e.key !== 'Enter' || e.target.tagName === 'BUTTON' || e.target.tagName === 'TR') return;
+    if (e.key !== 'Enter' || e.target.tagName === 'BUTTON') return;
     const def = dialog.querySelector('button.default:not([disabled])');
     if (def) { e.preventDefault(); def.click(); }
   });
@@ -112,7 +112,7 @@ export function panelCreate(id, specJson, sendEvent) {
             if (part.selectable) {
               tr.addEventListener('click', () => send(part.key, String(r)));
               tr.addEventListener('keydown', (e) => {
-                if (e.key === ' ' || e.key === 'Enter') { e.preventDefault(); send(part.key, String(r)); }
+                if (e.key === ' ') { e.preventDefault(); send(part.key, String(r)); }
                 if (e.key === 'ArrowDown' && rows[r + 1]) { e.preventDefault(); rows[r + 1].focus(); }
                 if (e.key === 'ArrowUp' && rows[r - 1]) { e.preventDefault(); rows[r - 1].focus(); }
               });

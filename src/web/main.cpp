@@ -12,6 +12,7 @@
 #include "session/zv_Format.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -129,6 +130,9 @@ void handle(const zv_WebEvent& event)
 
 int main()
 {
+    // emscripten starts with every permission masked, which would make the files the program
+    // writes unreadable; this is the usual mask of a desktop.
+    ::umask(022);
     fs::create_directories(kDownloads);
     zv_WebInstallViews();
     zv_WebSetBeforeWait([] {

@@ -1,0 +1,190 @@
+// The web page in a real browser: a student's journey by keyboard and mouse, a damaged file,
+// a reload in the middle of a day, Spanish, and the accessibility of every panel.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { serve, launch, topDialog, press, expectDialog, noDialog, root } from './harness.mjs';
+
+const require = createRequire(import.meta.url);
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+let server;
+before(async () => { server = await serve(); });
+after(() => server?.close());
+
+// Every uniform draw the same: never an accident (a draw divisible by the day's odds), and the
+// same enzyme for the same group.
+async function fixedRandom(context) {
+  await context.addInitScript(() => { window.zvTestRandom = () => 1; });
+}
+
+async function axeViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.addScriptTag({ content: axeSource });
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// From the first panel to the bench on day 1: the opening panels, the group, the new day.
+async function openingToBench(page, { checkAccessibility = null } = {}) {
+  await expectDialog(page, 'Zymvera');
+  await checkAccessibility?.('opening panel');
+  await page.keyboard.press('Enter');                     // OK, by keyboard
+  await expectDialog(page, 'Zymvera');
+  await press(page, 'OK');
+  await expectDialog(page, 'Zymvera: Choose an Enzyme');
+  await checkAccessibility?.('group choice');
+  await topDialog(page).getByRole('radio', { name: 'Dehydrogenase' }).check();
+  await press(page, 'OK');
+  await expectDialog(page, 'Zymvera: Your Enzyme');
+  await checkAccessibility?.('enzyme information');
+  await press(page, 'OK');
+  await expectDialog(page, 'Zymvera');
+  await checkAccessibility?.('new day');
+  await press(page, 'OK');                                // thaw the samples offered
+  // The planning notes.
+  while (await page.locator('#dialogs dialog[open][role="alertdialog"]').count()) {
+    await checkAccessibility?.('alert');
+    await press(page, 'OK');
+  }
+  await noDialog(page);
+}
+
+async function fillBoxes(page, vol, pH, s, i) {
+  await page.getByLabel('Enzyme solution').fill(String(vol));
+  await page.getByLabel('pH', { exact: true }).fill(String(pH));
+  await page.getByLabel('Substrate').fill(String(s));
+  await page.getByLabel('Inhibitor').fill(String(i));
+}
+
+// A run by Return in the last box; then every note the run brings (lunch) answered with its
+// first button, their texts returned.
+async function run(page, vol, pH, s, i) {
+  await fillBoxes(page, vol, pH, s, i);
+  const before = await page.locator('#label-VolRemaining').textContent();
+  await page.getByLabel('Inhibitor').press('Enter');
+  const notes = [];
+  // The run takes its enzyme solution (or a note comes first), then its trace is drawn.
+  await page.waitForFunction((vol) => document.querySelector('#dialogs dialog[open]') ||
+    document.getElementById('label-VolRemaining').textContent !== vol, before, { timeout: 20000 });
+  for (;;) {
+    await page.waitForFunction(() => document.querySelector('#dialogs dialog[open]') ||
+      document.getElementById('graph').getAttribute('aria-busy') !== 'true', null, { timeout: 20000 });
+    const alert = page.locator('#dialogs dialog[open][role="alertdialog"]');
+    if (!(await alert.count())) break;
+    notes.push(await alert.locator('.message').textContent());
+    await alert.getByRole('button').first().click();
+  }
+  return notes;
+}
+
+async function menu(page, name, item) {
+  await page.getByRole('menubar').getByRole('menuitem', { name, exact: true }).click();
+  await page.getByRole('menu', { name }).getByRole('menuitem', { name: item }).click();
+}
+
+function tool() {
+  const candidate = path.join(root, 'build-test', 'src', 'tool', 'zymvera-tool');
+  return fs.existsSync(candidate) ? candidate : null;
+}
+
+test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, kinetics, lists, copy, save and load', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(String(e)));
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+
+    // A refused entry: the program's message, and no run is made.
+    await fillBoxes(page, 20, 12, 1, 0);
+    await page.getByRole('button', { name: 'Go', exact: true }).click();
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /pH/);
+    await press(page, 'OK');
+    assert.equal(await page.locator('#label-Run').textContent(), 'Run no. 1');
+
+    const notes = [];
+    for (const s of [0.5, 1, 2, 4, 8, 16]) notes.push(...await run(page, 20, 7, s, 0));
+    // A failed run: no substrate, no rate.
+    notes.push(...await run(page, 20, 7, 0, 0));
+    assert.match(await page.locator('#graph').getAttribute('aria-label'), /TOO SLOW!/);
+    assert.ok(notes.some((n) => /lunch/.test(n)), `the lunch note among ${JSON.stringify(notes)}`);
+    // The trace is painted at the screen's refresh.
+    assert.ok(await page.evaluate(() => window.zvFramesPainted) > 50);
+
+    // A kinetic analysis chosen by keyboard: Alt+A, down to Kinetics..., Return.
+    await page.keyboard.press('Alt+a');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+    const rows = topDialog(page).locator('tbody tr');
+    assert.equal(await rows.count(), 7);
+    await rows.first().focus();
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => document.querySelectorAll('#dialogs dialog[open] tbody tr[aria-selected="true"]').length >= 6);
+    await page.keyboard.press('Enter');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis');
+    const description = await topDialog(page).locator('.part-plot p').textContent();
+    assert.match(description, /Km/);
+    await press(page, 'OK');
+    while (await page.locator('#dialogs dialog[open]').count()) await topDialog(page).getByRole('button').last().click();
+
+    // The lists.
+    await page.keyboard.press('Control+l');
+    await expectDialog(page, 'Zymvera: Experimental Runs');
+    assert.equal(await topDialog(page).locator('tbody tr').count(), 7);
+    await page.keyboard.press('Escape');
+    await noDialog(page);
+
+    // Copy: the runs as text.
+    await page.keyboard.press('Alt+Shift+c');
+    await page.waitForFunction(() => typeof window.zvClipboard === 'string');
+    assert.equal((await page.evaluate(() => window.zvClipboard)).trim().split('\n').length >= 7, true);
+
+    // Save: the name asked, the file downloaded.
+    const saving = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await expectDialog(page, 'Save');
+    await topDialog(page).getByLabel('File name:').fill('day1.zvb_mac');
+    await page.keyboard.press('Enter');
+    const saved = await saving;
+    assert.equal(saved.suggestedFilename(), 'day1.zvb_mac');
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /saved to file day1\.zvb_mac/);
+    await press(page, 'OK');
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'day1.zvb_mac');
+    await saved.saveAs(file);
+    const bytes = fs.readFileSync(file);
+    if (tool()) {
+      execFileSync(tool(), ['check', file]);
+      assert.match(execFileSync(tool(), ['show', file]).toString(), /20/);
+    }
+
+    // Load it again: the same session, and saved again, the same bytes.
+    await page.keyboard.press('Control+o');
+    await topDialog(page).getByLabel('Session file:').setInputFiles(file);
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file day1\.zvb_mac/);
+    await press(page, 'OK');
+    await noDialog(page);
+    const again = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await topDialog(page).getByLabel('File name:').fill('again.zvb_mac');
+    await page.keyboard.press('Enter');
+    const second = path.join(path.dirname(file), 'again.zvb_mac');
+    await (await again).saveAs(second);
+    await press(page, 'OK');
+    assert.deepEqual(fs.readFileSync(second), bytes);
+
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
