@@ -103,7 +103,12 @@ std::string offerKeptSession()
 
 void handle(const zv_WebEvent& event)
 {
-    if (zv_WebHandleBackground(event)) return;
+    const bool animating = app && app->ec && app->ec->isAnimating();
+    if (zv_WebHandleBackground(event)) {
+        // A run is settled (its half hour charged) when its trace has been drawn.
+        if (animating && !app->ec->isAnimating()) keepSession();
+        return;
+    }
     if (!app || !app->ec) return;
     if (event.kind == "edit") {
         app->ec->controlTextDidChange();

@@ -188,3 +188,121 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     await close();
   }
 });
+
+// Drops a file on the page as a student drags one from the desktop.
+async function drop(page, name, bytes) {
+  const transfer = await page.evaluateHandle(({ name, data }) => {
+    const t = new DataTransfer();
+    t.items.add(new File([new Uint8Array(data)], name));
+    return t;
+  }, { name, data: Array.from(bytes) });
+  await page.dispatchEvent('body', 'drop', { dataTransfer: transfer });
+}
+
+test('a damaged file dropped on the page is refused with the program\'s message, and the session stays; a good one loads', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    await run(page, 20, 7, 1, 0);
+    await run(page, 20, 7, 2, 0);
+    // The session as the page's own Save writes it.
+    const saving = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await topDialog(page).getByLabel('File name:').fill('two.zvb_mac');
+    await page.keyboard.press('Enter');
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'two.zvb_mac');
+    await (await saving).saveAs(file);
+    await press(page, 'OK');
+    const good = fs.readFileSync(file);
+    const clock = await page.locator('#label-Clock').textContent();
+
+    await drop(page, 'damaged.zvb_mac', good.subarray(0, good.length - 20));
+    await expectDialog(page, 'Zymvera: Error');
+    assert.match(await topDialog(page).locator('.message').textContent(), /damaged\.zvb_mac/);
+    await press(page, 'OK');
+    await noDialog(page);
+    assert.equal(await page.locator('#label-Clock').textContent(), clock);
+
+    // A run later, the good file dropped takes the session back to where it was saved.
+    await run(page, 20, 7, 4, 0);
+    assert.notEqual(await page.locator('#label-Clock').textContent(), clock);
+    await drop(page, 'two.zvb_mac', good);
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file two\.zvb_mac/);
+    await press(page, 'OK');
+    assert.equal(await page.locator('#label-Clock').textContent(), clock);
+  } finally {
+    await close();
+  }
+});
+
+test('a reload in the middle of a day offers the session kept in the browser, and carries on with it', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    await run(page, 20, 7, 1, 0);
+    await run(page, 20, 7, 2, 0);
+    const clock = await page.locator('#label-Clock').textContent();
+    await page.evaluate(() => window.zvKeeping);
+    page.on('dialog', (d) => d.accept());   // leaving with unsaved work asks first
+    await page.reload();
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /day 1, 11:00/);
+    await press(page, 'Carry on');
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');                                  // the opening panels
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded/);
+    await press(page, 'OK');
+    await noDialog(page);
+    assert.equal(await page.locator('#label-Clock').textContent(), clock);
+  } finally {
+    await close();
+  }
+});
+
+test('Spanish: the panels in Spanish, and the help book opened from a panel at its Spanish page', async () => {
+  const { context, close } = await launch();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=es`);
+    await topDialog(page).getByRole('heading', { name: '¡Hola, te damos la bienvenida a Zymvera!' }).waitFor();
+    const opening = context.waitForEvent('page');
+    await press(page, 'Ayuda');
+    const help = await opening;
+    await help.waitForLoadState();
+    assert.match(help.url(), /\/help\/es\/intro\.html#intro$/);
+    assert.equal(await page.locator('html').getAttribute('lang'), 'es');
+  } finally {
+    await close();
+  }
+});
+
+test('every panel and alert on the way to the bench has no serious or critical accessibility fault', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    const faults = {};
+    await openingToBench(page, {
+      checkAccessibility: async (panel) => {
+        const found = await axeViolations(page);
+        if (found.length) faults[panel] = found;
+      },
+    });
+    const bench = await axeViolations(page);
+    if (bench.length) faults.bench = bench;
+    assert.deepEqual(faults, {});
+  } finally {
+    await close();
+  }
+});
