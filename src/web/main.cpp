@@ -9,7 +9,11 @@
 #include "commands/zv_SessionFile.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
+#include "session/zv_BitCast.h"
+#include "session/zv_EntryText.h"
 #include "session/zv_Format.h"
+
+#include <emscripten.h>
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -132,6 +136,13 @@ void handle(const zv_WebEvent& event)
 }
 
 }  // namespace
+
+// What an entry box reads from a text, as the bits of the float: the page's tests check it
+// against the table the desktop program's tests read (tests/data/entry-numbers.tsv).
+extern "C" EMSCRIPTEN_KEEPALIVE uint32_t zv_web_entry_bits(const char* text)
+{
+    return zv_BitCast<uint32_t>(zv_EntryNumber(text));
+}
 
 int main()
 {

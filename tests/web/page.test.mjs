@@ -306,3 +306,35 @@ test('every panel and alert on the way to the bench has no serious or critical a
     await close();
   }
 });
+
+test('the page reads every text of the shared table of entries to the same bits as the desktop program', async () => {
+  const { context, close } = await launch();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await page.waitForFunction(() => window.zymvera?.module);
+    const table = fs.readFileSync(path.join(root, 'tests', 'data', 'entry-numbers.tsv'), 'utf8')
+      .split('\n').filter((line) => line && !line.startsWith('#'))
+      .map((line) => { const tab = line.lastIndexOf('\t'); return [line.slice(0, tab), line.slice(tab + 1)]; });
+    assert.ok(table.length > 0);
+    const read = await page.evaluate((texts) => {
+      const m = window.zymvera.module;
+      return texts.map((text) => {
+        const bytes = new TextEncoder().encode(text);
+        const at = m._malloc(bytes.length + 1);
+        m.HEAPU8.set(bytes, at);
+        m.HEAPU8[at + bytes.length] = 0;
+        const bits = m._zv_web_entry_bits(at) >>> 0;
+        m._free(at);
+        return bits.toString(16).padStart(8, '0');
+      });
+    }, table.map(([text]) => text));
+    const isNaN32 = (hex) => { const b = parseInt(hex, 16); return (b & 0x7f800000) === 0x7f800000 && (b & 0x7fffff) !== 0; };
+    table.forEach(([text, want], k) => {
+      if (isNaN32(want)) assert.ok(isNaN32(read[k]), `"${text}" reads ${read[k]}`);
+      else assert.equal(read[k], want, `"${text}"`);
+    });
+  } finally {
+    await close();
+  }
+});
