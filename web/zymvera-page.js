@@ -85,6 +85,8 @@ function download(name, bytes) {
   a.remove();
   setTimeout(() => URL.revokeObjectURL(a.href), 60000);
   window.zvLastDownload = { name, bytes: bytes instanceof Blob ? null : Array.from(bytes) };
+  // A session saved to a file: leaving the page loses nothing until the next run.
+  if (name.endsWith('.zvb_mac')) dirty = false;
 }
 let uploads = 0;
 async function storeFile(file) {
