@@ -338,3 +338,33 @@ test('the page reads every text of the shared table of entries to the same bits 
     await close();
   }
 });
+
+test('a session file from the desktop program, dropped on the page, loads; saved again in the page, it holds the same session', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    const desktop = fs.readFileSync(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac'));
+    await drop(page, 'well-formed.zvb_mac', desktop);
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file well-formed\.zvb_mac/);
+    await press(page, 'OK');
+    assert.match(await page.locator('#label-Clock').textContent(), /14:30[\s\S]*day 2/);
+    const saving = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await topDialog(page).getByLabel('File name:').fill('again.zvb_mac');
+    await page.keyboard.press('Enter');
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'again.zvb_mac');
+    await (await saving).saveAs(file);
+    await press(page, 'OK');
+    // The same session, as the teacher's tool reads each file (all but the line with its name).
+    if (tool()) {
+      const shown = (f) => execFileSync(tool(), ['show', f]).toString().split('\n').slice(1).join('\n');
+      assert.equal(shown(file), shown(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac')));
+    }
+  } finally {
+    await close();
+  }
+});
