@@ -17,6 +17,8 @@ packages=(
     clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
     # The screen-reader test: its own X server, session bus and accessibility bus.
     xvfb xauth xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
+    # The web page: the core compiled to WebAssembly, and the browser its tests run in.
+    emscripten chromium
 )
 
 as_root() {
@@ -29,6 +31,12 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+
+# npm for the browser tests' two packages (package-lock.json); a node from elsewhere that brings
+# its own npm is kept as it is.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 
 if [ "${#missing[@]}" -gt 0 ]; then
     echo "Installing: ${missing[*]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite headless: once in a
-# Release build (what packagers make) and once with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short run of the fuzz targets. Here, unlike in users'
+# Release build (what packagers make), the web page in headless Chromium, once with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of the fuzz targets. Here, unlike in users'
 # builds, every warning is an error.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,6 +23,17 @@ export LSAN_OPTIONS=suppressions="$here/scripts/lsan.supp":print_suppressions=0
 # they keep compiling as the program changes.
 ZV_BUILD_TYPE=Release bash "$here/scripts/build.sh" "$here/build-test" -DZV_WERROR=ON -DZV_BUILD_BENCHMARKS=ON
 (cd "$here/build-test" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+
+# The web page: the core compiled with emscripten into build-web/site, then the page's tests in
+# the system's Chromium, headless (tests/web; playwright-core and axe-core at the versions of
+# tests/web/package-lock.json; no browser is ever downloaded). ZV_SKIP_WEB=1 skips it.
+if [ "${ZV_SKIP_WEB:-0}" != "1" ]; then
+    web_start=$(date +%s)
+    bash "$here/scripts/build-web.sh"
+    (cd "$here/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
+        node --test page.test.mjs)
+    echo "The web page was built and tested in $(( $(date +%s) - web_start )) s."
+fi
 
 if [ "${ZV_SKIP_SANITIZERS:-0}" != "1" ]; then
     ZV_BUILD_TYPE=Debug bash "$here/scripts/build.sh" "$here/build-asan" -DZV_SANITIZE=ON -DZV_WERROR=ON

@@ -45,3 +45,8 @@ ZV_TEXT_NOOP("You cannot perform a kinetic analysis on experiments that were all
 ZV_TEXT_NOOP("The selected data don't fit a Michaelis-Menten curve at all.\n\nThis is probably due to your enzyme being saturated.  \nTry using lower substrate concentrations.  \n\n(Nonlinear least squares fitting is impossible on this data.)");
 ZV_TEXT_NOOP("There is a serious internal problem with the nonlinear regression algorithm!");
 ZV_TEXT_NOOP("The selected data don't fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate concentration.\n\nThis is probably because all your substrate concentrations are well below Km.\nTry using higher substrate concentrations, up to several times Km.\n\n(Nonlinear least squares fitting is impossible on this data.)");
+
+// web/zymvera-page.js: the page's own questions and notes
+ZV_TEXT_NOOP("File name:");
+ZV_TEXT_NOOP("Session file:");
+ZV_TEXT_NOOP("Zymvera has ended. Reload the page to start again.");

@@ -2,6 +2,7 @@
 #include "session/zv_AppIcon.h"
 #include "session/zv_Application.h"
 #include "session/zv_CommandLine.h"
+#include "session/zv_InstallViews.h"
 #include "session/zv_StartTiming.h"
 #include "session/zv_Translations.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     zv_InstallTranslations(application);
     zv_ExitWhenFirstPanelPainted();
 
+    zv_InstallViews();
     zv_Application program;
     if (!program.start(command.sessionFile)) return 0;
     return QApplication::exec();

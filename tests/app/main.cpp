@@ -1,5 +1,6 @@
 // Test entry for the Qt front end: an application on the offscreen platform unless the
 // environment chooses another, with the program's string table installed.
+#include "session/zv_InstallViews.h"
 #include "session/zv_Translations.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
         zv_InstallTranslations(application);
     else
         zv_InstallTranslations(application, QStringLiteral("en"));
+    // The program's panels, as the program installs them.
+    zv_InstallViews();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

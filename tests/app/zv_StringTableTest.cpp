@@ -82,7 +82,7 @@ std::map<QString, std::string> textsLookedUp()
     std::map<QString, std::string> texts;
     static const QRegularExpression call(QStringLiteral("\\b(?:zv_Text|zv_Tr|ZV_TEXT_NOOP)\\(\\s*\""));
     std::vector<std::filesystem::path> files{sourceTop() / "resources" / "translations" / "zymvera_indirect_texts.cpp"};
-    for (const char* folder : {"src/core", "src/app"})
+    for (const char* folder : {"src/core", "src/app", "src/web"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceTop() / folder))
             if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") files.push_back(entry.path());
     for (const auto& path : files) {

@@ -1,9 +1,15 @@
 #include "session/zv_EntryText.h"
 
+#include "session/zv_BitCast.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 
@@ -133,4 +139,39 @@ TEST(EntryText, ABenchBoxReadsWhollyAsOneNumber)
         else
             EXPECT_EQ(r.value, c.value) << '"' << c.text << '"';
     }
+}
+
+namespace {
+
+std::filesystem::path entryTable()
+{
+    const char* root = std::getenv("ZV_SOURCE_DIR");
+    const std::filesystem::path base = root ? std::filesystem::path(root) / "tests" / "data"
+                                            : std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    return base / "entry-numbers.tsv";
+}
+
+}  // namespace
+
+// The table the web page is checked against too: both builds read every text to the same bits.
+TEST(EntryText, ReadsTheSharedTableOfEntries)
+{
+    std::ifstream in(entryTable());
+    ASSERT_TRUE(in) << entryTable();
+    std::string line;
+    int rows = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t tab = line.rfind('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string text = line.substr(0, tab);
+        const uint32_t want = static_cast<uint32_t>(std::stoul(line.substr(tab + 1), nullptr, 16));
+        const uint32_t got = zv_BitCast<uint32_t>(zv_EntryNumber(text));
+        if (std::isnan(zv_BitCast<float>(want)))
+            EXPECT_TRUE(std::isnan(zv_BitCast<float>(got))) << '"' << text << '"';
+        else
+            EXPECT_EQ(got, want) << '"' << text << "\" read as " << std::hex << got;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
 }

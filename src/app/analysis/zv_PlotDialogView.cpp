@@ -20,11 +20,6 @@ const char* titleFor(const std::string& interfaceName)
     return ZV_TEXT_NOOP("Zymvera: pH Profile");
 }
 
-const bool registered = [] {
-    zv_PlotDialogView::install();
-    return true;
-}();
-
 }  // namespace
 
 void zv_PlotDialogView::install()
@@ -40,7 +35,6 @@ zv_PlotDialogView::zv_PlotDialogView(zv_PlotDialogController& controller, QWidge
       yAxisLabel_(new zv_VerticalLabel(zv_QStr(zv_PlotDialogController::yAxisTitle()), this)),
       helpButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
-    (void)registered;
     setObjectName(QString::fromStdString(controller.interfaceName()));
     setWindowTitle(zv_Tr(titleFor(controller.interfaceName())));
     yAxisLabel_->setObjectName(QStringLiteral("yAxisLabel"));

@@ -13,11 +13,6 @@
 
 namespace {
 
-const bool registered = [] {
-    zv_PrecResView::install();
-    return true;
-}();
-
 }  // namespace
 
 void zv_PrecResView::install()
@@ -32,7 +27,6 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
       selection_(new QLabel(this)), mean_(new QLabel(this)), stddev_(new QLabel(this)),
       tableView_(new QTableView(this)), helpButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
-    (void)registered;
     setObjectName(QStringLiteral("zv_PrecResController"));
     setWindowTitle(zv_Tr("Zymvera: Precision Analysis"));
     selection_->setObjectName(QStringLiteral("selection"));

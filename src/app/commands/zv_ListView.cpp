@@ -19,11 +19,6 @@
 
 namespace {
 
-const bool registered = [] {
-    zv_ListView::install();
-    return true;
-}();
-
 }  // namespace
 
 void zv_ListView::install()
@@ -38,7 +33,6 @@ zv_ListView::zv_ListView(zv_ListController& controller, QWidget* parent)
       tableView_(new QTableView(this)), helpButton_(new QPushButton(this)), previewButton_(new QPushButton(this)),
       printButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
-    (void)registered;
     setObjectName(QLatin1String(controller.interfaceName()));
     setWindowTitle(zv_QStr(controller.windowTitle()));
     tableView_->setObjectName(QStringLiteral("tableView"));

@@ -28,3 +28,6 @@ protected:
 private:
     Controller& controller_;
 };
+
+// Makes these the panels both opening controllers show.
+void zv_InstallOpeningViews();

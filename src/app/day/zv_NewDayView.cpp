@@ -25,11 +25,6 @@ int clampToInt(int64_t v)
     return static_cast<int>(v);
 }
 
-const bool registered = [] {
-    zv_NewDayController::viewFactory() = zv_MakeNewDayView;
-    return true;
-}();
-
 }  // namespace
 
 std::unique_ptr<zv_NewDayController::View> zv_MakeNewDayView(zv_NewDayController& controller)

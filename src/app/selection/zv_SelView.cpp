@@ -34,11 +34,6 @@ const char* titleFor(const std::string& interfaceName)
     return ZV_TEXT_NOOP("Zymvera: Select Experiments for a pH Profile");
 }
 
-const bool registered = [] {
-    zv_SelView::install();
-    return true;
-}();
-
 }  // namespace
 
 void zv_SelView::install()
@@ -53,7 +48,6 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
       tableView_(new QTableView(this)), nMatched_(new QLabel(this)), helpButton_(new QPushButton(this)),
       cancelButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
-    (void)registered;
     setObjectName(QString::fromStdString(controller.interfaceName()));
     setWindowTitle(zv_Tr(titleFor(controller.interfaceName())));
 

@@ -12,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const bool registered = [] {
-    zv_EnzInfoController::viewFactory() = [](zv_EnzInfoController& controller) {
-        return std::make_unique<zv_EnzInfoView>(controller, zv_PanelDialog::defaultParent());
-    };
-    return true;
-}();
-
 QLabel* field(const char* objectName)
 {
     auto* label = new QLabel;
@@ -31,6 +24,13 @@ QLabel* field(const char* objectName)
     return label;
 }
 } // namespace
+
+void zv_EnzInfoView::install()
+{
+    zv_EnzInfoController::viewFactory() = [](zv_EnzInfoController& controller) {
+        return std::make_unique<zv_EnzInfoView>(controller, zv_PanelDialog::defaultParent());
+    };
+}
 
 zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)

@@ -11,6 +11,8 @@ class zv_EnzInfoView : public zv_PanelDialog, public zv_EnzInfoController::View 
     Q_OBJECT
 public:
     zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent = nullptr);
+    // Makes this the panel the controller shows.
+    static void install();
 
     void setTexts(const std::string& enzName, const std::string& enzRef, const std::string& enzConc,
                   const std::string& enzAct) override;

@@ -11,13 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const bool registered = [] {
-    zv_EnzSelController::viewFactory() = [](zv_EnzSelController& controller) {
-        return std::make_unique<zv_EnzSelView>(controller, zv_PanelDialog::defaultParent());
-    };
-    return true;
-}();
-
 // The group names as the string table has them, headed with a capital for a list of choices.
 QString groupTitle(const char* name)
 {
@@ -26,6 +19,13 @@ QString groupTitle(const char* name)
     return title;
 }
 } // namespace
+
+void zv_EnzSelView::install()
+{
+    zv_EnzSelController::viewFactory() = [](zv_EnzSelController& controller) {
+        return std::make_unique<zv_EnzSelView>(controller, zv_PanelDialog::defaultParent());
+    };
+}
 
 zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)

@@ -14,6 +14,8 @@ class zv_EnzSelView : public zv_PanelDialog, public zv_EnzSelController::View {
     Q_OBJECT
 public:
     zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent = nullptr);
+    // Makes this the panel the controller shows.
+    static void install();
 
     void selectGroupRow(int row) override;
     void setOKTitle(const std::string& title) override;

@@ -13,6 +13,9 @@ public:
         virtual void setOKTitle(const std::string& title) = 0;
     };
     static zv_ViewFactory<zv_IntroController, View>& viewFactory();
+    // The panel's headline and its message (HTML), as English keys of the string table.
+    static const char* headline();
+    static const char* message();
 
     void showDialog();
     void OKButtonClicked();
@@ -31,6 +34,9 @@ public:
         virtual void setOKTitle(const std::string& title) = 0;
     };
     static zv_ViewFactory<zv_WelcomeController, View>& viewFactory();
+    // The panel's headline and its message (HTML), as English keys of the string table.
+    static const char* headline();
+    static const char* message();
 
     void showDialog();
     void OKButtonClicked();

@@ -1,9 +1,9 @@
 #include "format/zv_BinaryPlistReader.h"
 
 #include "format/zv_BinaryPlistFormat.h"
+#include "session/zv_BitCast.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -191,8 +191,8 @@ std::string zv_BinaryPlistReader::integerDigits(Object o) const
 double zv_BinaryPlistReader::real(Object o) const
 {
     const Extent e = extent(o);
-    if (e.count == 2) return std::bit_cast<float>(static_cast<uint32_t>(zv_PlistBigEndian(bytes_.data() + e.start, 4)));
-    return std::bit_cast<double>(zv_PlistBigEndian(bytes_.data() + e.start, 8));
+    if (e.count == 2) return zv_BitCast<float>(static_cast<uint32_t>(zv_PlistBigEndian(bytes_.data() + e.start, 4)));
+    return zv_BitCast<double>(zv_PlistBigEndian(bytes_.data() + e.start, 8));
 }
 
 uint64_t zv_BinaryPlistReader::uid(Object o) const

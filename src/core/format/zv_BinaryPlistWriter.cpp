@@ -1,6 +1,7 @@
 #include "format/zv_BinaryPlistWriter.h"
 
-#include <bit>
+#include "session/zv_BitCast.h"
+
 #include <stdexcept>
 
 namespace {
@@ -137,7 +138,7 @@ zv_BinaryPlistWriter::Ref zv_BinaryPlistWriter::integer(int64_t value)
 
 zv_BinaryPlistWriter::Ref zv_BinaryPlistWriter::real(double value)
 {
-    return scalar(Kind::Real, std::bit_cast<uint64_t>(value), reals_);
+    return scalar(Kind::Real, zv_BitCast<uint64_t>(value), reals_);
 }
 
 zv_BinaryPlistWriter::Ref zv_BinaryPlistWriter::uid(uint64_t value) { return scalar(Kind::Uid, value, uids_); }
@@ -206,11 +207,11 @@ std::vector<uint8_t> zv_BinaryPlistWriter::bytes(Ref top) const
             break;
         }
         case Kind::Real: {
-            const double value = std::bit_cast<double>(numbers_[o.first]);
+            const double value = zv_BitCast<double>(numbers_[o.first]);
             const auto narrow = static_cast<float>(value);
             if (static_cast<double>(narrow) == value) {
                 out.push_back(0x22);
-                putBigEndian(out, std::bit_cast<uint32_t>(narrow), 4);
+                putBigEndian(out, zv_BitCast<uint32_t>(narrow), 4);
             } else {
                 out.push_back(0x23);
                 putBigEndian(out, numbers_[o.first], 8);

@@ -1,6 +1,7 @@
 #include "format/zv_KeyedArchiver.h"
 
-#include <bit>
+#include "session/zv_BitCast.h"
+
 #include <stdexcept>
 
 namespace {
@@ -26,7 +27,7 @@ zv_KeyedArchiver::Uid zv_KeyedArchiver::addInteger(int64_t value)
 
 zv_KeyedArchiver::Uid zv_KeyedArchiver::addFloat(float value)
 {
-    auto [it, fresh] = floats_.try_emplace(std::bit_cast<uint32_t>(value), 0);
+    auto [it, fresh] = floats_.try_emplace(zv_BitCast<uint32_t>(value), 0);
     // A double that holds a float exactly is written as a 4-byte real.
     if (fresh) it->second = addNode(plist_.real(static_cast<double>(value)));
     return it->second;

@@ -1,7 +1,8 @@
 #include "session/zv_EntryText.h"
 
+#include "session/zv_DecimalFloat.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -44,28 +45,14 @@ float readNumber(std::string_view text, size_t& start, size_t& end)
     }
 
     // Mantissa: digits, optionally a point and more digits; at least one digit in all.
-    // The order of magnitude of its first significant digit tells an overflow from an
-    // underflow should the conversion find the value out of range.
     size_t digits = 0;
-    long long magnitude = 0;     // decimal exponent of the first non-zero digit, before the exponent part
-    bool significant = false;
-    long long intDigits = 0;
     while (at < text.size() && isDigit(text[at])) {
-        if (text[at] != '0' && !significant) significant = true;
-        if (significant) ++intDigits;
         ++digits;
         ++at;
     }
-    if (significant) magnitude = intDigits - 1;
     if (at < text.size() && text[at] == '.') {
         ++at;
-        long long place = -1;
         while (at < text.size() && isDigit(text[at])) {
-            if (text[at] != '0' && !significant) {
-                significant = true;
-                magnitude = place;
-            }
-            --place;
             ++digits;
             ++at;
         }
@@ -84,7 +71,7 @@ float readNumber(std::string_view text, size_t& start, size_t& end)
         }
         if (e < text.size() && isDigit(text[e])) {
             // Held at a bound far beyond any float yet far below overflow, so that adding the
-            // mantissa's magnitude (at most the length of the text) keeps its sign.
+            // place of the mantissa's point (at most the length of the text) keeps its sign.
             constexpr long long bound = 100'000'000'000'000'000LL;
             while (e < text.size() && isDigit(text[e])) {
                 if (exponent < bound) exponent = std::min(bound, exponent * 10 + (text[e] - '0'));
@@ -96,17 +83,19 @@ float readNumber(std::string_view text, size_t& start, size_t& end)
     }
     end = at;
 
-    // from_chars does not take a leading plus sign.
-    size_t from = start;
-    if (text[from] == '+') ++from;
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data() + from, text.data() + at, value, std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        if (!significant || magnitude + exponent < 0) return 0.0f;
-        const float inf = std::numeric_limits<float>::infinity();
-        return negative ? -inf : inf;
+    // The digits of the mantissa without its point, and the exponent that goes with them.
+    std::string mantissa;
+    long long pointShift = 0;
+    bool afterPoint = false;
+    for (size_t k = start; k < at && text[k] != 'e' && text[k] != 'E'; ++k) {
+        if (text[k] == '.') {
+            afterPoint = true;
+        } else if (isDigit(text[k])) {
+            mantissa += text[k];
+            if (afterPoint) --pointShift;
+        }
     }
-    if (result.ec != std::errc()) return 0.0f;
+    const float value = zv_DecimalToFloat(negative, mantissa, exponent + pointShift);
     // "-0" is the number 0: stored and shown as such, never as "-0".
     if (value == 0.0f) return 0.0f;
     return value;

@@ -1,0 +1,166 @@
+// Zymvera in the browser: the core with the page's seams, run as one program that waits for
+// the page's events wherever the desktop program would wait for the student.
+#include "zv_WebHost.h"
+#include "zv_WebPanels.h"
+#include "zv_WebPlatform.h"
+
+#include "bench/zv_EnzController.h"
+#include "commands/zv_MenuItem.h"
+#include "commands/zv_SessionFile.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
+#include "session/zv_BitCast.h"
+#include "session/zv_EntryText.h"
+#include "session/zv_Format.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where the page puts the session it kept, and where saved and exported files are written
+// before the browser downloads them.
+const char* const kKeptSession = "/kept/session.zvb_mac";
+const char* const kDownloads = "/downloads";
+
+std::vector<uint8_t> readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Files the program has written for the student go to the browser as downloads.
+void handOverDownloads()
+{
+    std::error_code error;
+    if (!fs::is_directory(kDownloads, error)) return;
+    for (const auto& entry : fs::directory_iterator(kDownloads, error)) {
+        const std::string name = entry.path().filename().string();
+        // The writer's temporary file is renamed over the target; only finished files go.
+        if (!entry.is_regular_file() || name.rfind(".", 0) == 0) continue;
+        zv_WebCallWithBytes("download", name, readFile(entry.path()));
+        fs::remove(entry.path(), error);
+    }
+}
+
+// The menus' state, for the page to show and to refuse what is disabled.
+void sendMenuState()
+{
+    if (!app || !app->commands || !app->Events) return;
+    const zv_MenuState state = app->menuNeedsUpdate();
+    std::string enabled;
+    for (int k = 0; k < zv_MenuItemCount; ++k) enabled += state.enabled[k] ? '1' : '0';
+    zv_WebCall("setMenuState", {enabled, state.selectTitle});
+}
+
+// The graph is busy from a run's start until its trace is drawn, for assistive technology (and
+// the page's tests).
+void sendAnimating()
+{
+    static bool was = false;
+    const bool now = app && app->ec && (app->ec->isAnimating() || zv_Web().graph.needsDisplay());
+    if (now == was) return;
+    was = now;
+    zv_WebCall("setAnimating", {now ? "1" : ""});
+}
+
+// After each run and analysis the session is kept in the browser, through the same encoder
+// as Save, so that a closed tab or a reload loses nothing.
+std::vector<uint8_t> lastKept;
+void keepSession()
+{
+    if (!app || !app->commands || !app->clock || app->terminating) return;
+    const zv_SessionContent content = zv_CurrentSessionContent();
+    if (content.day == 0) return;
+    std::vector<uint8_t> bytes = zv_EncodeSession(content);
+    if (bytes == lastKept) return;
+    zv_WebCallWithBytes("keepSession", std::to_string(content.day), bytes);
+    lastKept = std::move(bytes);
+}
+
+// The page kept a session from an earlier visit: carry on with it, or start afresh.
+std::string offerKeptSession()
+{
+    std::error_code error;
+    if (!fs::exists(kKeptSession, error)) return {};
+    std::string message;
+    const std::optional<zv_SessionContent> kept =
+        zv_DecodeSession(readFile(kKeptSession), "session.zvb_mac", zv_Web().dialogs, message);
+    if (!kept) return {};
+    const std::string text =
+        zv_Format(zv_Text("This browser kept the session you were working on (day %lu, %2lu:%02lu). "
+                          "Carry on with it, or start afresh?"),
+                  {static_cast<uint64_t>(kept->day), static_cast<uint64_t>(kept->hour),
+                   static_cast<uint64_t>(kept->minute)});
+    const int answer = zv_Alert(zv_Text("Zymvera"), text, {zv_Text("Carry on"), zv_Text("Start afresh")});
+    if (answer == zv_AlertFirstButton) return kKeptSession;
+    zv_WebCall("forgetSession", {});
+    return {};
+}
+
+void handle(const zv_WebEvent& event)
+{
+    const bool animating = app && app->ec && app->ec->isAnimating();
+    if (zv_WebHandleBackground(event)) {
+        // A run is settled (its half hour charged) when its trace has been drawn.
+        if (animating && !app->ec->isAnimating()) keepSession();
+        return;
+    }
+    if (!app || !app->ec) return;
+    if (event.kind == "edit") {
+        app->ec->controlTextDidChange();
+    } else if (event.kind == "go") {
+        app->ec->GoButtonClicked();
+    } else if (event.kind == "repeat") {
+        app->ec->RepeatButtonClicked();
+    } else if (event.kind == "menu") {
+        const int k = std::atoi(event.arg(0).c_str());
+        if (k < 0 || k >= zv_MenuItemCount) return;
+        const auto item = static_cast<zv_MenuItem>(k);
+        if (app->menuNeedsUpdate().isEnabled(item)) app->dispatch(item);
+    } else if (event.kind == "drop") {
+        // A file dropped on the page is loaded as Load would load it, questions and all.
+        if (!app->menuNeedsUpdate().isEnabled(zv_MenuItem::itemLoad)) return;
+        zv_Web().dialogs.setDroppedFile(event.arg(0));
+        app->dispatch(zv_MenuItem::itemLoad);
+        zv_Web().dialogs.setDroppedFile(std::nullopt);
+    }
+    if (event.kind != "edit") keepSession();
+}
+
+}  // namespace
+
+// What an entry box reads from a text, as the bits of the float: the page's tests check it
+// against the table the desktop program's tests read (tests/data/entry-numbers.tsv).
+extern "C" EMSCRIPTEN_KEEPALIVE uint32_t zv_web_entry_bits(const char* text)
+{
+    return zv_BitCast<uint32_t>(zv_EntryNumber(text));
+}
+
+int main()
+{
+    // emscripten starts with every permission masked, which would make the files the program
+    // writes unreadable; this is the usual mask of a desktop.
+    ::umask(022);
+    fs::create_directories(kDownloads);
+    zv_WebInstallViews();
+    zv_WebSetBeforeWait([] {
+        handOverDownloads();
+        sendMenuState();
+        sendAnimating();
+    });
+    static zv_AppDelegate session(zv_Web().seams());
+    zv_WebCall("started", {});
+    session.applicationDidFinishLaunching(offerKeptSession());
+    // The program's life: one event after another, until the student quits.
+    while (!session.terminating && !zv_Web().dialogs.isTerminating()) handle(zv_WebNextEvent());
+    handOverDownloads();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The core's seams implemented by the page: each one a few calls to the page's host object
+// (web/zymvera.js), which only draws and asks.
+
+#include "bench/zv_DisplayList.h"
+#include "session/zv_Platform.h"
+
+#include <optional>
+#include <string>
+
+class zv_WebDialogServices : public zv_DialogServices {
+public:
+    std::string lookup(const std::string& key) override;
+    int runAlert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
+                 zv_AlertStyle style) override;
+    void openHelpAnchor(const std::string& anchor) override;
+    void setMenuBarVisible(bool visible) override;
+    void openURL(const std::string& address) override;
+    void setClipboardText(const std::string& text) override;
+    std::optional<std::string> chooseSaveFile() override;
+    std::optional<std::string> chooseOpenFile() override;
+    std::optional<std::string> chooseExportFile(const std::string& title,
+                                                const std::vector<std::string>& extensions) override;
+    void terminate() override;
+
+    // A file the student dropped on the page: the next Load takes it without asking.
+    void setDroppedFile(std::optional<std::string> path) { dropped_ = std::move(path); }
+    bool isTerminating() const { return terminating_; }
+
+private:
+    std::optional<std::string> askName(const std::string& title, const std::string& name);
+    std::optional<std::string> dropped_;
+    bool terminating_ = false;
+};
+
+class zv_WebBenchControls : public zv_BenchControls {
+public:
+    std::string boxText(zv_Box box) override;
+    void setBoxText(zv_Box box, const std::string& text) override;
+    std::string labelText(zv_Label label) override;
+    void setLabelText(zv_Label label, const std::string& text) override;
+    bool isGoEnabled() override;
+    void setGoEnabled(bool enabled) override;
+    bool isRepeatEnabled() override;
+    void setRepeatEnabled(bool enabled) override;
+    void makeFirstResponder(zv_Box box) override;
+};
+
+class zv_WebDeferredCalls : public zv_DeferredCalls {
+public:
+    void post(std::function<void()> call) override;
+};
+
+// The bench graph: a redraw is asked of the page, which answers with a frame event.
+class zv_WebGraphSurface : public zv_GraphSurface {
+public:
+    void setNeedsDisplay() override;
+    // Draws the trace layer and its overlay for a canvas of this size, sending only what changed.
+    void paint(double width, double height);
+    bool needsDisplay() const { return needsDisplay_; }
+
+private:
+    bool needsDisplay_ = false;
+    zv_DisplayList drawn_;
+    bool drawnOnce_ = false;
+};
+
+// Fractions at the screen's refresh: every frame event of the page moves each animation on.
+class zv_WebAnimationDriver : public zv_AnimationDriver {
+public:
+    void start(double seconds, std::function<void(double)> onFrame, std::function<void()> onStop) override;
+    void removeAll() override;
+    // One frame at this time (milliseconds of the page's clock).
+    void frame(double milliseconds);
+    bool running() const { return !animations_.empty(); }
+
+private:
+    struct Animation {
+        double seconds = 0;
+        double startedAt = -1;   // set by the first frame
+        std::function<void(double)> onFrame;
+        std::function<void()> onStop;
+    };
+    std::vector<std::shared_ptr<Animation>> animations_;
+};
+
+class zv_WebFontMetrics : public zv_FontMetrics {
+public:
+    zv_Size measure(const std::string& utf8) override;
+};
+
+class zv_WebUniformSource : public zv_UniformSource {
+public:
+    uint32_t next() override;
+};
+
+// The page's seams, made once and kept for the program's life.
+struct zv_WebPlatform {
+    zv_WebDialogServices dialogs;
+    zv_WebBenchControls bench;
+    zv_WebDeferredCalls deferred;
+    zv_WebGraphSurface graph;
+    zv_WebAnimationDriver animation;
+    zv_WebFontMetrics fonts;
+    zv_WebUniformSource uniform;
+
+    zv_Platform seams();
+};
+
+zv_WebPlatform& zv_Web();
+
+// A display list as JSON for the page's renderer (web/render.js).
+std::string zv_DisplayListJson(const zv_DisplayList& list);

@@ -1,0 +1,370 @@
+// The web page in a real browser: a student's journey by keyboard and mouse, a damaged file,
+// a reload in the middle of a day, Spanish, and the accessibility of every panel.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { serve, launch, topDialog, press, expectDialog, noDialog, root } from './harness.mjs';
+
+const require = createRequire(import.meta.url);
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+let server;
+before(async () => { server = await serve(); });
+after(() => server?.close());
+
+// Every uniform draw the same: never an accident (a draw divisible by the day's odds), and the
+// same enzyme for the same group.
+async function fixedRandom(context) {
+  await context.addInitScript(() => { window.zvTestRandom = () => 1; });
+}
+
+async function axeViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.addScriptTag({ content: axeSource });
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// From the first panel to the bench on day 1: the opening panels, the group, the new day.
+async function openingToBench(page, { checkAccessibility = null } = {}) {
+  await expectDialog(page, 'Zymvera');
+  await checkAccessibility?.('opening panel');
+  await page.keyboard.press('Enter');                     // OK, by keyboard
+  await expectDialog(page, 'Zymvera');
+  await press(page, 'OK');
+  await expectDialog(page, 'Zymvera: Choose an Enzyme');
+  await checkAccessibility?.('group choice');
+  await topDialog(page).getByRole('radio', { name: 'Dehydrogenase' }).check();
+  await press(page, 'OK');
+  await expectDialog(page, 'Zymvera: Your Enzyme');
+  await checkAccessibility?.('enzyme information');
+  await press(page, 'OK');
+  await expectDialog(page, 'Zymvera');
+  await checkAccessibility?.('new day');
+  await press(page, 'OK');                                // thaw the samples offered
+  // The planning notes.
+  while (await page.locator('#dialogs dialog[open][role="alertdialog"]').count()) {
+    await checkAccessibility?.('alert');
+    await press(page, 'OK');
+  }
+  await noDialog(page);
+}
+
+async function fillBoxes(page, vol, pH, s, i) {
+  await page.getByLabel('Enzyme solution').fill(String(vol));
+  await page.getByLabel('pH', { exact: true }).fill(String(pH));
+  await page.getByLabel('Substrate').fill(String(s));
+  await page.getByLabel('Inhibitor').fill(String(i));
+}
+
+// A run by Return in the last box; then every note the run brings (lunch) answered with its
+// first button, their texts returned.
+async function run(page, vol, pH, s, i) {
+  await fillBoxes(page, vol, pH, s, i);
+  const before = await page.locator('#label-VolRemaining').textContent();
+  await page.getByLabel('Inhibitor').press('Enter');
+  const notes = [];
+  // The run takes its enzyme solution (or a note comes first), then its trace is drawn.
+  await page.waitForFunction((vol) => document.querySelector('#dialogs dialog[open]') ||
+    document.getElementById('label-VolRemaining').textContent !== vol, before, { timeout: 20000 });
+  for (;;) {
+    await page.waitForFunction(() => document.querySelector('#dialogs dialog[open]') ||
+      document.getElementById('graph').getAttribute('aria-busy') !== 'true', null, { timeout: 20000 });
+    const alert = page.locator('#dialogs dialog[open][role="alertdialog"]');
+    if (!(await alert.count())) break;
+    notes.push(await alert.locator('.message').textContent());
+    await alert.getByRole('button').first().click();
+  }
+  return notes;
+}
+
+async function menu(page, name, item) {
+  await page.getByRole('menubar').getByRole('menuitem', { name, exact: true }).click();
+  await page.getByRole('menu', { name }).getByRole('menuitem', { name: item }).click();
+}
+
+function tool() {
+  const candidate = path.join(root, 'build-test', 'src', 'tool', 'zymvera-tool');
+  return fs.existsSync(candidate) ? candidate : null;
+}
+
+test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, kinetics, lists, copy, save and load', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(String(e)));
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+
+    // A refused entry: the program's message, and no run is made.
+    await fillBoxes(page, 20, 12, 1, 0);
+    await page.getByRole('button', { name: 'Go', exact: true }).click();
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /pH/);
+    await press(page, 'OK');
+    assert.equal(await page.locator('#label-Run').textContent(), 'Run no. 1');
+
+    const notes = [];
+    for (const s of [0.5, 1, 2, 4, 8, 16]) notes.push(...await run(page, 20, 7, s, 0));
+    // A failed run: no substrate, no rate.
+    notes.push(...await run(page, 20, 7, 0, 0));
+    assert.match(await page.locator('#graph').getAttribute('aria-label'), /TOO SLOW!/);
+    assert.ok(notes.some((n) => /lunch/.test(n)), `the lunch note among ${JSON.stringify(notes)}`);
+    // The trace is painted at the screen's refresh.
+    assert.ok(await page.evaluate(() => window.zvFramesPainted) > 50);
+
+    // A kinetic analysis chosen by keyboard: Alt+A, down to Kinetics..., Return.
+    await page.keyboard.press('Alt+a');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+    const rows = topDialog(page).locator('tbody tr');
+    assert.equal(await rows.count(), 7);
+    await rows.first().focus();
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => document.querySelectorAll('#dialogs dialog[open] tbody tr[aria-selected="true"]').length >= 6);
+    await page.keyboard.press('Enter');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis');
+    const description = await topDialog(page).locator('.part-plot p').textContent();
+    assert.match(description, /Km/);
+    await press(page, 'OK');
+    while (await page.locator('#dialogs dialog[open]').count()) await topDialog(page).getByRole('button').last().click();
+
+    // The lists.
+    await page.keyboard.press('Control+l');
+    await expectDialog(page, 'Zymvera: Experimental Runs');
+    assert.equal(await topDialog(page).locator('tbody tr').count(), 7);
+    await page.keyboard.press('Escape');
+    await noDialog(page);
+
+    // Copy: the runs as text.
+    await page.keyboard.press('Alt+Shift+c');
+    await page.waitForFunction(() => typeof window.zvClipboard === 'string');
+    assert.equal((await page.evaluate(() => window.zvClipboard)).trim().split('\n').length >= 7, true);
+
+    // Save: the name asked, the file downloaded.
+    const saving = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await expectDialog(page, 'Save');
+    await topDialog(page).getByLabel('File name:').fill('day1.zvb_mac');
+    await page.keyboard.press('Enter');
+    const saved = await saving;
+    assert.equal(saved.suggestedFilename(), 'day1.zvb_mac');
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /saved to file day1\.zvb_mac/);
+    await press(page, 'OK');
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'day1.zvb_mac');
+    await saved.saveAs(file);
+    const bytes = fs.readFileSync(file);
+    if (tool()) {
+      execFileSync(tool(), ['check', file]);
+      assert.match(execFileSync(tool(), ['show', file]).toString(), /20/);
+    }
+
+    // Load it again: the same session, and saved again, the same bytes.
+    await page.keyboard.press('Control+o');
+    await topDialog(page).getByLabel('Session file:').setInputFiles(file);
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file day1\.zvb_mac/);
+    await press(page, 'OK');
+    await noDialog(page);
+    const again = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await topDialog(page).getByLabel('File name:').fill('again.zvb_mac');
+    await page.keyboard.press('Enter');
+    const second = path.join(path.dirname(file), 'again.zvb_mac');
+    await (await again).saveAs(second);
+    await press(page, 'OK');
+    assert.deepEqual(fs.readFileSync(second), bytes);
+
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+// Drops a file on the page as a student drags one from the desktop.
+async function drop(page, name, bytes) {
+  const transfer = await page.evaluateHandle(({ name, data }) => {
+    const t = new DataTransfer();
+    t.items.add(new File([new Uint8Array(data)], name));
+    return t;
+  }, { name, data: Array.from(bytes) });
+  await page.dispatchEvent('body', 'drop', { dataTransfer: transfer });
+}
+
+test('a damaged file dropped on the page is refused with the program\'s message, and the session stays; a good one loads', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    await run(page, 20, 7, 1, 0);
+    await run(page, 20, 7, 2, 0);
+    // The session as the page's own Save writes it.
+    const saving = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await topDialog(page).getByLabel('File name:').fill('two.zvb_mac');
+    await page.keyboard.press('Enter');
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'two.zvb_mac');
+    await (await saving).saveAs(file);
+    await press(page, 'OK');
+    const good = fs.readFileSync(file);
+    const clock = await page.locator('#label-Clock').textContent();
+
+    await drop(page, 'damaged.zvb_mac', good.subarray(0, good.length - 20));
+    await expectDialog(page, 'Zymvera: Error');
+    assert.match(await topDialog(page).locator('.message').textContent(), /damaged\.zvb_mac/);
+    await press(page, 'OK');
+    await noDialog(page);
+    assert.equal(await page.locator('#label-Clock').textContent(), clock);
+
+    // A run later, the good file dropped takes the session back to where it was saved.
+    await run(page, 20, 7, 4, 0);
+    assert.notEqual(await page.locator('#label-Clock').textContent(), clock);
+    await drop(page, 'two.zvb_mac', good);
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file two\.zvb_mac/);
+    await press(page, 'OK');
+    assert.equal(await page.locator('#label-Clock').textContent(), clock);
+  } finally {
+    await close();
+  }
+});
+
+test('a reload in the middle of a day offers the session kept in the browser, and carries on with it', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    await run(page, 20, 7, 1, 0);
+    await run(page, 20, 7, 2, 0);
+    const clock = await page.locator('#label-Clock').textContent();
+    await page.evaluate(() => window.zvKeeping);
+    page.on('dialog', (d) => d.accept());   // leaving with unsaved work asks first
+    await page.reload();
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /day 1, 11:00/);
+    await press(page, 'Carry on');
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');                                  // the opening panels
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded/);
+    await press(page, 'OK');
+    await noDialog(page);
+    assert.equal(await page.locator('#label-Clock').textContent(), clock);
+  } finally {
+    await close();
+  }
+});
+
+test('Spanish: the panels in Spanish, and the help book opened from a panel at its Spanish page', async () => {
+  const { context, close } = await launch();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=es`);
+    await topDialog(page).getByRole('heading', { name: '¡Hola, te damos la bienvenida a Zymvera!' }).waitFor();
+    const opening = context.waitForEvent('page');
+    await press(page, 'Ayuda');
+    const help = await opening;
+    await help.waitForLoadState();
+    assert.match(help.url(), /\/help\/es\/intro\.html#intro$/);
+    assert.equal(await page.locator('html').getAttribute('lang'), 'es');
+  } finally {
+    await close();
+  }
+});
+
+test('every panel and alert on the way to the bench has no serious or critical accessibility fault', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    const faults = {};
+    await openingToBench(page, {
+      checkAccessibility: async (panel) => {
+        const found = await axeViolations(page);
+        if (found.length) faults[panel] = found;
+      },
+    });
+    const bench = await axeViolations(page);
+    if (bench.length) faults.bench = bench;
+    assert.deepEqual(faults, {});
+  } finally {
+    await close();
+  }
+});
+
+test('the page reads every text of the shared table of entries to the same bits as the desktop program', async () => {
+  const { context, close } = await launch();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await page.waitForFunction(() => window.zymvera?.module);
+    const table = fs.readFileSync(path.join(root, 'tests', 'data', 'entry-numbers.tsv'), 'utf8')
+      .split('\n').filter((line) => line && !line.startsWith('#'))
+      .map((line) => { const tab = line.lastIndexOf('\t'); return [line.slice(0, tab), line.slice(tab + 1)]; });
+    assert.ok(table.length > 0);
+    const read = await page.evaluate((texts) => {
+      const m = window.zymvera.module;
+      return texts.map((text) => {
+        const bytes = new TextEncoder().encode(text);
+        const at = m._malloc(bytes.length + 1);
+        m.HEAPU8.set(bytes, at);
+        m.HEAPU8[at + bytes.length] = 0;
+        const bits = m._zv_web_entry_bits(at) >>> 0;
+        m._free(at);
+        return bits.toString(16).padStart(8, '0');
+      });
+    }, table.map(([text]) => text));
+    const isNaN32 = (hex) => { const b = parseInt(hex, 16); return (b & 0x7f800000) === 0x7f800000 && (b & 0x7fffff) !== 0; };
+    table.forEach(([text, want], k) => {
+      if (isNaN32(want)) assert.ok(isNaN32(read[k]), `"${text}" reads ${read[k]}`);
+      else assert.equal(read[k], want, `"${text}"`);
+    });
+  } finally {
+    await close();
+  }
+});
+
+test('a session file from the desktop program, dropped on the page, loads; saved again in the page, it holds the same session', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    const desktop = fs.readFileSync(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac'));
+    await drop(page, 'well-formed.zvb_mac', desktop);
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file well-formed\.zvb_mac/);
+    await press(page, 'OK');
+    assert.match(await page.locator('#label-Clock').textContent(), /14:30[\s\S]*day 2/);
+    const saving = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    await topDialog(page).getByLabel('File name:').fill('again.zvb_mac');
+    await page.keyboard.press('Enter');
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'again.zvb_mac');
+    await (await saving).saveAs(file);
+    await press(page, 'OK');
+    // The same session, as the teacher's tool reads each file (all but the line with its name).
+    if (tool()) {
+      const shown = (f) => execFileSync(tool(), ['show', f]).toString().split('\n').slice(1).join('\n');
+      assert.equal(shown(file), shown(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac')));
+    }
+  } finally {
+    await close();
+  }
+});

@@ -1,0 +1,227 @@
+// The page: the bench, the menus, the dialogs, and the host object through which the program
+// (zymvera.js, the same core as the desktop program) draws and asks. Events go to the program
+// one at a time, in order; it takes each when it is ready for the next.
+import createZymvera from './zymvera.js';
+import { paint, toSvg, toPng, FONT_FAMILY } from './render.js';
+import * as dialogs from './panels.js';
+import { buildMenus, setMenuState } from './menus.js';
+import { keptSession, keepSession, forgetSession } from './storage.js';
+
+const params = new URLSearchParams(location.search);
+const language = (params.get('lang') || navigator.language || 'en').toLowerCase().startsWith('es') ? 'es' : 'en';
+let table = {};
+let helpPages = {};
+
+function tr(key) { return table[key] ?? key; }
+
+// ---- events to the program ----
+const queue = [];
+let waiting = null;
+function sendEvent(line) {
+  if (waiting) { const resolve = waiting; waiting = null; resolve(line); } else queue.push(line);
+}
+function nextEvent() {
+  if (queue.length) return Promise.resolve(queue.shift());
+  return new Promise((resolve) => { waiting = resolve; });
+}
+
+// ---- the bench ----
+const graph = document.getElementById('graph');
+let base = null;
+let overlay = null;
+let frameAsked = false;
+function requestFrame() {
+  if (frameAsked) return;
+  frameAsked = true;
+  requestAnimationFrame((t) => {
+    frameAsked = false;
+    const box = graph.parentElement.getBoundingClientRect();
+    sendEvent(`frame\t${t}\t${Math.floor(box.width)}\t${Math.floor(box.height)}`);
+  });
+}
+function drawGraph(baseJson, overlayJson) {
+  if (baseJson) {
+    base = JSON.parse(baseJson);
+    // The plot in words for a screen reader: its title, axes and any failure, as drawn.
+    graph.setAttribute('aria-label', base.items.filter((i) => i.t === 't').map((i) => i.s).join(', ') || tr('Zymvera'));
+  }
+  overlay = JSON.parse(overlayJson);
+  const ratio = window.devicePixelRatio || 1;
+  const w = Math.round(base.w * ratio), h = Math.round(base.h * ratio);
+  if (graph.width !== w || graph.height !== h) { graph.width = w; graph.height = h; }
+  const ctx = graph.getContext('2d');
+  ctx.fillStyle = '#fff';
+  ctx.fillRect(0, 0, w, h);
+  paint(ctx, base, ratio);
+  paint(ctx, overlay, ratio);
+  window.zvFramesPainted = (window.zvFramesPainted || 0) + 1;
+}
+new ResizeObserver(() => requestFrame()).observe(graph.parentElement);
+
+const measureContext = document.createElement('canvas').getContext('2d');
+measureContext.font = `14px ${FONT_FAMILY}`;
+let lineHeight = 0;
+function measureText(text) {
+  if (!lineHeight) {
+    const m = measureContext.measureText('Hg');
+    lineHeight = m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+  }
+  return `${measureContext.measureText(text).width} ${lineHeight}`;
+}
+
+function box(name) { return document.getElementById(`box-${name}`); }
+function label(name) { return document.getElementById(`label-${name}`); }
+
+// ---- files ----
+function download(name, bytes) {
+  const types = { svg: 'image/svg+xml', png: 'image/png', csv: 'text/csv' };
+  const type = types[name.split('.').pop()] || 'application/octet-stream';
+  const blob = bytes instanceof Blob ? bytes : new Blob([bytes], { type });
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+  window.zvLastDownload = { name, bytes: bytes instanceof Blob ? null : Array.from(bytes) };
+  // A session saved to a file: leaving the page loses nothing until the next run.
+  if (name.endsWith('.zvb_mac')) dirty = false;
+}
+let uploads = 0;
+async function storeFile(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const dir = `/uploads/${++uploads}`;
+  module.FS.mkdirTree(dir);
+  const path = `${dir}/${file.name.replace(/[\t/\\]/g, '_')}`;
+  module.FS.writeFile(path, bytes);
+  return path;
+}
+
+// ---- help ----
+function helpUrl(anchor) {
+  const page = helpPages[anchor];
+  const folder = language === 'es' ? 'help/es/' : 'help/';
+  if (!page) return `${folder}index.html`;
+  return `${folder}${page}${anchor === 'index' ? '' : `#${anchor}`}`;
+}
+function openHelp(anchor) { window.open(helpUrl(anchor), 'zymvera-help'); }
+
+// ---- printing ----
+function printHtml(html) {
+  let area = document.getElementById('print-area');
+  if (!area) { area = document.createElement('div'); area.id = 'print-area'; document.body.append(area); }
+  area.innerHTML = html;
+  window.print();
+}
+
+let module = null;
+let dirty = false;
+const host = {
+  nextEvent,
+  lookup: tr,
+  started() { document.getElementById('status').textContent = ''; },
+  alert(title, text, buttons, style) { dialogs.showAlert(title, text, buttons, style, sendEvent); },
+  openHelp,
+  setMenuBarVisible(v) { document.getElementById('menubar').hidden = !v; },
+  openURL(address) { window.open(address, '_blank', 'noopener'); },
+  setClipboardText(text) {
+    window.zvClipboard = text;
+    navigator.clipboard?.writeText(text).catch(() => {});
+  },
+  askFileName(title, name) { dialogs.askText(title, tr('File name:'), name, tr('OK'), tr('Cancel'), sendEvent); },
+  pickFile() { dialogs.pickFile(tr('Load...'), tr('Session file:'), tr('Cancel'), storeFile, sendEvent); },
+  terminate() {
+    document.body.classList.add('ended');
+    document.getElementById('status').textContent = tr('Zymvera has ended. Reload the page to start again.');
+    dirty = false;
+  },
+  boxText: (b) => box(b).value,
+  setBoxText: (b, t) => { box(b).value = t; },
+  labelText: (l) => label(l).textContent,
+  setLabelText: (l, t) => { label(l).textContent = t.replace(/\r\n?/g, '\n'); },
+  isEnabled: (w) => (document.getElementById(w).disabled ? '' : '1'),
+  setEnabled: (w, v) => { document.getElementById(w).disabled = !v; },
+  focusBox: (b) => { box(b).focus(); box(b).select(); },
+  requestFrame,
+  setAnimating(on) { graph.setAttribute('aria-busy', on ? 'true' : 'false'); },
+  drawGraph,
+  measureText,
+  random32() {
+    // The tests may fix the draws (as the desktop program's tests do); the page never does.
+    if (window.zvTestRandom) return window.zvTestRandom() >>> 0;
+    const a = new Uint32Array(1);
+    crypto.getRandomValues(a);
+    return a[0];
+  },
+  panelCreate: (id, spec) => dialogs.panelCreate(id, spec, sendEvent),
+  panelSet: dialogs.panelSet,
+  panelGet: dialogs.panelGet,
+  panelShow: dialogs.panelShow,
+  panelHide: dialogs.panelHide,
+  panelDestroy: dialogs.panelDestroy,
+  printPlot(json) { printHtml(toSvg(JSON.parse(json))); },
+  async exportPlot(name, format, json) {
+    const list = JSON.parse(json);
+    if (format === 'svg') download(name, new TextEncoder().encode(toSvg(list)));
+    else download(name, await toPng(list));
+  },
+  printReport: printHtml,
+  download,
+  keepSession(day, bytes) { dirty = true; keepSession(bytes, Number(day)); },
+  forgetSession,
+  setMenuState,
+};
+
+// ---- start ----
+async function start() {
+  document.documentElement.lang = language;
+  const [strings, anchors] = await Promise.all([
+    fetch(`strings-${language}.json`).then((r) => r.json()),
+    fetch('help-anchors.json').then((r) => r.json()),
+    document.fonts.load(`14px ${FONT_FAMILY}`),
+  ]);
+  table = strings;
+  helpPages = anchors;
+  for (const e of document.querySelectorAll('[data-text]')) e.textContent = tr(e.dataset.text);
+  for (const e of document.querySelectorAll('[data-tip]')) { e.title = tr(e.dataset.tip); }
+  document.title = tr('Zymvera');
+  buildMenus(document.getElementById('menubar'), tr, (item) => sendEvent(`menu\t${item}`), openHelp);
+
+  for (const input of document.querySelectorAll('[data-box]')) {
+    input.addEventListener('input', () => sendEvent('edit'));
+    input.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') { e.preventDefault(); if (!document.getElementById('go').disabled) sendEvent('go'); }
+    });
+  }
+  document.getElementById('go').addEventListener('click', () => sendEvent('go'));
+  document.getElementById('repeat').addEventListener('click', () => sendEvent('repeat'));
+
+  // A session file dropped anywhere on the page is loaded as Load would.
+  document.addEventListener('dragover', (e) => { e.preventDefault(); });
+  document.addEventListener('drop', async (e) => {
+    e.preventDefault();
+    const file = e.dataTransfer?.files?.[0];
+    if (file && !dialogs.topDialogOpen()) sendEvent(`drop\t${await storeFile(file)}`);
+  });
+  window.addEventListener('beforeunload', (e) => {
+    if (dirty && !document.body.classList.contains('ended')) { e.preventDefault(); e.returnValue = ''; }
+  });
+
+  const kept = await keptSession();
+  module = await createZymvera({
+    zvHost: host,
+    preRun: [(m) => {
+      if (kept) { m.FS.mkdirTree('/kept'); m.FS.writeFile('/kept/session.zvb_mac', kept); }
+    }],
+    print: (t) => console.log(t),
+    printErr: (t) => console.warn(t),
+  });
+  window.zymvera = { module, sendEvent };
+  requestFrame();
+}
+
+start().catch((error) => {
+  document.getElementById('status').textContent = String(error);
+  throw error;
+});
