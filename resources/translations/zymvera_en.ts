@@ -1,1509 +1,1509 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-    <context>
-        <name>Zymvera</name>
-        <message>
-            <source>more_from</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
-            <translation>further_reading</translation>
-        </message>
-        <message>
-            <source>Zymvera</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Reselect Enzyme</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
+<context>
+    <name>Zymvera</name>
+    <message>
+        <source>more_from</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
+        <translation>further_reading</translation>
+    </message>
+    <message>
+        <source>Zymvera</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Reselect Enzyme</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>OK</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:27</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>No</source>
-            <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Yes</source>
-            <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Your enzyme is a %@.</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:15</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ref. no.  %@</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:20</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%.1f mg/mL</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:25</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%.1f µmol product per min per mg enzyme</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:30</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Run no. %ld</source>
-            <extracomment>src/core/session/zv_Expt+Controls.cpp:10</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enzyme <byte value="xd" />
-Solution Remaining: <byte value="xd" />
+        <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your enzyme is a %@.</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ref. no.  %@</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.1f mg/mL</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.1f µmol product per min per mg enzyme</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run no. %ld</source>
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:10</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enzyme <byte value="xd"/>
+Solution Remaining: <byte value="xd"/>
  %ld µL</source>
-            <extracomment>src/core/session/zv_Expt+Controls.cpp:16</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enzyme <byte value="xd" />
-Solution Remaining: <byte value="xd" />
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:16</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enzyme <byte value="xd"/>
+Solution Remaining: <byte value="xd"/>
  [none]</source>
-            <extracomment>src/core/session/zv_Expt+Controls.cpp:17</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Hello, and welcome to Zymvera!</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:26</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme's Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:27</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Help</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:56</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:22</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Save...</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Load...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:25</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Restart...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:27</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Quit Zymvera</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;Enzyme</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Information</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Select...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;Results</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>List experimental runs</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>List kinetic analyses</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Copy runs to clipboard</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;Analysis</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Precision...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Kinetics...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:51</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pH profile...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>E&amp;xperiment</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Go home</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera Help</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>How it works</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>What next?</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>More from the authors...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:67</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>About Zymvera</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:69</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Your laboratory is ready</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:36</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:37</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Conditions of the next run</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:93</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Enzyme solution</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>µL</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pH</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:48</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Substrate</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>mM</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Inhibitor</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:108</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Go</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:123</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make a run with the conditions above</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:125</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Repeat</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:126</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Make another run with the same conditions</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:128</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Laboratory</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:160</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Your Enzyme</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:39</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stock solution:</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:55</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Specific activity:</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:56</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Choose an Enzyme</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:34</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Which group of enzymes would you like to work on?
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hello, and welcome to Zymvera!</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:63</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme&apos;s Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:67</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enzyme</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List experimental runs</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List kinetic analyses</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy runs to clipboard</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinetics...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH profile...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go home</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What next?</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More from the authors...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:67</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:69</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your laboratory is ready</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:80</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions of the next run</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enzyme solution</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µL</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substrate</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhibitor</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:108</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:123</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a run with the conditions above</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make another run with the same conditions</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:128</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:160</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Your Enzyme</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:39</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock solution:</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific activity:</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:56</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Choose an Enzyme</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which group of enzymes would you like to work on?
 The program will give you an unknown enzyme of that group.</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:36</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>protease</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>dehydrogenase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>hydratase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>decarboxylase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>phosphatase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cancel</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Save Session</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Load Session</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera sessions (*.zvb_mac)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:86</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Back</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Forward</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Contents</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Close</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:78</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Error</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:37</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You have not selected enough experiments to perform a kinetic analysis.</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:38</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The (failed) kinetic analysis took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The kinetic analysis took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:60</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You have not selected enough experiments to draw a pH profile.</source>
-            <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:16</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Plotting the pH profile took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:20</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You didn't select any successful experimental runs!</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:33</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You only selected one successful experimental run - you need at least %d for a meaningful precision analysis!</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:38</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You only selected %ld successful experimental runs - you need at least %d for a meaningful precision analysis!</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:45</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The precision analysis took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:64</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:89</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:91</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This point gives little information about your enzyme and will henceforward be labelled 'N/A'.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:93</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>These points give little information about your enzyme and will henceforward be labelled 'N/A'.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:95</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You should now repeat the kinetic analysis.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:97</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Results obtained from nonlinear least squares regression:</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:99</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(with 95% confidence limits)</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:100</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:101</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Initial Rate Against Substrate Concentration</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:146</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>for enzyme %@</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:147</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pH profile of enzyme %@</source>
-            <extracomment>src/core/analysis/zv_PHPView.cpp:17</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(%ld experiments selected)</source>
-            <extracomment>src/core/analysis/zv_PrecResController.cpp:27</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%.3g min</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:117</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>0</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%.1f</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:128</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%.2g</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Absorbance</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:134</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Don't know what time of day it is!
-[I can't start days except in the morning.]</source>
-            <extracomment>src/core/day/zv_Clock.cpp:49</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>  Simulation time:  <byte value="xd" />
- %2lu:%02lu  <byte value="xd" />
+        <extracomment>src/app/session/zv_EnzSelView.cpp:36</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>protease</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dehydrogenase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hydratase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decarboxylase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>phosphatase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Session</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Session</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera sessions (*.zvb_mac)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:86</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:78</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Error</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:37</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to perform a kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The (failed) kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to draw a pH profile.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:16</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plotting the pH profile took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any successful experimental runs!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You only selected one successful experimental run - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You only selected %ld successful experimental runs - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The precision analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:89</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:91</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:95</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should now repeat the kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:97</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results obtained from nonlinear least squares regression:</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:99</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(with 95% confidence limits)</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:100</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:101</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Rate Against Substrate Concentration</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:146</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for enzyme %@</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:147</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH profile of enzyme %@</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%ld experiments selected)</source>
+        <extracomment>src/core/analysis/zv_PrecResController.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.3g min</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:117</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.1f</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:128</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%.2g</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absorbance</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:134</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t know what time of day it is!
+[I can&apos;t start days except in the morning.]</source>
+        <extracomment>src/core/day/zv_Clock.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
    [not started] </source>
-            <extracomment>src/core/day/zv_Clock.cpp:94</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>  Simulation time:  <byte value="xd" />
- %2lu:%02lu  <byte value="xd" />
+        <extracomment>src/core/day/zv_Clock.cpp:94</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
   %@ (day %lu)  </source>
-            <extracomment>src/core/day/zv_Clock.cpp:95</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Time for lunch.
+        <extracomment>src/core/day/zv_Clock.cpp:95</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for lunch.
 Break for an hour.</source>
-            <extracomment>src/core/day/zv_Clock.cpp:101</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Everybody else is going home.
+        <extracomment>src/core/day/zv_Clock.cpp:101</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everybody else is going home.
 Do you want to work late?</source>
-            <extracomment>src/core/day/zv_Clock.cpp:109</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Spend half an hour having tea.</source>
-            <extracomment>src/core/day/zv_Clock.cpp:110</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>It's getting quite late.
+        <extracomment>src/core/day/zv_Clock.cpp:109</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spend half an hour having tea.</source>
+        <extracomment>src/core/day/zv_Clock.cpp:110</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s getting quite late.
 Do you want to continue working?</source>
-            <extracomment>src/core/day/zv_Clock.cpp:121</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You are too tired to work any later than this!</source>
-            <extracomment>src/core/day/zv_Clock.cpp:137</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:17</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you want to go home now?</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:18</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Are you sure you want to exit Zymvera?</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:27</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You should now plan your experimental tactics for today. You need to decide what experimental runs to carry out, what analyses to perform, and so on.</source>
-            <extracomment>src/core/day/zv_Expt+Day.cpp:20</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The planning has taken you an hour.</source>
-            <extracomment>src/core/day/zv_Expt+Day.cpp:23</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>It's day %ld.</source>
-            <extracomment>src/core/day/zv_NewDayController.cpp:22</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(You have %ld.)</source>
-            <extracomment>src/core/day/zv_NewDayController.cpp:23</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(You have none left!)</source>
-            <extracomment>src/core/day/zv_NewDayController.cpp:26</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You have no thawed enzyme left: you can do no more experimental work today.
+        <extracomment>src/core/day/zv_Clock.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are too tired to work any later than this!</source>
+        <extracomment>src/core/day/zv_Clock.cpp:137</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:17</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit Zymvera?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should now plan your experimental tactics for today. You need to decide what experimental runs to carry out, what analyses to perform, and so on.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planning has taken you an hour.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s day %ld.</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You have %ld.)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You have none left!)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no thawed enzyme left: you can do no more experimental work today.
 (You could thaw some more tomorrow morning.)</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:104</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You have no enzyme left, thawed or otherwise.
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:104</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no enzyme left, thawed or otherwise.
 You can do no more experimental work.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:106</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You don't have enough enzyme to use
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:106</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use
 %g µL as the last %g µL cannot be used.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:114</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You don't have enough enzyme to use %g µL!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:88</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You'll need to use more enzyme than that!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:121</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pH must be between %.2g and %.2g!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:126</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You'll need more substrate than that!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:131</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Think!  You are wasting substrate.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:135</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You are trying to use a silly amount of inhibitor!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:140</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ooops!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:214</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You've just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you're tired.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:215</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[SPLAT!]</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:218</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[TOO FAST]</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:221</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[TOO SLOW]</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:224</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vₒ = %0.3g µmol/min</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:227</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Kinetic Analysis</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:19</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: pH Profile</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:20</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print...</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:69</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Precision Analysis</source>
-            <extracomment>src/app/analysis/zv_PrecResView.cpp:37</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Mean initial rate:</source>
-            <extracomment>src/app/analysis/zv_PrecResView.cpp:64</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Standard deviation:</source>
-            <extracomment>src/app/analysis/zv_PrecResView.cpp:65</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Run</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Volume (µL)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[S] (mM)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[I] (mM)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Rate (µmol/min)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Volume of enzyme (µL):</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pH:</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Substrate concentration (mM):</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:24</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Inhibitor concentration (mM):</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:27</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Select Experiments for Precision Analysis</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Select Experiments for Kinetic Analysis</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Select Experiments for a pH Profile</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:34</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Experiments selected:</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:88</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Volume of today's thawed enzyme solution for the run: at least 5 µL</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:104</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pH of the assay, from 4 to 10</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:105</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Substrate concentration, from 0 to 100 mM</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:107</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Inhibitor concentration: 0 for none</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:109</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:59</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sunday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:6</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Monday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:7</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:8</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:9</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Thursday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:10</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Friday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:11</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Saturday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:12</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Reselect...</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:15</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Latest Experimental Plot</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:19</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Latest Experimental Plots</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:20</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[GRAPH UNAVAILABLE]</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:21</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>SPLAT!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:22</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>TOO SLOW!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:23</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>TOO FAST!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:24</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[N/A]</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>[ ? ]</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>One (or more) of the experiments you selected was unsuccessful.
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:114</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use %g µL!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:88</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll need to use more enzyme than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH must be between %.2g and %.2g!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll need more substrate than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:131</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Think!  You are wasting substrate.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:135</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are trying to use a silly amount of inhibitor!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:140</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:214</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:215</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SPLAT!]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:218</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO FAST]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:221</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[TOO SLOW]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:224</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vₒ = %0.3g µmol/min</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:227</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analysis</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:19</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: pH Profile</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:63</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Precision Analysis</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:31</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean initial rate:</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:59</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume (µL)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[S] (mM)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[I] (mM)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate (µmol/min)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of enzyme (µL):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH:</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substrate concentration (mM):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhibitor concentration (mM):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for Precision Analysis</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for Kinetic Analysis</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for a pH Profile</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiments selected:</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:82</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:104</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH of the assay, from 4 to 10</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:105</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substrate concentration, from 0 to 100 mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:107</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inhibitor concentration: 0 for none</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:109</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:59</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:6</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:7</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:8</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:9</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:10</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:11</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:12</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reselect...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest Experimental Plot</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:19</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest Experimental Plots</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[GRAPH UNAVAILABLE]</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:21</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPLAT!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOO SLOW!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:23</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOO FAST!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[N/A]</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ ? ]</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One (or more) of the experiments you selected was unsuccessful.
 It is impossible to include such an experiment in the kinetic analysis!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:34</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The experiments you selected were carried out at differing pHs!
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:34</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiments you selected were carried out at differing pHs!
 This makes any kinetic analysis meaningless.</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:35</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The experiments you selected were carried out at differing concentrations of inhibitor!
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:35</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiments you selected were carried out at differing concentrations of inhibitor!
 This makes any kinetic analysis meaningless.</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:36</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The experiments you selected were carried out using differing volumes of enzyme solution!
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:36</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The experiments you selected were carried out using differing volumes of enzyme solution!
 This makes any kinetic analysis meaningless.</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:37</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: INTERNAL ERROR</source>
-            <extracomment>src/core/day/zv_Clock.cpp:48</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: WARNING</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:42</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There isn't enough free memory to perform kinetic analysis!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:43</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate concentration!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:44</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The selected data don't fit a Michaelis-Menten curve at all.
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:37</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: INTERNAL ERROR</source>
+        <extracomment>src/core/day/zv_Clock.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: WARNING</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free memory to perform kinetic analysis!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:43</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate concentration!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:44</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected data don&apos;t fit a Michaelis-Menten curve at all.
 
 This is probably due to your enzyme being saturated.  
 Try using lower substrate concentrations.  
 
 (Nonlinear least squares fitting is impossible on this data.)</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:45</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>There is a serious internal problem with the nonlinear regression algorithm!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:46</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The selected data don't fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate concentration.
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a serious internal problem with the nonlinear regression algorithm!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected data don&apos;t fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate concentration.
 
 This is probably because all your substrate concentrations are well below Km.
 Try using higher substrate concentrations, up to several times Km.
 
 (Nonlinear least squares fitting is impossible on this data.)</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:51</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Pts</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:47</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>I (mM)</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:49</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Km (mM)</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vmax (µmol/min)</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Kinetic Analyses</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:57</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-            <extracomment>src/core/commands/zv_ListController.cpp:58</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Run No</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:21</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vol (µL)</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>S (mM)</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vₒ (µmol/min)</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:26</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: Experimental Runs</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:31</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Print Preview...</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:66</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>All current data successfully saved to file %@</source>
-            <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Current data successfully loaded from file %@</source>
-            <extracomment>src/core/commands/zv_Commands+Files.cpp:77</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is not a number</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:213</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ has the impossible value %@</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:221</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is not a text</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:284</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is not a %@ object</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:291</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is of class %@ instead of %@</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:299</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ holds a value of an unexpected kind</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:231</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ holds the key %@ twice</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ holds more keys than any record</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is a property list in XML form; Zymvera reads session files in the binary form in which it saves them.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:480</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Not a regular file</source>
-            <extracomment>src/core/commands/zv_SessionFile.cpp:149</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is not a list</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:330</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the enzyme</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:400</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the session's flags</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:401</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the day</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:402</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the hour</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:403</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the minute</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:404</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the number of samples left</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:405</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the enzyme solution left</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:406</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the list of runs</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:407</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>run %ld</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:421</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the list of kinetic analyses</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:408</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>kinetic analysis %ld</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:422</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is damaged: %@.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:477</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is not a Zymvera session file.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:503</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>it is cut short or garbled</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:505</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ is too large to be a Zymvera session file.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:507</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>a reference points outside the file</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:509</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>its objects refer to each other in a loop</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:511</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>an object has no proper class</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:513</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>it holds a value of an unexpected kind</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:520</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The file %@ could not be read: %@.</source>
-            <extracomment>src/core/commands/zv_SessionFile.cpp:150</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Usage: %@ [OPTION]... [FILE]</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:120</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:47</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax (µmol/min)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analyses</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run No</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:21</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vol (µL)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S (mM)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vₒ (µmol/min)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:26</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: Experimental Runs</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:31</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All current data successfully saved to file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current data successfully loaded from file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:77</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a number</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:213</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ has the impossible value %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:221</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a text</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:284</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a %@ object</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:291</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is of class %@ instead of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:299</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:231</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ holds the key %@ twice</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ holds more keys than any record</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is a property list in XML form; Zymvera reads session files in the binary form in which it saves them.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:480</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:149</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a list</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:330</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:400</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the session&apos;s flags</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:401</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:402</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:403</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:404</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number of samples left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:405</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the enzyme solution left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:406</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of runs</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:407</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>run %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:421</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list of kinetic analyses</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:408</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kinetic analysis %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:422</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is damaged: %@.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:477</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is not a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:503</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is cut short or garbled</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:505</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ is too large to be a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:507</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a reference points outside the file</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:509</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its objects refer to each other in a loop</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:511</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an object has no proper class</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:513</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:520</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %@ could not be read: %@.</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:150</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %@ [OPTION]... [FILE]</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:120</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
 FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening
 panels have been answered, in place of choosing a new enzyme.</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Options:</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:125</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>  -h, --help         show this help and end</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:126</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>      --version      show the version of Zymvera and end</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>      --lang CODE    show the texts in this language (en, es)
-                     rather than in the system's</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:128</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Qt's own options, such as -platform offscreen or -style fusion,
+        <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --version      show the version of Zymvera and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      --lang CODE    show the texts in this language (en, es)
+                     rather than in the system&apos;s</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:128</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform offscreen or -style fusion,
 are accepted too.</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:131</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@: unknown option '%@'</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:151</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@: the option '%@' needs a value</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:154</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@: only one session file can be opened at a time ('%@' is a second one)</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:157</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Try '%@ --help' for more information.</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ already exists. Do you want to replace it?</source>
-            <extracomment>src/core/commands/zv_Commands+Files.cpp:45</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ of %@</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:204</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You go home.
-Do you want to go in to work again? (Saying "No" will end the program; saying "Yes" will start the next day.)</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>How many frozen samples of enzyme do you want to thaw today?</source>
-            <extracomment>src/app/day/zv_NewDayView.cpp:56</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Samples to thaw:</source>
-            <extracomment>src/app/day/zv_NewDayView.cpp:86</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This help book is in English for now.</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:103</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera has no texts in the language '%1'; it has texts in: %2.</source>
-            <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>S %g mM, Vo %.4g</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:208</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:210</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>none</source>
-            <extracomment>src/core/analysis/zv_AnalysisPlot.cpp:80</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:215</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:219</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pH %g, Vo %.4g</source>
-            <extracomment>src/core/analysis/zv_PHPView.cpp:48</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
-            <extracomment>src/core/analysis/zv_PHPView.cpp:49</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export the Plot</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:69</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The name “%@” does not say which kind of file to make. End it with .pdf, .svg or .png and try again.</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:75</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The plot could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:83</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export the Runs</source>
-            <extracomment>src/core/commands/zv_ListController.cpp:45</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The list could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
-            <extracomment>src/core/commands/zv_ListController.cpp:49</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export...</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:63</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Saves the plot as a PDF, SVG or PNG file.</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:64</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Export CSV...</source>
-            <extracomment>src/app/commands/zv_ListView.cpp:80</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Saves the list as a CSV file for a spreadsheet.</source>
-            <extracomment>src/app/commands/zv_ListView.cpp:82</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PDF documents (*.pdf)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>SVG drawings (*.svg)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>PNG images (*.png)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:75</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>{column heading: analysis number}No</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>You have made runs or analyses since you last saved your work. Do you want to save them before you quit?
-If you don't save, they will be lost.</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:103</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Don't Save</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:47</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:54</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:58</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera: enzyme %1</source>
-            <extracomment>src/app/commands/zv_ReportPrinter.cpp:60</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Page %1 of %2</source>
-            <extracomment>src/app/commands/zv_ReportPrinter.cpp:69</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>marked</source>
-            <extracomment>src/core/selection/zv_SelController.cpp:222</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Run %ld: rate %0.3g µmol/min.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:14</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Run %ld: %@</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:15</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Experiments selected: %ld.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:20</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>OK needs at least 5 successful runs under the conditions given.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:27</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Precision of %ld runs: mean initial rate %@, standard deviation %@.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:32</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%@ %@. Stock solution: %@, specific activity %@.</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:38</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Latest experimental plot</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:49</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Error</source>
-            <extracomment>src/app/session/zv_MessageBox.cpp:58</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Question</source>
-            <extracomment>src/app/session/zv_MessageBox.cpp:59</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>This browser kept the session you were working on (day %lu, %2lu:%02lu). Carry on with it, or start afresh?</source>
-            <extracomment>src/web/main.cpp</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Carry on</source>
-            <extracomment>src/web/main.cpp</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Start afresh</source>
-            <extracomment>src/web/main.cpp</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>File name:</source>
-            <extracomment>web/zymvera-page.js</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Session file:</source>
-            <extracomment>web/zymvera-page.js</extracomment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zymvera has ended. Reload the page to start again.</source>
-            <extracomment>web/zymvera-page.js</extracomment>
-            <translation type="unfinished" />
-        </message>
-    </context>
+        <extracomment>src/app/session/zv_CommandLine.cpp:131</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: unknown option &apos;%@&apos;</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:151</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: the option &apos;%@&apos; needs a value</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:154</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: only one session file can be opened at a time (&apos;%@&apos; is a second one)</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:157</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%@ --help&apos; for more information.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ already exists. Do you want to replace it?</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:204</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You go home.
+Do you want to go in to work again? (Saying &quot;No&quot; will end the program; saying &quot;Yes&quot; will start the next day.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many frozen samples of enzyme do you want to thaw today?</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples to thaw:</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:81</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This help book is in English for now.</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:103</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera has no texts in the language &apos;%1&apos;; it has texts in: %2.</source>
+        <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S %g mM, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:208</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:210</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>src/core/analysis/zv_AnalysisPlot.cpp:80</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:215</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:219</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pH %g, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:48</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Plot</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:69</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name “%@” does not say which kind of file to make. End it with .pdf, .svg or .png and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:75</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:83</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Runs</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:45</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PDF, SVG or PNG file.</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:74</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saves the list as a CSV file for a spreadsheet.</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:75</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{column heading: analysis number}No</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have made runs or analyses since you last saved your work. Do you want to save them before you quit?
+If you don&apos;t save, they will be lost.</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:103</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:47</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:54</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera: enzyme %1</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:69</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <extracomment>src/core/selection/zv_SelController.cpp:222</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %ld: rate %0.3g µmol/min.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:14</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %ld: %@</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:15</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiments selected: %ld.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:20</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK needs at least 5 successful runs under the conditions given.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:27</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precision of %ld runs: mean initial rate %@, standard deviation %@.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:32</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ %@. Stock solution: %@, specific activity %@.</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:38</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest experimental plot</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:49</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>src/app/session/zv_MessageBox.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>src/app/session/zv_MessageBox.cpp:59</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This browser kept the session you were working on (day %lu, %2lu:%02lu). Carry on with it, or start afresh?</source>
+        <extracomment>src/web/main.cpp:98</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry on</source>
+        <extracomment>src/web/main.cpp:102</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start afresh</source>
+        <extracomment>src/web/main.cpp:102</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:50</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session file:</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:51</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zymvera has ended. Reload the page to start again.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:52</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

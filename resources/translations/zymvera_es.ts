@@ -1,1546 +1,1546 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
-    <context>
-        <name>Zymvera</name>
-        <message>
-            <source>more_from</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
-            <translation>further_reading</translation>
-        </message>
-        <message>
-            <source>Zymvera</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
-            <translation>Zymvera</translation>
-        </message>
-        <message>
-            <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
-            <translation>¡Se perderán todos los datos que has obtenido! (Salvo que los hayas guardado en el disco.) ¿Estás seguro?</translation>
-        </message>
-        <message>
-            <source>Zymvera: Reselect Enzyme</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
-            <translation>Zymvera: elegir otra enzima</translation>
-        </message>
-        <message>
-            <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
+<context>
+    <name>Zymvera</name>
+    <message>
+        <source>more_from</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:146</extracomment>
+        <translation>further_reading</translation>
+    </message>
+    <message>
+        <source>Zymvera</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
+        <translation>Zymvera</translation>
+    </message>
+    <message>
+        <source>All the data you have collected will be lost! (Unless you have saved it to disk.) Are you sure?</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:96</extracomment>
+        <translation>¡Se perderán todos los datos que has obtenido! (Salvo que los hayas guardado en el disco.) ¿Estás seguro?</translation>
+    </message>
+    <message>
+        <source>Zymvera: Reselect Enzyme</source>
+        <extracomment>src/core/commands/zv_Commands.cpp:109</extracomment>
+        <translation>Zymvera: elegir otra enzima</translation>
+    </message>
+    <message>
+        <source>This will restart the program, losing all the data you have collected! [Unless you have saved it to disk.]
 Are you sure?</source>
-            <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
-            <translation>¡Esto reiniciará el programa y perderás todos los datos que has obtenido! [Salvo que los hayas guardado en el disco.]
+        <extracomment>src/core/commands/zv_Commands.cpp:110</extracomment>
+        <translation>¡Esto reiniciará el programa y perderás todos los datos que has obtenido! [Salvo que los hayas guardado en el disco.]
 ¿Estás seguro?</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:27</extracomment>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
-            <translation>Sí</translation>
-        </message>
-        <message>
-            <source>Your enzyme is a %@.</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:15</extracomment>
-            <translation>Tu enzima es una %@.</translation>
-        </message>
-        <message>
-            <source>Ref. no.  %@</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:20</extracomment>
-            <translation>N.º de ref.  %@</translation>
-        </message>
-        <message>
-            <source>%.1f mg/mL</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:25</extracomment>
-            <translation>%.1f mg/mL</translation>
-        </message>
-        <message>
-            <source>%.1f µmol product per min per mg enzyme</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:30</extracomment>
-            <translation>%.1f µmol de producto por min por mg de enzima</translation>
-        </message>
-        <message>
-            <source>Run no. %ld</source>
-            <extracomment>src/core/session/zv_Expt+Controls.cpp:10</extracomment>
-            <translation>Ensayo n.º %ld</translation>
-        </message>
-        <message>
-            <source>Enzyme <byte value="xd" />
-Solution Remaining: <byte value="xd" />
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:27</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>src/core/session/zv_Dialogs.cpp:70</extracomment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Your enzyme is a %@.</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:15</extracomment>
+        <translation>Tu enzima es una %@.</translation>
+    </message>
+    <message>
+        <source>Ref. no.  %@</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:20</extracomment>
+        <translation>N.º de ref.  %@</translation>
+    </message>
+    <message>
+        <source>%.1f mg/mL</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:25</extracomment>
+        <translation>%.1f mg/mL</translation>
+    </message>
+    <message>
+        <source>%.1f µmol product per min per mg enzyme</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:30</extracomment>
+        <translation>%.1f µmol de producto por min por mg de enzima</translation>
+    </message>
+    <message>
+        <source>Run no. %ld</source>
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:10</extracomment>
+        <translation>Ensayo n.º %ld</translation>
+    </message>
+    <message>
+        <source>Enzyme <byte value="xd"/>
+Solution Remaining: <byte value="xd"/>
  %ld µL</source>
-            <extracomment>src/core/session/zv_Expt+Controls.cpp:16</extracomment>
-            <translation>Disolución de <byte value="xd" />
-enzima restante: <byte value="xd" />
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:16</extracomment>
+        <translation>Disolución de <byte value="xd"/>
+enzima restante: <byte value="xd"/>
  %ld µL</translation>
-        </message>
-        <message>
-            <source>Enzyme <byte value="xd" />
-Solution Remaining: <byte value="xd" />
+    </message>
+    <message>
+        <source>Enzyme <byte value="xd"/>
+Solution Remaining: <byte value="xd"/>
  [none]</source>
-            <extracomment>src/core/session/zv_Expt+Controls.cpp:17</extracomment>
-            <translation>Disolución de <byte value="xd" />
-enzima restante: <byte value="xd" />
+        <extracomment>src/core/session/zv_Expt+Controls.cpp:17</extracomment>
+        <translation>Disolución de <byte value="xd"/>
+enzima restante: <byte value="xd"/>
  [ninguna]</translation>
-        </message>
-        <message>
-            <source>Hello, and welcome to Zymvera!</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:26</extracomment>
-            <translation>¡Hola, te damos la bienvenida a Zymvera!</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme's Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:27</extracomment>
-            <translation>&lt;p&gt;Zymvera es un laboratorio simulado para aprender cinética enzimática.&lt;/p&gt;&lt;p&gt;Recibirás una enzima desconocida y una pequeña reserva congelada de ella. A lo largo de unos pocos días de trabajo planificarás y realizarás ensayos, y después determinarás la constante de Michaelis de la enzima, su velocidad máxima, la precisión de tus medidas y cómo depende la velocidad del pH.&lt;/p&gt;&lt;p&gt;El tiempo, como la enzima, es limitado: cada ensayo y cada análisis consume tiempo en el reloj del laboratorio, así que piensa antes de pipetear.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:56</extracomment>
-            <translation>Ayuda</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:22</extracomment>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>Save...</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
-            <translation>Guardar...</translation>
-        </message>
-        <message>
-            <source>Load...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:25</extracomment>
-            <translation>Abrir...</translation>
-        </message>
-        <message>
-            <source>Restart...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:27</extracomment>
-            <translation>Reiniciar...</translation>
-        </message>
-        <message>
-            <source>Quit Zymvera</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
-            <translation>Salir de Zymvera</translation>
-        </message>
-        <message>
-            <source>&amp;Enzyme</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
-            <translation>&amp;Enzima</translation>
-        </message>
-        <message>
-            <source>Information</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
-            <translation>Información</translation>
-        </message>
-        <message>
-            <source>Select...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
-            <translation>Elegir...</translation>
-        </message>
-        <message>
-            <source>&amp;Results</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
-            <translation>&amp;Resultados</translation>
-        </message>
-        <message>
-            <source>List experimental runs</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
-            <translation>Lista de ensayos experimentales</translation>
-        </message>
-        <message>
-            <source>List kinetic analyses</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
-            <translation>Lista de análisis cinéticos</translation>
-        </message>
-        <message>
-            <source>Copy runs to clipboard</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
-            <translation>Copiar los ensayos al portapapeles</translation>
-        </message>
-        <message>
-            <source>&amp;Analysis</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
-            <translation>A&amp;nálisis</translation>
-        </message>
-        <message>
-            <source>Precision...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
-            <translation>Precisión...</translation>
-        </message>
-        <message>
-            <source>Kinetics...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:51</extracomment>
-            <translation>Cinética...</translation>
-        </message>
-        <message>
-            <source>pH profile...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
-            <translation>Perfil de pH...</translation>
-        </message>
-        <message>
-            <source>E&amp;xperiment</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
-            <translation>E&amp;xperimento</translation>
-        </message>
-        <message>
-            <source>Go home</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
-            <translation>Irse a casa</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
-            <translation>Ay&amp;uda</translation>
-        </message>
-        <message>
-            <source>Zymvera Help</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
-            <translation>Ayuda de Zymvera</translation>
-        </message>
-        <message>
-            <source>How it works</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
-            <translation>Cómo funciona</translation>
-        </message>
-        <message>
-            <source>What next?</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
-            <translation>¿Qué hago ahora?</translation>
-        </message>
-        <message>
-            <source>More from the authors...</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:67</extracomment>
-            <translation>Más de los autores...</translation>
-        </message>
-        <message>
-            <source>About Zymvera</source>
-            <extracomment>src/app/commands/zv_MenuBar.cpp:69</extracomment>
-            <translation>Acerca de Zymvera</translation>
-        </message>
-        <message>
-            <source>Your laboratory is ready</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:36</extracomment>
-            <translation>Tu laboratorio está listo</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
-            <extracomment>src/app/commands/zv_OpeningView.cpp:37</extracomment>
-            <translation>&lt;p&gt;Así se desarrollará tu trabajo:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Elige un grupo de enzimas.&lt;/b&gt; El programa crea una enzima desconocida de ese grupo y te indica la concentración de su disolución madre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Planifica y realiza ensayos.&lt;/b&gt; En la mesa de laboratorio, escribe el volumen de disolución de enzima, el pH y las concentraciones de sustrato y de inhibidor, y pulsa Iniciar. Repetir realiza otro ensayo en las mismas condiciones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analiza.&lt;/b&gt; Cuando tengas al menos cinco ensayos, determina la precisión de tus medidas, Km y Vmáx mediante un análisis cinético, y un perfil de pH.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Si no sabes qué hacer a continuación, elige &lt;i&gt;¿Qué hago ahora?&lt;/i&gt; en el menú Ayuda.&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>Conditions of the next run</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:93</extracomment>
-            <translation>Condiciones del próximo ensayo</translation>
-        </message>
-        <message>
-            <source>Enzyme solution</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
-            <translation>Disolución de enzima</translation>
-        </message>
-        <message>
-            <source>µL</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
-            <translation>µL</translation>
-        </message>
-        <message>
-            <source>pH</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:48</extracomment>
-            <translation>pH</translation>
-        </message>
-        <message>
-            <source>Substrate</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
-            <translation>Sustrato</translation>
-        </message>
-        <message>
-            <source>mM</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
-            <translation>mM</translation>
-        </message>
-        <message>
-            <source>Inhibitor</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:108</extracomment>
-            <translation>Inhibidor</translation>
-        </message>
-        <message>
-            <source>Go</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:123</extracomment>
-            <translation>Iniciar</translation>
-        </message>
-        <message>
-            <source>Make a run with the conditions above</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:125</extracomment>
-            <translation>Realizar un ensayo con las condiciones indicadas arriba</translation>
-        </message>
-        <message>
-            <source>Repeat</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:126</extracomment>
-            <translation>Repetir</translation>
-        </message>
-        <message>
-            <source>Make another run with the same conditions</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:128</extracomment>
-            <translation>Realizar otro ensayo con las mismas condiciones</translation>
-        </message>
-        <message>
-            <source>Laboratory</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:160</extracomment>
-            <translation>Laboratorio</translation>
-        </message>
-        <message>
-            <source>Zymvera: Your Enzyme</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:39</extracomment>
-            <translation>Zymvera: tu enzima</translation>
-        </message>
-        <message>
-            <source>Stock solution:</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:55</extracomment>
-            <translation>Disolución madre:</translation>
-        </message>
-        <message>
-            <source>Specific activity:</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:56</extracomment>
-            <translation>Actividad específica:</translation>
-        </message>
-        <message>
-            <source>Zymvera: Choose an Enzyme</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:34</extracomment>
-            <translation>Zymvera: elige una enzima</translation>
-        </message>
-        <message>
-            <source>Which group of enzymes would you like to work on?
+    </message>
+    <message>
+        <source>Hello, and welcome to Zymvera!</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:63</extracomment>
+        <translation>¡Hola, te damos la bienvenida a Zymvera!</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Zymvera is a laboratory in your computer for learning enzyme kinetics.&lt;/p&gt;&lt;p&gt;You will be given an unknown enzyme and a small frozen stock of it. Over a few working days you plan and carry out assays, then work out the enzyme&apos;s Michaelis constant, its maximal rate, how precise your measurements are and how the rate depends on pH.&lt;/p&gt;&lt;p&gt;Time, like enzyme, is limited: every assay and every analysis takes time on the laboratory clock, so think before you pipette.&lt;/p&gt;</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:67</extracomment>
+        <translation>&lt;p&gt;Zymvera es un laboratorio simulado para aprender cinética enzimática.&lt;/p&gt;&lt;p&gt;Recibirás una enzima desconocida y una pequeña reserva congelada de ella. A lo largo de unos pocos días de trabajo planificarás y realizarás ensayos, y después determinarás la constante de Michaelis de la enzima, su velocidad máxima, la precisión de tus medidas y cómo depende la velocidad del pH.&lt;/p&gt;&lt;p&gt;El tiempo, como la enzima, es limitado: cada ensayo y cada análisis consume tiempo en el reloj del laboratorio, así que piensa antes de pipetear.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:50</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:22</extracomment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:25</extracomment>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Restart...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:27</extracomment>
+        <translation>Reiniciar...</translation>
+    </message>
+    <message>
+        <source>Quit Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:30</extracomment>
+        <translation>Salir de Zymvera</translation>
+    </message>
+    <message>
+        <source>&amp;Enzyme</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:32</extracomment>
+        <translation>&amp;Enzima</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:34</extracomment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:35</extracomment>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:37</extracomment>
+        <translation>&amp;Resultados</translation>
+    </message>
+    <message>
+        <source>List experimental runs</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:39</extracomment>
+        <translation>Lista de ensayos experimentales</translation>
+    </message>
+    <message>
+        <source>List kinetic analyses</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:43</extracomment>
+        <translation>Lista de análisis cinéticos</translation>
+    </message>
+    <message>
+        <source>Copy runs to clipboard</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:45</extracomment>
+        <translation>Copiar los ensayos al portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:48</extracomment>
+        <translation>A&amp;nálisis</translation>
+    </message>
+    <message>
+        <source>Precision...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:50</extracomment>
+        <translation>Precisión...</translation>
+    </message>
+    <message>
+        <source>Kinetics...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:51</extracomment>
+        <translation>Cinética...</translation>
+    </message>
+    <message>
+        <source>pH profile...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:52</extracomment>
+        <translation>Perfil de pH...</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:54</extracomment>
+        <translation>E&amp;xperimento</translation>
+    </message>
+    <message>
+        <source>Go home</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:58</extracomment>
+        <translation>Irse a casa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:60</extracomment>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Zymvera Help</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:63</extracomment>
+        <translation>Ayuda de Zymvera</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:64</extracomment>
+        <translation>Cómo funciona</translation>
+    </message>
+    <message>
+        <source>What next?</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:65</extracomment>
+        <translation>¿Qué hago ahora?</translation>
+    </message>
+    <message>
+        <source>More from the authors...</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:67</extracomment>
+        <translation>Más de los autores...</translation>
+    </message>
+    <message>
+        <source>About Zymvera</source>
+        <extracomment>src/app/commands/zv_MenuBar.cpp:69</extracomment>
+        <translation>Acerca de Zymvera</translation>
+    </message>
+    <message>
+        <source>Your laboratory is ready</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:76</extracomment>
+        <translation>Tu laboratorio está listo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This is how your work will go:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Choose an enzyme group.&lt;/b&gt; The program makes an unknown enzyme of that group and tells you the concentration of its stock solution.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plan and make runs.&lt;/b&gt; At the bench, type the volume of enzyme solution, the pH and the concentrations of substrate and inhibitor, then press Go. Repeat makes another run under the same conditions.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analyse.&lt;/b&gt; Once you have at least five runs, find the precision of your measurements, Km and Vmax from a kinetic analysis, and a pH profile.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;If you are not sure what to do next, choose &lt;i&gt;What next?&lt;/i&gt; from the Help menu.&lt;/p&gt;</source>
+        <extracomment>src/core/commands/zv_OpeningPanels.cpp:80</extracomment>
+        <translation>&lt;p&gt;Así se desarrollará tu trabajo:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;&lt;b&gt;Elige un grupo de enzimas.&lt;/b&gt; El programa crea una enzima desconocida de ese grupo y te indica la concentración de su disolución madre.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Planifica y realiza ensayos.&lt;/b&gt; En la mesa de laboratorio, escribe el volumen de disolución de enzima, el pH y las concentraciones de sustrato y de inhibidor, y pulsa Iniciar. Repetir realiza otro ensayo en las mismas condiciones.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Analiza.&lt;/b&gt; Cuando tengas al menos cinco ensayos, determina la precisión de tus medidas, Km y Vmáx mediante un análisis cinético, y un perfil de pH.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Si no sabes qué hacer a continuación, elige &lt;i&gt;¿Qué hago ahora?&lt;/i&gt; en el menú Ayuda.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Conditions of the next run</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:93</extracomment>
+        <translation>Condiciones del próximo ensayo</translation>
+    </message>
+    <message>
+        <source>Enzyme solution</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
+        <translation>Disolución de enzima</translation>
+    </message>
+    <message>
+        <source>µL</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:103</extracomment>
+        <translation>µL</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:48</extracomment>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>Substrate</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
+        <translation>Sustrato</translation>
+    </message>
+    <message>
+        <source>mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:106</extracomment>
+        <translation>mM</translation>
+    </message>
+    <message>
+        <source>Inhibitor</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:108</extracomment>
+        <translation>Inhibidor</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:123</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Make a run with the conditions above</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:125</extracomment>
+        <translation>Realizar un ensayo con las condiciones indicadas arriba</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:126</extracomment>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Make another run with the same conditions</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:128</extracomment>
+        <translation>Realizar otro ensayo con las mismas condiciones</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:160</extracomment>
+        <translation>Laboratorio</translation>
+    </message>
+    <message>
+        <source>Zymvera: Your Enzyme</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:39</extracomment>
+        <translation>Zymvera: tu enzima</translation>
+    </message>
+    <message>
+        <source>Stock solution:</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:55</extracomment>
+        <translation>Disolución madre:</translation>
+    </message>
+    <message>
+        <source>Specific activity:</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:56</extracomment>
+        <translation>Actividad específica:</translation>
+    </message>
+    <message>
+        <source>Zymvera: Choose an Enzyme</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:34</extracomment>
+        <translation>Zymvera: elige una enzima</translation>
+    </message>
+    <message>
+        <source>Which group of enzymes would you like to work on?
 The program will give you an unknown enzyme of that group.</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:36</extracomment>
-            <translation>¿Con qué grupo de enzimas quieres trabajar?
+        <extracomment>src/app/session/zv_EnzSelView.cpp:36</extracomment>
+        <translation>¿Con qué grupo de enzimas quieres trabajar?
 El programa te dará una enzima desconocida de ese grupo.</translation>
-        </message>
-        <message>
-            <source>protease</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
-            <translation>proteasa</translation>
-        </message>
-        <message>
-            <source>dehydrogenase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
-            <translation>deshidrogenasa</translation>
-        </message>
-        <message>
-            <source>hydratase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
-            <translation>hidratasa</translation>
-        </message>
-        <message>
-            <source>decarboxylase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
-            <translation>descarboxilasa</translation>
-        </message>
-        <message>
-            <source>phosphatase</source>
-            <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
-            <translation>fosfatasa</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Save Session</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
-            <translation>Guardar la sesión</translation>
-        </message>
-        <message>
-            <source>Load Session</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
-            <translation>Abrir una sesión</translation>
-        </message>
-        <message>
-            <source>Zymvera sessions (*.zvb_mac)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:86</extracomment>
-            <translation>Sesiones de Zymvera (*.zvb_mac)</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
-            <translation>Atrás</translation>
-        </message>
-        <message>
-            <source>Forward</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
-            <translation>Adelante</translation>
-        </message>
-        <message>
-            <source>Contents</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
-            <translation>Contenido</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:78</extracomment>
-            <translation>Cerrar</translation>
-        </message>
-        <message>
-            <source>Zymvera: Error</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:37</extracomment>
-            <translation>Zymvera: error</translation>
-        </message>
-        <message>
-            <source>You have not selected enough experiments to perform a kinetic analysis.</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:38</extracomment>
-            <translation>No has seleccionado suficientes experimentos para realizar un análisis cinético.</translation>
-        </message>
-        <message>
-            <source>The (failed) kinetic analysis took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
-            <translation>El análisis cinético (fallido) te ha llevado media hora.</translation>
-        </message>
-        <message>
-            <source>The kinetic analysis took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:60</extracomment>
-            <translation>El análisis cinético te ha llevado media hora.</translation>
-        </message>
-        <message>
-            <source>You have not selected enough experiments to draw a pH profile.</source>
-            <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:16</extracomment>
-            <translation>No has seleccionado suficientes experimentos para trazar un perfil de pH.</translation>
-        </message>
-        <message>
-            <source>Plotting the pH profile took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:20</extracomment>
-            <translation>Trazar el perfil de pH te ha llevado media hora.</translation>
-        </message>
-        <message>
-            <source>You didn't select any successful experimental runs!</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:33</extracomment>
-            <translation>¡No has seleccionado ningún ensayo experimental que haya salido bien!</translation>
-        </message>
-        <message>
-            <source>You only selected one successful experimental run - you need at least %d for a meaningful precision analysis!</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:38</extracomment>
-            <translation>Solo has seleccionado un ensayo experimental que haya salido bien: ¡necesitas al menos %d para que el análisis de precisión tenga sentido!</translation>
-        </message>
-        <message>
-            <source>You only selected %ld successful experimental runs - you need at least %d for a meaningful precision analysis!</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:45</extracomment>
-            <translation>Solo has seleccionado %ld ensayos experimentales que hayan salido bien: ¡necesitas al menos %d para que el análisis de precisión tenga sentido!</translation>
-        </message>
-        <message>
-            <source>The precision analysis took you half an hour.</source>
-            <extracomment>src/core/analysis/zv_Commands+Precision.cpp:64</extracomment>
-            <translation>El análisis de precisión te ha llevado media hora.</translation>
-        </message>
-        <message>
-            <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:89</extracomment>
-            <translation>Uno de los puntos que has usado en este análisis se obtuvo a más de %gKm.</translation>
-        </message>
-        <message>
-            <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:91</extracomment>
-            <translation>%ld de los puntos que has usado en este análisis se obtuvieron a más de %gKm.</translation>
-        </message>
-        <message>
-            <source>This point gives little information about your enzyme and will henceforward be labelled 'N/A'.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:93</extracomment>
-            <translation>Este punto aporta poca información sobre tu enzima y a partir de ahora se marcará como 'N/A'.</translation>
-        </message>
-        <message>
-            <source>These points give little information about your enzyme and will henceforward be labelled 'N/A'.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:95</extracomment>
-            <translation>Estos puntos aportan poca información sobre tu enzima y a partir de ahora se marcarán como 'N/A'.</translation>
-        </message>
-        <message>
-            <source>You should now repeat the kinetic analysis.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:97</extracomment>
-            <translation>Ahora deberías repetir el análisis cinético.</translation>
-        </message>
-        <message>
-            <source>Results obtained from nonlinear least squares regression:</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:99</extracomment>
-            <translation>Resultados de la regresión no lineal por mínimos cuadrados:</translation>
-        </message>
-        <message>
-            <source>(with 95% confidence limits)</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:100</extracomment>
-            <translation>(con límites de confianza del 95%)</translation>
-        </message>
-        <message>
-            <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:101</extracomment>
-            <translation>Km = %.3g ± %.3g    Vmáx = %.3g ± %.3g  (a pH %g) </translation>
-        </message>
-        <message>
-            <source>Initial Rate Against Substrate Concentration</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:146</extracomment>
-            <translation>Velocidad inicial frente a la concentración de sustrato</translation>
-        </message>
-        <message>
-            <source>for enzyme %@</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:147</extracomment>
-            <translation>de la enzima %@</translation>
-        </message>
-        <message>
-            <source>pH profile of enzyme %@</source>
-            <extracomment>src/core/analysis/zv_PHPView.cpp:17</extracomment>
-            <translation>Perfil de pH de la enzima %@</translation>
-        </message>
-        <message>
-            <source>(%ld experiments selected)</source>
-            <extracomment>src/core/analysis/zv_PrecResController.cpp:27</extracomment>
-            <translation>(%ld experimentos seleccionados)</translation>
-        </message>
-        <message>
-            <source>%.3g min</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:117</extracomment>
-            <translation>%.3g min</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>%.1f</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:128</extracomment>
-            <translation>%.1f</translation>
-        </message>
-        <message>
-            <source>%.2g</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
-            <translation>%.2g</translation>
-        </message>
-        <message>
-            <source>Absorbance</source>
-            <extracomment>src/core/bench/zv_Layer.cpp:134</extracomment>
-            <translation>Absorbancia</translation>
-        </message>
-        <message>
-            <source>Don't know what time of day it is!
-[I can't start days except in the morning.]</source>
-            <extracomment>src/core/day/zv_Clock.cpp:49</extracomment>
-            <translation>¡No sé qué hora del día es!
+    </message>
+    <message>
+        <source>protease</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
+        <translation>proteasa</translation>
+    </message>
+    <message>
+        <source>dehydrogenase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:40</extracomment>
+        <translation>deshidrogenasa</translation>
+    </message>
+    <message>
+        <source>hydratase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <translation>hidratasa</translation>
+    </message>
+    <message>
+        <source>decarboxylase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:41</extracomment>
+        <translation>descarboxilasa</translation>
+    </message>
+    <message>
+        <source>phosphatase</source>
+        <extracomment>src/app/session/zv_EnzSelView.cpp:42</extracomment>
+        <translation>fosfatasa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save Session</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
+        <translation>Guardar la sesión</translation>
+    </message>
+    <message>
+        <source>Load Session</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:85</extracomment>
+        <translation>Abrir una sesión</translation>
+    </message>
+    <message>
+        <source>Zymvera sessions (*.zvb_mac)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:86</extracomment>
+        <translation>Sesiones de Zymvera (*.zvb_mac)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:75</extracomment>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:76</extracomment>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:77</extracomment>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:78</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Zymvera: Error</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:37</extracomment>
+        <translation>Zymvera: error</translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to perform a kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:38</extracomment>
+        <translation>No has seleccionado suficientes experimentos para realizar un análisis cinético.</translation>
+    </message>
+    <message>
+        <source>The (failed) kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:42</extracomment>
+        <translation>El análisis cinético (fallido) te ha llevado media hora.</translation>
+    </message>
+    <message>
+        <source>The kinetic analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Kinetics.cpp:60</extracomment>
+        <translation>El análisis cinético te ha llevado media hora.</translation>
+    </message>
+    <message>
+        <source>You have not selected enough experiments to draw a pH profile.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:16</extracomment>
+        <translation>No has seleccionado suficientes experimentos para trazar un perfil de pH.</translation>
+    </message>
+    <message>
+        <source>Plotting the pH profile took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+PHProfile.cpp:20</extracomment>
+        <translation>Trazar el perfil de pH te ha llevado media hora.</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any successful experimental runs!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:33</extracomment>
+        <translation>¡No has seleccionado ningún ensayo experimental que haya salido bien!</translation>
+    </message>
+    <message>
+        <source>You only selected one successful experimental run - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:38</extracomment>
+        <translation>Solo has seleccionado un ensayo experimental que haya salido bien: ¡necesitas al menos %d para que el análisis de precisión tenga sentido!</translation>
+    </message>
+    <message>
+        <source>You only selected %ld successful experimental runs - you need at least %d for a meaningful precision analysis!</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:45</extracomment>
+        <translation>Solo has seleccionado %ld ensayos experimentales que hayan salido bien: ¡necesitas al menos %d para que el análisis de precisión tenga sentido!</translation>
+    </message>
+    <message>
+        <source>The precision analysis took you half an hour.</source>
+        <extracomment>src/core/analysis/zv_Commands+Precision.cpp:64</extracomment>
+        <translation>El análisis de precisión te ha llevado media hora.</translation>
+    </message>
+    <message>
+        <source>One of the points you used in this analysis was obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:89</extracomment>
+        <translation>Uno de los puntos que has usado en este análisis se obtuvo a más de %gKm.</translation>
+    </message>
+    <message>
+        <source>%ld of the points you used in this analysis were obtained at more than %gKm.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:91</extracomment>
+        <translation>%ld de los puntos que has usado en este análisis se obtuvieron a más de %gKm.</translation>
+    </message>
+    <message>
+        <source>This point gives little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:93</extracomment>
+        <translation>Este punto aporta poca información sobre tu enzima y a partir de ahora se marcará como &apos;N/A&apos;.</translation>
+    </message>
+    <message>
+        <source>These points give little information about your enzyme and will henceforward be labelled &apos;N/A&apos;.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:95</extracomment>
+        <translation>Estos puntos aportan poca información sobre tu enzima y a partir de ahora se marcarán como &apos;N/A&apos;.</translation>
+    </message>
+    <message>
+        <source>You should now repeat the kinetic analysis.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:97</extracomment>
+        <translation>Ahora deberías repetir el análisis cinético.</translation>
+    </message>
+    <message>
+        <source>Results obtained from nonlinear least squares regression:</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:99</extracomment>
+        <translation>Resultados de la regresión no lineal por mínimos cuadrados:</translation>
+    </message>
+    <message>
+        <source>(with 95% confidence limits)</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:100</extracomment>
+        <translation>(con límites de confianza del 95%)</translation>
+    </message>
+    <message>
+        <source>Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) </source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:101</extracomment>
+        <translation>Km = %.3g ± %.3g    Vmáx = %.3g ± %.3g  (a pH %g) </translation>
+    </message>
+    <message>
+        <source>Initial Rate Against Substrate Concentration</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:146</extracomment>
+        <translation>Velocidad inicial frente a la concentración de sustrato</translation>
+    </message>
+    <message>
+        <source>for enzyme %@</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:147</extracomment>
+        <translation>de la enzima %@</translation>
+    </message>
+    <message>
+        <source>pH profile of enzyme %@</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:17</extracomment>
+        <translation>Perfil de pH de la enzima %@</translation>
+    </message>
+    <message>
+        <source>(%ld experiments selected)</source>
+        <extracomment>src/core/analysis/zv_PrecResController.cpp:27</extracomment>
+        <translation>(%ld experimentos seleccionados)</translation>
+    </message>
+    <message>
+        <source>%.3g min</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:117</extracomment>
+        <translation>%.3g min</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:126</extracomment>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>%.1f</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:128</extracomment>
+        <translation>%.1f</translation>
+    </message>
+    <message>
+        <source>%.2g</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:130</extracomment>
+        <translation>%.2g</translation>
+    </message>
+    <message>
+        <source>Absorbance</source>
+        <extracomment>src/core/bench/zv_Layer.cpp:134</extracomment>
+        <translation>Absorbancia</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know what time of day it is!
+[I can&apos;t start days except in the morning.]</source>
+        <extracomment>src/core/day/zv_Clock.cpp:49</extracomment>
+        <translation>¡No sé qué hora del día es!
 [Solo puedo empezar los días por la mañana.]</translation>
-        </message>
-        <message>
-            <source>  Simulation time:  <byte value="xd" />
- %2lu:%02lu  <byte value="xd" />
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
    [not started] </source>
-            <extracomment>src/core/day/zv_Clock.cpp:94</extracomment>
-            <translation>  Hora simulada:  <byte value="xd" />
- %2lu:%02lu  <byte value="xd" />
+        <extracomment>src/core/day/zv_Clock.cpp:94</extracomment>
+        <translation>  Hora simulada:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
    [sin empezar] </translation>
-        </message>
-        <message>
-            <source>  Simulation time:  <byte value="xd" />
- %2lu:%02lu  <byte value="xd" />
+    </message>
+    <message>
+        <source>  Simulation time:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
   %@ (day %lu)  </source>
-            <extracomment>src/core/day/zv_Clock.cpp:95</extracomment>
-            <translation>  Hora simulada:  <byte value="xd" />
- %2lu:%02lu  <byte value="xd" />
+        <extracomment>src/core/day/zv_Clock.cpp:95</extracomment>
+        <translation>  Hora simulada:  <byte value="xd"/>
+ %2lu:%02lu  <byte value="xd"/>
   %@ (día %lu)  </translation>
-        </message>
-        <message>
-            <source>Time for lunch.
+    </message>
+    <message>
+        <source>Time for lunch.
 Break for an hour.</source>
-            <extracomment>src/core/day/zv_Clock.cpp:101</extracomment>
-            <translation>Es hora de almorzar.
+        <extracomment>src/core/day/zv_Clock.cpp:101</extracomment>
+        <translation>Es hora de almorzar.
 Descansa una hora.</translation>
-        </message>
-        <message>
-            <source>Everybody else is going home.
+    </message>
+    <message>
+        <source>Everybody else is going home.
 Do you want to work late?</source>
-            <extracomment>src/core/day/zv_Clock.cpp:109</extracomment>
-            <translation>Todos los demás se van a casa.
+        <extracomment>src/core/day/zv_Clock.cpp:109</extracomment>
+        <translation>Todos los demás se van a casa.
 ¿Quieres quedarte a trabajar hasta tarde?</translation>
-        </message>
-        <message>
-            <source>Spend half an hour having tea.</source>
-            <extracomment>src/core/day/zv_Clock.cpp:110</extracomment>
-            <translation>Dedica media hora a tomar un té.</translation>
-        </message>
-        <message>
-            <source>It's getting quite late.
+    </message>
+    <message>
+        <source>Spend half an hour having tea.</source>
+        <extracomment>src/core/day/zv_Clock.cpp:110</extracomment>
+        <translation>Dedica media hora a tomar un té.</translation>
+    </message>
+    <message>
+        <source>It&apos;s getting quite late.
 Do you want to continue working?</source>
-            <extracomment>src/core/day/zv_Clock.cpp:121</extracomment>
-            <translation>Se está haciendo bastante tarde.
+        <extracomment>src/core/day/zv_Clock.cpp:121</extracomment>
+        <translation>Se está haciendo bastante tarde.
 ¿Quieres seguir trabajando?</translation>
-        </message>
-        <message>
-            <source>You are too tired to work any later than this!</source>
-            <extracomment>src/core/day/zv_Clock.cpp:137</extracomment>
-            <translation>¡El cansancio no te deja trabajar más tarde!</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:17</extracomment>
-            <translation>¿Seguro que quieres irte a casa ya? (La disolución de enzima descongelada que queda se desperdiciará.)</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to go home now?</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:18</extracomment>
-            <translation>¿Seguro que quieres irte a casa ya?</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to exit Zymvera?</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:27</extracomment>
-            <translation>¿Seguro que quieres salir de Zymvera?</translation>
-        </message>
-        <message>
-            <source>You should now plan your experimental tactics for today. You need to decide what experimental runs to carry out, what analyses to perform, and so on.</source>
-            <extracomment>src/core/day/zv_Expt+Day.cpp:20</extracomment>
-            <translation>Ahora deberías planificar tu estrategia experimental para hoy. Tienes que decidir qué ensayos experimentales vas a realizar, qué análisis vas a hacer, etc.</translation>
-        </message>
-        <message>
-            <source>The planning has taken you an hour.</source>
-            <extracomment>src/core/day/zv_Expt+Day.cpp:23</extracomment>
-            <translation>La planificación te ha llevado una hora.</translation>
-        </message>
-        <message>
-            <source>It's day %ld.</source>
-            <extracomment>src/core/day/zv_NewDayController.cpp:22</extracomment>
-            <translation>Es el día %ld.</translation>
-        </message>
-        <message>
-            <source>(You have %ld.)</source>
-            <extracomment>src/core/day/zv_NewDayController.cpp:23</extracomment>
-            <translation>(Te quedan %ld.)</translation>
-        </message>
-        <message>
-            <source>(You have none left!)</source>
-            <extracomment>src/core/day/zv_NewDayController.cpp:26</extracomment>
-            <translation>(¡No te queda ninguna!)</translation>
-        </message>
-        <message>
-            <source>You have no thawed enzyme left: you can do no more experimental work today.
+    </message>
+    <message>
+        <source>You are too tired to work any later than this!</source>
+        <extracomment>src/core/day/zv_Clock.cpp:137</extracomment>
+        <translation>¡El cansancio no te deja trabajar más tarde!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:17</extracomment>
+        <translation>¿Seguro que quieres irte a casa ya? (La disolución de enzima descongelada que queda se desperdiciará.)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to go home now?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:18</extracomment>
+        <translation>¿Seguro que quieres irte a casa ya?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit Zymvera?</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:27</extracomment>
+        <translation>¿Seguro que quieres salir de Zymvera?</translation>
+    </message>
+    <message>
+        <source>You should now plan your experimental tactics for today. You need to decide what experimental runs to carry out, what analyses to perform, and so on.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:20</extracomment>
+        <translation>Ahora deberías planificar tu estrategia experimental para hoy. Tienes que decidir qué ensayos experimentales vas a realizar, qué análisis vas a hacer, etc.</translation>
+    </message>
+    <message>
+        <source>The planning has taken you an hour.</source>
+        <extracomment>src/core/day/zv_Expt+Day.cpp:23</extracomment>
+        <translation>La planificación te ha llevado una hora.</translation>
+    </message>
+    <message>
+        <source>It&apos;s day %ld.</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:22</extracomment>
+        <translation>Es el día %ld.</translation>
+    </message>
+    <message>
+        <source>(You have %ld.)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:23</extracomment>
+        <translation>(Te quedan %ld.)</translation>
+    </message>
+    <message>
+        <source>(You have none left!)</source>
+        <extracomment>src/core/day/zv_NewDayController.cpp:26</extracomment>
+        <translation>(¡No te queda ninguna!)</translation>
+    </message>
+    <message>
+        <source>You have no thawed enzyme left: you can do no more experimental work today.
 (You could thaw some more tomorrow morning.)</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:104</extracomment>
-            <translation>No te queda enzima descongelada: hoy no puedes hacer más trabajo experimental.
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:104</extracomment>
+        <translation>No te queda enzima descongelada: hoy no puedes hacer más trabajo experimental.
 (Podrías descongelar más mañana por la mañana.)</translation>
-        </message>
-        <message>
-            <source>You have no enzyme left, thawed or otherwise.
+    </message>
+    <message>
+        <source>You have no enzyme left, thawed or otherwise.
 You can do no more experimental work.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:106</extracomment>
-            <translation>No te queda enzima, ni descongelada ni congelada.
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:106</extracomment>
+        <translation>No te queda enzima, ni descongelada ni congelada.
 No puedes hacer más trabajo experimental.</translation>
-        </message>
-        <message>
-            <source>You don't have enough enzyme to use
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use
 %g µL as the last %g µL cannot be used.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:114</extracomment>
-            <translation>No tienes suficiente enzima para usar
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:114</extracomment>
+        <translation>No tienes suficiente enzima para usar
 %g µL, ya que los últimos %g µL no se pueden usar.</translation>
-        </message>
-        <message>
-            <source>You don't have enough enzyme to use %g µL!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:88</extracomment>
-            <translation>¡No tienes suficiente enzima para usar %g µL!</translation>
-        </message>
-        <message>
-            <source>You'll need to use more enzyme than that!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:121</extracomment>
-            <translation>¡Tendrás que usar más enzima!</translation>
-        </message>
-        <message>
-            <source>pH must be between %.2g and %.2g!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:126</extracomment>
-            <translation>¡El pH debe estar entre %.2g y %.2g!</translation>
-        </message>
-        <message>
-            <source>You'll need more substrate than that!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:131</extracomment>
-            <translation>¡Necesitarás más sustrato!</translation>
-        </message>
-        <message>
-            <source>Think!  You are wasting substrate.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:135</extracomment>
-            <translation>¡Piensa!  Estás desperdiciando sustrato.</translation>
-        </message>
-        <message>
-            <source>You are trying to use a silly amount of inhibitor!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:140</extracomment>
-            <translation>¡Estás intentando usar una cantidad absurda de inhibidor!</translation>
-        </message>
-        <message>
-            <source>Ooops!</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:214</extracomment>
-            <translation>¡Uy!</translation>
-        </message>
-        <message>
-            <source>You've just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you're tired.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:215</extracomment>
-            <translation>Acabas de tener uno de esos accidentes tan molestos (derramar la disolución de enzima, romper una pipeta, olvidar el tampón o lo que sea) que inevitablemente ocurren de vez en cuando, sobre todo cuando se está cansado.</translation>
-        </message>
-        <message>
-            <source>[SPLAT!]</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:218</extracomment>
-            <translation>[¡PLAF!]</translation>
-        </message>
-        <message>
-            <source>[TOO FAST]</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:221</extracomment>
-            <translation>[DEMASIADO RÁPIDO]</translation>
-        </message>
-        <message>
-            <source>[TOO SLOW]</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:224</extracomment>
-            <translation>[DEMASIADO LENTO]</translation>
-        </message>
-        <message>
-            <source>Vₒ = %0.3g µmol/min</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:227</extracomment>
-            <translation>Vₒ = %0.3g µmol/min</translation>
-        </message>
-        <message>
-            <source>Zymvera: Kinetic Analysis</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
-            <translation>Zymvera: análisis cinético</translation>
-        </message>
-        <message>
-            <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:19</extracomment>
-            <translation>Zymvera: análisis cinético - puntos por encima de 50 Km</translation>
-        </message>
-        <message>
-            <source>Zymvera: pH Profile</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:20</extracomment>
-            <translation>Zymvera: perfil de pH</translation>
-        </message>
-        <message>
-            <source>Print...</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:69</extracomment>
-            <translation>Imprimir...</translation>
-        </message>
-        <message>
-            <source>Zymvera: Precision Analysis</source>
-            <extracomment>src/app/analysis/zv_PrecResView.cpp:37</extracomment>
-            <translation>Zymvera: análisis de precisión</translation>
-        </message>
-        <message>
-            <source>Mean initial rate:</source>
-            <extracomment>src/app/analysis/zv_PrecResView.cpp:64</extracomment>
-            <translation>Velocidad inicial media:</translation>
-        </message>
-        <message>
-            <source>Standard deviation:</source>
-            <extracomment>src/app/analysis/zv_PrecResView.cpp:65</extracomment>
-            <translation>Desviación estándar:</translation>
-        </message>
-        <message>
-            <source>Run</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
-            <translation>Ensayo</translation>
-        </message>
-        <message>
-            <source>Volume (µL)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
-            <translation>Volumen (µL)</translation>
-        </message>
-        <message>
-            <source>[S] (mM)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
-            <translation>[S] (mM)</translation>
-        </message>
-        <message>
-            <source>[I] (mM)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
-            <translation>[I] (mM)</translation>
-        </message>
-        <message>
-            <source>Rate (µmol/min)</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
-            <translation>Velocidad (µmol/min)</translation>
-        </message>
-        <message>
-            <source>Volume of enzyme (µL):</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
-            <translation>Volumen de enzima (µL):</translation>
-        </message>
-        <message>
-            <source>pH:</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
-            <translation>pH:</translation>
-        </message>
-        <message>
-            <source>Substrate concentration (mM):</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:24</extracomment>
-            <translation>Concentración de sustrato (mM):</translation>
-        </message>
-        <message>
-            <source>Inhibitor concentration (mM):</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:27</extracomment>
-            <translation>Concentración de inhibidor (mM):</translation>
-        </message>
-        <message>
-            <source>Zymvera: Select Experiments for Precision Analysis</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
-            <translation>Zymvera: selecciona experimentos para el análisis de precisión</translation>
-        </message>
-        <message>
-            <source>Zymvera: Select Experiments for Kinetic Analysis</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
-            <translation>Zymvera: selecciona experimentos para el análisis cinético</translation>
-        </message>
-        <message>
-            <source>Zymvera: Select Experiments for a pH Profile</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:34</extracomment>
-            <translation>Zymvera: selecciona experimentos para un perfil de pH</translation>
-        </message>
-        <message>
-            <source>Experiments selected:</source>
-            <extracomment>src/app/selection/zv_SelView.cpp:88</extracomment>
-            <translation>Experimentos seleccionados:</translation>
-        </message>
-        <message>
-            <source>Volume of today's thawed enzyme solution for the run: at least 5 µL</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:104</extracomment>
-            <translation>Volumen de la disolución de enzima descongelada hoy para el ensayo: al menos 5 µL</translation>
-        </message>
-        <message>
-            <source>pH of the assay, from 4 to 10</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:105</extracomment>
-            <translation>pH del ensayo, de 4 a 10</translation>
-        </message>
-        <message>
-            <source>Substrate concentration, from 0 to 100 mM</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:107</extracomment>
-            <translation>Concentración de sustrato, de 0 a 100 mM</translation>
-        </message>
-        <message>
-            <source>Inhibitor concentration: 0 for none</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:109</extracomment>
-            <translation>Concentración de inhibidor: 0 si no hay</translation>
-        </message>
-        <message>
-            <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
-            <extracomment>src/app/session/zv_EnzInfoView.cpp:59</extracomment>
-            <translation>La reserva llegó en seis muestras congeladas de 500 µL de esta disolución. La disolución descongelada solo puede usarse el día en que se descongela.</translation>
-        </message>
-        <message>
-            <source>Sunday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:6</extracomment>
-            <translation>domingo</translation>
-        </message>
-        <message>
-            <source>Monday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:7</extracomment>
-            <translation>lunes</translation>
-        </message>
-        <message>
-            <source>Tuesday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:8</extracomment>
-            <translation>martes</translation>
-        </message>
-        <message>
-            <source>Wednesday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:9</extracomment>
-            <translation>miércoles</translation>
-        </message>
-        <message>
-            <source>Thursday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:10</extracomment>
-            <translation>jueves</translation>
-        </message>
-        <message>
-            <source>Friday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:11</extracomment>
-            <translation>viernes</translation>
-        </message>
-        <message>
-            <source>Saturday</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:12</extracomment>
-            <translation>sábado</translation>
-        </message>
-        <message>
-            <source>Reselect...</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:15</extracomment>
-            <translation>Elegir de nuevo...</translation>
-        </message>
-        <message>
-            <source>Latest Experimental Plot</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:19</extracomment>
-            <translation>Último gráfico experimental</translation>
-        </message>
-        <message>
-            <source>Latest Experimental Plots</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:20</extracomment>
-            <translation>Últimos gráficos experimentales</translation>
-        </message>
-        <message>
-            <source>[GRAPH UNAVAILABLE]</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:21</extracomment>
-            <translation>[GRÁFICO NO DISPONIBLE]</translation>
-        </message>
-        <message>
-            <source>SPLAT!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:22</extracomment>
-            <translation>¡PLAF!</translation>
-        </message>
-        <message>
-            <source>TOO SLOW!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:23</extracomment>
-            <translation>¡DEMASIADO LENTO!</translation>
-        </message>
-        <message>
-            <source>TOO FAST!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:24</extracomment>
-            <translation>¡DEMASIADO RÁPIDO!</translation>
-        </message>
-        <message>
-            <source>[N/A]</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
-            <translation>[N/A]</translation>
-        </message>
-        <message>
-            <source>[ ? ]</source>
-            <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
-            <translation>[ ? ]</translation>
-        </message>
-        <message>
-            <source>One (or more) of the experiments you selected was unsuccessful.
+    </message>
+    <message>
+        <source>You don&apos;t have enough enzyme to use %g µL!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:88</extracomment>
+        <translation>¡No tienes suficiente enzima para usar %g µL!</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need to use more enzyme than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:121</extracomment>
+        <translation>¡Tendrás que usar más enzima!</translation>
+    </message>
+    <message>
+        <source>pH must be between %.2g and %.2g!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:126</extracomment>
+        <translation>¡El pH debe estar entre %.2g y %.2g!</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need more substrate than that!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:131</extracomment>
+        <translation>¡Necesitarás más sustrato!</translation>
+    </message>
+    <message>
+        <source>Think!  You are wasting substrate.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:135</extracomment>
+        <translation>¡Piensa!  Estás desperdiciando sustrato.</translation>
+    </message>
+    <message>
+        <source>You are trying to use a silly amount of inhibitor!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:140</extracomment>
+        <translation>¡Estás intentando usar una cantidad absurda de inhibidor!</translation>
+    </message>
+    <message>
+        <source>Ooops!</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:214</extracomment>
+        <translation>¡Uy!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve just had one of those irritating accidents (spilled the enzyme solution, broke a pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially when you&apos;re tired.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:215</extracomment>
+        <translation>Acabas de tener uno de esos accidentes tan molestos (derramar la disolución de enzima, romper una pipeta, olvidar el tampón o lo que sea) que inevitablemente ocurren de vez en cuando, sobre todo cuando se está cansado.</translation>
+    </message>
+    <message>
+        <source>[SPLAT!]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:218</extracomment>
+        <translation>[¡PLAF!]</translation>
+    </message>
+    <message>
+        <source>[TOO FAST]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:221</extracomment>
+        <translation>[DEMASIADO RÁPIDO]</translation>
+    </message>
+    <message>
+        <source>[TOO SLOW]</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:224</extracomment>
+        <translation>[DEMASIADO LENTO]</translation>
+    </message>
+    <message>
+        <source>Vₒ = %0.3g µmol/min</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:227</extracomment>
+        <translation>Vₒ = %0.3g µmol/min</translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analysis</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:18</extracomment>
+        <translation>Zymvera: análisis cinético</translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analysis - Points Above 50 Km</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:19</extracomment>
+        <translation>Zymvera: análisis cinético - puntos por encima de 50 Km</translation>
+    </message>
+    <message>
+        <source>Zymvera: pH Profile</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:20</extracomment>
+        <translation>Zymvera: perfil de pH</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:63</extracomment>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Zymvera: Precision Analysis</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:31</extracomment>
+        <translation>Zymvera: análisis de precisión</translation>
+    </message>
+    <message>
+        <source>Mean initial rate:</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:58</extracomment>
+        <translation>Velocidad inicial media:</translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <extracomment>src/app/analysis/zv_PrecResView.cpp:59</extracomment>
+        <translation>Desviación estándar:</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
+        <translation>Ensayo</translation>
+    </message>
+    <message>
+        <source>Volume (µL)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:42</extracomment>
+        <translation>Volumen (µL)</translation>
+    </message>
+    <message>
+        <source>[S] (mM)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
+        <translation>[S] (mM)</translation>
+    </message>
+    <message>
+        <source>[I] (mM)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
+        <translation>[I] (mM)</translation>
+    </message>
+    <message>
+        <source>Rate (µmol/min)</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:43</extracomment>
+        <translation>Velocidad (µmol/min)</translation>
+    </message>
+    <message>
+        <source>Volume of enzyme (µL):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:22</extracomment>
+        <translation>Volumen de enzima (µL):</translation>
+    </message>
+    <message>
+        <source>pH:</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:23</extracomment>
+        <translation>pH:</translation>
+    </message>
+    <message>
+        <source>Substrate concentration (mM):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:24</extracomment>
+        <translation>Concentración de sustrato (mM):</translation>
+    </message>
+    <message>
+        <source>Inhibitor concentration (mM):</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:27</extracomment>
+        <translation>Concentración de inhibidor (mM):</translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for Precision Analysis</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:32</extracomment>
+        <translation>Zymvera: selecciona experimentos para el análisis de precisión</translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for Kinetic Analysis</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:33</extracomment>
+        <translation>Zymvera: selecciona experimentos para el análisis cinético</translation>
+    </message>
+    <message>
+        <source>Zymvera: Select Experiments for a pH Profile</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:34</extracomment>
+        <translation>Zymvera: selecciona experimentos para un perfil de pH</translation>
+    </message>
+    <message>
+        <source>Experiments selected:</source>
+        <extracomment>src/app/selection/zv_SelView.cpp:82</extracomment>
+        <translation>Experimentos seleccionados:</translation>
+    </message>
+    <message>
+        <source>Volume of today&apos;s thawed enzyme solution for the run: at least 5 µL</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:104</extracomment>
+        <translation>Volumen de la disolución de enzima descongelada hoy para el ensayo: al menos 5 µL</translation>
+    </message>
+    <message>
+        <source>pH of the assay, from 4 to 10</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:105</extracomment>
+        <translation>pH del ensayo, de 4 a 10</translation>
+    </message>
+    <message>
+        <source>Substrate concentration, from 0 to 100 mM</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:107</extracomment>
+        <translation>Concentración de sustrato, de 0 a 100 mM</translation>
+    </message>
+    <message>
+        <source>Inhibitor concentration: 0 for none</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:109</extracomment>
+        <translation>Concentración de inhibidor: 0 si no hay</translation>
+    </message>
+    <message>
+        <source>The stock came as six frozen samples of 500 µL of this solution. Thawed solution can only be used on the day it is thawed.</source>
+        <extracomment>src/app/session/zv_EnzInfoView.cpp:59</extracomment>
+        <translation>La reserva llegó en seis muestras congeladas de 500 µL de esta disolución. La disolución descongelada solo puede usarse el día en que se descongela.</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:6</extracomment>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:7</extracomment>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:8</extracomment>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:9</extracomment>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:10</extracomment>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:11</extracomment>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:12</extracomment>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Reselect...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:15</extracomment>
+        <translation>Elegir de nuevo...</translation>
+    </message>
+    <message>
+        <source>Latest Experimental Plot</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:19</extracomment>
+        <translation>Último gráfico experimental</translation>
+    </message>
+    <message>
+        <source>Latest Experimental Plots</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:20</extracomment>
+        <translation>Últimos gráficos experimentales</translation>
+    </message>
+    <message>
+        <source>[GRAPH UNAVAILABLE]</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:21</extracomment>
+        <translation>[GRÁFICO NO DISPONIBLE]</translation>
+    </message>
+    <message>
+        <source>SPLAT!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:22</extracomment>
+        <translation>¡PLAF!</translation>
+    </message>
+    <message>
+        <source>TOO SLOW!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:23</extracomment>
+        <translation>¡DEMASIADO LENTO!</translation>
+    </message>
+    <message>
+        <source>TOO FAST!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:24</extracomment>
+        <translation>¡DEMASIADO RÁPIDO!</translation>
+    </message>
+    <message>
+        <source>[N/A]</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
+        <translation>[N/A]</translation>
+    </message>
+    <message>
+        <source>[ ? ]</source>
+        <extracomment>src/app/selection/zv_RunTableModel.cpp:76</extracomment>
+        <translation>[ ? ]</translation>
+    </message>
+    <message>
+        <source>One (or more) of the experiments you selected was unsuccessful.
 It is impossible to include such an experiment in the kinetic analysis!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:34</extracomment>
-            <translation>Uno (o más) de los experimentos que has seleccionado no salió bien.
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:34</extracomment>
+        <translation>Uno (o más) de los experimentos que has seleccionado no salió bien.
 ¡Es imposible incluir un experimento así en el análisis cinético!</translation>
-        </message>
-        <message>
-            <source>The experiments you selected were carried out at differing pHs!
+    </message>
+    <message>
+        <source>The experiments you selected were carried out at differing pHs!
 This makes any kinetic analysis meaningless.</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:35</extracomment>
-            <translation>¡Los experimentos que has seleccionado se realizaron a pH distintos!
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:35</extracomment>
+        <translation>¡Los experimentos que has seleccionado se realizaron a pH distintos!
 Esto hace que cualquier análisis cinético carezca de sentido.</translation>
-        </message>
-        <message>
-            <source>The experiments you selected were carried out at differing concentrations of inhibitor!
+    </message>
+    <message>
+        <source>The experiments you selected were carried out at differing concentrations of inhibitor!
 This makes any kinetic analysis meaningless.</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:36</extracomment>
-            <translation>¡Los experimentos que has seleccionado se realizaron con concentraciones de inhibidor distintas!
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:36</extracomment>
+        <translation>¡Los experimentos que has seleccionado se realizaron con concentraciones de inhibidor distintas!
 Esto hace que cualquier análisis cinético carezca de sentido.</translation>
-        </message>
-        <message>
-            <source>The experiments you selected were carried out using differing volumes of enzyme solution!
+    </message>
+    <message>
+        <source>The experiments you selected were carried out using differing volumes of enzyme solution!
 This makes any kinetic analysis meaningless.</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:37</extracomment>
-            <translation>¡Los experimentos que has seleccionado se realizaron con volúmenes distintos de disolución de enzima!
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:37</extracomment>
+        <translation>¡Los experimentos que has seleccionado se realizaron con volúmenes distintos de disolución de enzima!
 Esto hace que cualquier análisis cinético carezca de sentido.</translation>
-        </message>
-        <message>
-            <source>Zymvera: INTERNAL ERROR</source>
-            <extracomment>src/core/day/zv_Clock.cpp:48</extracomment>
-            <translation>Zymvera: ERROR INTERNO</translation>
-        </message>
-        <message>
-            <source>Zymvera: WARNING</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:42</extracomment>
-            <translation>Zymvera: AVISO</translation>
-        </message>
-        <message>
-            <source>There isn't enough free memory to perform kinetic analysis!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:43</extracomment>
-            <translation>¡No hay suficiente memoria libre para realizar el análisis cinético!</translation>
-        </message>
-        <message>
-            <source>You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate concentration!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:44</extracomment>
-            <translation>¡No puedes realizar un análisis cinético con experimentos realizados todos a la misma concentración de sustrato!</translation>
-        </message>
-        <message>
-            <source>The selected data don't fit a Michaelis-Menten curve at all.
+    </message>
+    <message>
+        <source>Zymvera: INTERNAL ERROR</source>
+        <extracomment>src/core/day/zv_Clock.cpp:48</extracomment>
+        <translation>Zymvera: ERROR INTERNO</translation>
+    </message>
+    <message>
+        <source>Zymvera: WARNING</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:42</extracomment>
+        <translation>Zymvera: AVISO</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t enough free memory to perform kinetic analysis!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:43</extracomment>
+        <translation>¡No hay suficiente memoria libre para realizar el análisis cinético!</translation>
+    </message>
+    <message>
+        <source>You cannot perform a kinetic analysis on experiments that were all carried out at the same substrate concentration!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:44</extracomment>
+        <translation>¡No puedes realizar un análisis cinético con experimentos realizados todos a la misma concentración de sustrato!</translation>
+    </message>
+    <message>
+        <source>The selected data don&apos;t fit a Michaelis-Menten curve at all.
 
 This is probably due to your enzyme being saturated.  
 Try using lower substrate concentrations.  
 
 (Nonlinear least squares fitting is impossible on this data.)</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:45</extracomment>
-            <translation>Los datos seleccionados no se ajustan en absoluto a una curva de Michaelis-Menten.
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:45</extracomment>
+        <translation>Los datos seleccionados no se ajustan en absoluto a una curva de Michaelis-Menten.
 
 Probablemente se deba a que tu enzima está saturada.  
 Prueba con concentraciones de sustrato más bajas.  
 
 (El ajuste no lineal por mínimos cuadrados es imposible con estos datos.)</translation>
-        </message>
-        <message>
-            <source>There is a serious internal problem with the nonlinear regression algorithm!</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:46</extracomment>
-            <translation>¡Hay un problema interno grave en el algoritmo de regresión no lineal!</translation>
-        </message>
-        <message>
-            <source>The selected data don't fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate concentration.
+    </message>
+    <message>
+        <source>There is a serious internal problem with the nonlinear regression algorithm!</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:46</extracomment>
+        <translation>¡Hay un problema interno grave en el algoritmo de regresión no lineal!</translation>
+    </message>
+    <message>
+        <source>The selected data don&apos;t fit a Michaelis-Menten curve: the rates still rise almost in proportion to the substrate concentration.
 
 This is probably because all your substrate concentrations are well below Km.
 Try using higher substrate concentrations, up to several times Km.
 
 (Nonlinear least squares fitting is impossible on this data.)</source>
-            <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
-            <translation>Los datos seleccionados no se ajustan a una curva de Michaelis-Menten: las velocidades siguen aumentando casi en proporción a la concentración de sustrato.
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:47</extracomment>
+        <translation>Los datos seleccionados no se ajustan a una curva de Michaelis-Menten: las velocidades siguen aumentando casi en proporción a la concentración de sustrato.
 
 Probablemente se deba a que todas tus concentraciones de sustrato están muy por debajo de Km.
 Prueba con concentraciones de sustrato más altas, hasta varias veces Km.
 
 (El ajuste no lineal por mínimos cuadrados es imposible con estos datos.)</translation>
-        </message>
-        <message>
-            <source>This help book is in English for now.</source>
-            <extracomment>src/app/session/zv_HelpWindow.cpp:103</extracomment>
-            <translation>Por ahora, este libro de ayuda solo está en inglés.</translation>
-        </message>
-        <message>
-            <source>Zymvera has no texts in the language '%1'; it has texts in: %2.</source>
-            <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
-            <translation>Zymvera no tiene textos en el idioma '%1'; los tiene en: %2.</translation>
-        </message>
-        <message>
-            <source>You go home.
-Do you want to go in to work again? (Saying "No" will end the program; saying "Yes" will start the next day.)</source>
-            <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
-            <translation>Te vas a casa.
-¿Quieres volver a trabajar? (Si dices "No", el programa terminará; si dices "Sí", empezará el día siguiente.)</translation>
-        </message>
-        <message>
-            <source>How many frozen samples of enzyme do you want to thaw today?</source>
-            <extracomment>src/app/day/zv_NewDayView.cpp:56</extracomment>
-            <translation>¿Cuántas muestras congeladas de enzima quieres descongelar hoy?</translation>
-        </message>
-        <message>
-            <source>Samples to thaw:</source>
-            <extracomment>src/app/day/zv_NewDayView.cpp:86</extracomment>
-            <translation>Muestras que descongelar:</translation>
-        </message>
-        <message>
-            <source>Pts</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:47</extracomment>
-            <translation>Ptos</translation>
-        </message>
-        <message>
-            <source>I (mM)</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:49</extracomment>
-            <translation>I (mM)</translation>
-        </message>
-        <message>
-            <source>Km (mM)</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
-            <translation>Km (mM)</translation>
-        </message>
-        <message>
-            <source>Vmax (µmol/min)</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
-            <translation>Vmáx (µmol/min)</translation>
-        </message>
-        <message>
-            <source>Zymvera: Kinetic Analyses</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:57</extracomment>
-            <translation>Zymvera: análisis cinéticos</translation>
-        </message>
-        <message>
-            <source>All current data successfully saved to file %@</source>
-            <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
-            <translation>Todos los datos actuales se han guardado correctamente en el archivo %@</translation>
-        </message>
-        <message>
-            <source>Current data successfully loaded from file %@</source>
-            <extracomment>src/core/commands/zv_Commands+Files.cpp:77</extracomment>
-            <translation>Los datos se han cargado correctamente desde el archivo %@</translation>
-        </message>
-        <message>
-            <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-            <extracomment>src/core/commands/zv_ListController.cpp:58</extracomment>
-            <translation>No se pudo imprimir el informe. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
-        </message>
-        <message>
-            <source>Run No</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:21</extracomment>
-            <translation>Ensayo n.º</translation>
-        </message>
-        <message>
-            <source>Vol (µL)</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
-            <translation>Vol (µL)</translation>
-        </message>
-        <message>
-            <source>S (mM)</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
-            <translation>S (mM)</translation>
-        </message>
-        <message>
-            <source>Vₒ (µmol/min)</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:26</extracomment>
-            <translation>Vₒ (µmol/min)</translation>
-        </message>
-        <message>
-            <source>Zymvera: Experimental Runs</source>
-            <extracomment>src/core/commands/zv_ResListController.cpp:31</extracomment>
-            <translation>Zymvera: ensayos experimentales</translation>
-        </message>
-        <message>
-            <source>%@ is not a number</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:213</extracomment>
-            <translation>%@ no es un número</translation>
-        </message>
-        <message>
-            <source>%@ has the impossible value %@</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:221</extracomment>
-            <translation>%@ tiene el valor imposible %@</translation>
-        </message>
-        <message>
-            <source>%@ is not a text</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:284</extracomment>
-            <translation>%@ no es un texto</translation>
-        </message>
-        <message>
-            <source>%@ is not a %@ object</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:291</extracomment>
-            <translation>%@ no es un objeto %@</translation>
-        </message>
-        <message>
-            <source>%@ is of class %@ instead of %@</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:299</extracomment>
-            <translation>%@ es de la clase %@ en lugar de %@</translation>
-        </message>
-        <message>
-            <source>%@ holds a value of an unexpected kind</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:231</extracomment>
-            <translation>%@ contiene un valor de un tipo inesperado</translation>
-        </message>
-        <message>
-            <source>%@ holds the key %@ twice</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
-            <translation>%@ contiene la clave %@ dos veces</translation>
-        </message>
-        <message>
-            <source>%@ holds more keys than any record</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
-            <translation>%@ contiene más claves que cualquier registro</translation>
-        </message>
-        <message>
-            <source>%@ is a property list in XML form; Zymvera reads session files in the binary form in which it saves them.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:480</extracomment>
-            <translation>%@ es una lista de propiedades en forma XML; Zymvera lee los archivos de sesión en la forma binaria en que los guarda.</translation>
-        </message>
-        <message>
-            <source>Not a regular file</source>
-            <extracomment>src/core/commands/zv_SessionFile.cpp:149</extracomment>
-            <translation>No es un archivo normal</translation>
-        </message>
-        <message>
-            <source>%@ is not a list</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:330</extracomment>
-            <translation>%@ no es una lista</translation>
-        </message>
-        <message>
-            <source>the enzyme</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:400</extracomment>
-            <translation>la enzima</translation>
-        </message>
-        <message>
-            <source>the session's flags</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:401</extracomment>
-            <translation>los indicadores de la sesión</translation>
-        </message>
-        <message>
-            <source>the day</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:402</extracomment>
-            <translation>el día</translation>
-        </message>
-        <message>
-            <source>the hour</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:403</extracomment>
-            <translation>la hora</translation>
-        </message>
-        <message>
-            <source>the minute</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:404</extracomment>
-            <translation>el minuto</translation>
-        </message>
-        <message>
-            <source>the number of samples left</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:405</extracomment>
-            <translation>el número de muestras que quedan</translation>
-        </message>
-        <message>
-            <source>the enzyme solution left</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:406</extracomment>
-            <translation>la disolución de enzima que queda</translation>
-        </message>
-        <message>
-            <source>the list of runs</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:407</extracomment>
-            <translation>la lista de ensayos</translation>
-        </message>
-        <message>
-            <source>run %ld</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:421</extracomment>
-            <translation>el ensayo %ld</translation>
-        </message>
-        <message>
-            <source>the list of kinetic analyses</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:408</extracomment>
-            <translation>la lista de análisis cinéticos</translation>
-        </message>
-        <message>
-            <source>kinetic analysis %ld</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:422</extracomment>
-            <translation>el análisis cinético %ld</translation>
-        </message>
-        <message>
-            <source>%@ is damaged: %@.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:477</extracomment>
-            <translation>%@ está dañado: %@.</translation>
-        </message>
-        <message>
-            <source>%@ is not a Zymvera session file.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:503</extracomment>
-            <translation>%@ no es un archivo de sesión de Zymvera.</translation>
-        </message>
-        <message>
-            <source>it is cut short or garbled</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:505</extracomment>
-            <translation>está cortado o alterado</translation>
-        </message>
-        <message>
-            <source>%@ is too large to be a Zymvera session file.</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:507</extracomment>
-            <translation>%@ es demasiado grande para ser un archivo de sesión de Zymvera.</translation>
-        </message>
-        <message>
-            <source>a reference points outside the file</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:509</extracomment>
-            <translation>una referencia apunta fuera del archivo</translation>
-        </message>
-        <message>
-            <source>its objects refer to each other in a loop</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:511</extracomment>
-            <translation>sus objetos se remiten unos a otros en un bucle</translation>
-        </message>
-        <message>
-            <source>an object has no proper class</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:513</extracomment>
-            <translation>un objeto no tiene una clase válida</translation>
-        </message>
-        <message>
-            <source>it holds a value of an unexpected kind</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:520</extracomment>
-            <translation>contiene un valor de un tipo inesperado</translation>
-        </message>
-        <message>
-            <source>The file %@ could not be read: %@.</source>
-            <extracomment>src/core/commands/zv_SessionFile.cpp:150</extracomment>
-            <translation>No se pudo leer el archivo %@: %@.</translation>
-        </message>
-        <message>
-            <source>Print Preview...</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:66</extracomment>
-            <translation>Vista previa...</translation>
-        </message>
-        <message>
-            <source>%@ already exists. Do you want to replace it?</source>
-            <extracomment>src/core/commands/zv_Commands+Files.cpp:45</extracomment>
-            <translation>%@ ya existe. ¿Quieres sustituirlo?</translation>
-        </message>
-        <message>
-            <source>%@ of %@</source>
-            <extracomment>src/core/commands/zv_SessionCoding.cpp:204</extracomment>
-            <translation>%@ en %@</translation>
-        </message>
-        <message>
-            <source>Usage: %@ [OPTION]... [FILE]</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:120</extracomment>
-            <translation>Uso: %@ [OPCIÓN]... [ARCHIVO]</translation>
-        </message>
-        <message>
-            <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
+    </message>
+    <message>
+        <source>This help book is in English for now.</source>
+        <extracomment>src/app/session/zv_HelpWindow.cpp:103</extracomment>
+        <translation>Por ahora, este libro de ayuda solo está en inglés.</translation>
+    </message>
+    <message>
+        <source>Zymvera has no texts in the language &apos;%1&apos;; it has texts in: %2.</source>
+        <extracomment>src/app/session/zv_Translations.cpp:129</extracomment>
+        <translation>Zymvera no tiene textos en el idioma &apos;%1&apos;; los tiene en: %2.</translation>
+    </message>
+    <message>
+        <source>You go home.
+Do you want to go in to work again? (Saying &quot;No&quot; will end the program; saying &quot;Yes&quot; will start the next day.)</source>
+        <extracomment>src/core/day/zv_Commands+Day.cpp:25</extracomment>
+        <translation>Te vas a casa.
+¿Quieres volver a trabajar? (Si dices &quot;No&quot;, el programa terminará; si dices &quot;Sí&quot;, empezará el día siguiente.)</translation>
+    </message>
+    <message>
+        <source>How many frozen samples of enzyme do you want to thaw today?</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:51</extracomment>
+        <translation>¿Cuántas muestras congeladas de enzima quieres descongelar hoy?</translation>
+    </message>
+    <message>
+        <source>Samples to thaw:</source>
+        <extracomment>src/app/day/zv_NewDayView.cpp:81</extracomment>
+        <translation>Muestras que descongelar:</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:47</extracomment>
+        <translation>Ptos</translation>
+    </message>
+    <message>
+        <source>I (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:49</extracomment>
+        <translation>I (mM)</translation>
+    </message>
+    <message>
+        <source>Km (mM)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
+        <translation>Km (mM)</translation>
+    </message>
+    <message>
+        <source>Vmax (µmol/min)</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
+        <translation>Vmáx (µmol/min)</translation>
+    </message>
+    <message>
+        <source>Zymvera: Kinetic Analyses</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:57</extracomment>
+        <translation>Zymvera: análisis cinéticos</translation>
+    </message>
+    <message>
+        <source>All current data successfully saved to file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:55</extracomment>
+        <translation>Todos los datos actuales se han guardado correctamente en el archivo %@</translation>
+    </message>
+    <message>
+        <source>Current data successfully loaded from file %@</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:77</extracomment>
+        <translation>Los datos se han cargado correctamente desde el archivo %@</translation>
+    </message>
+    <message>
+        <source>The report could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:58</extracomment>
+        <translation>No se pudo imprimir el informe. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Run No</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:21</extracomment>
+        <translation>Ensayo n.º</translation>
+    </message>
+    <message>
+        <source>Vol (µL)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:22</extracomment>
+        <translation>Vol (µL)</translation>
+    </message>
+    <message>
+        <source>S (mM)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:24</extracomment>
+        <translation>S (mM)</translation>
+    </message>
+    <message>
+        <source>Vₒ (µmol/min)</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:26</extracomment>
+        <translation>Vₒ (µmol/min)</translation>
+    </message>
+    <message>
+        <source>Zymvera: Experimental Runs</source>
+        <extracomment>src/core/commands/zv_ResListController.cpp:31</extracomment>
+        <translation>Zymvera: ensayos experimentales</translation>
+    </message>
+    <message>
+        <source>%@ is not a number</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:213</extracomment>
+        <translation>%@ no es un número</translation>
+    </message>
+    <message>
+        <source>%@ has the impossible value %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:221</extracomment>
+        <translation>%@ tiene el valor imposible %@</translation>
+    </message>
+    <message>
+        <source>%@ is not a text</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:284</extracomment>
+        <translation>%@ no es un texto</translation>
+    </message>
+    <message>
+        <source>%@ is not a %@ object</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:291</extracomment>
+        <translation>%@ no es un objeto %@</translation>
+    </message>
+    <message>
+        <source>%@ is of class %@ instead of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:299</extracomment>
+        <translation>%@ es de la clase %@ en lugar de %@</translation>
+    </message>
+    <message>
+        <source>%@ holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:231</extracomment>
+        <translation>%@ contiene un valor de un tipo inesperado</translation>
+    </message>
+    <message>
+        <source>%@ holds the key %@ twice</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <translation>%@ contiene la clave %@ dos veces</translation>
+    </message>
+    <message>
+        <source>%@ holds more keys than any record</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
+        <translation>%@ contiene más claves que cualquier registro</translation>
+    </message>
+    <message>
+        <source>%@ is a property list in XML form; Zymvera reads session files in the binary form in which it saves them.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:480</extracomment>
+        <translation>%@ es una lista de propiedades en forma XML; Zymvera lee los archivos de sesión en la forma binaria en que los guarda.</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:149</extracomment>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%@ is not a list</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:330</extracomment>
+        <translation>%@ no es una lista</translation>
+    </message>
+    <message>
+        <source>the enzyme</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:400</extracomment>
+        <translation>la enzima</translation>
+    </message>
+    <message>
+        <source>the session&apos;s flags</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:401</extracomment>
+        <translation>los indicadores de la sesión</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:402</extracomment>
+        <translation>el día</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:403</extracomment>
+        <translation>la hora</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:404</extracomment>
+        <translation>el minuto</translation>
+    </message>
+    <message>
+        <source>the number of samples left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:405</extracomment>
+        <translation>el número de muestras que quedan</translation>
+    </message>
+    <message>
+        <source>the enzyme solution left</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:406</extracomment>
+        <translation>la disolución de enzima que queda</translation>
+    </message>
+    <message>
+        <source>the list of runs</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:407</extracomment>
+        <translation>la lista de ensayos</translation>
+    </message>
+    <message>
+        <source>run %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:421</extracomment>
+        <translation>el ensayo %ld</translation>
+    </message>
+    <message>
+        <source>the list of kinetic analyses</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:408</extracomment>
+        <translation>la lista de análisis cinéticos</translation>
+    </message>
+    <message>
+        <source>kinetic analysis %ld</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:422</extracomment>
+        <translation>el análisis cinético %ld</translation>
+    </message>
+    <message>
+        <source>%@ is damaged: %@.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:477</extracomment>
+        <translation>%@ está dañado: %@.</translation>
+    </message>
+    <message>
+        <source>%@ is not a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:503</extracomment>
+        <translation>%@ no es un archivo de sesión de Zymvera.</translation>
+    </message>
+    <message>
+        <source>it is cut short or garbled</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:505</extracomment>
+        <translation>está cortado o alterado</translation>
+    </message>
+    <message>
+        <source>%@ is too large to be a Zymvera session file.</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:507</extracomment>
+        <translation>%@ es demasiado grande para ser un archivo de sesión de Zymvera.</translation>
+    </message>
+    <message>
+        <source>a reference points outside the file</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:509</extracomment>
+        <translation>una referencia apunta fuera del archivo</translation>
+    </message>
+    <message>
+        <source>its objects refer to each other in a loop</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:511</extracomment>
+        <translation>sus objetos se remiten unos a otros en un bucle</translation>
+    </message>
+    <message>
+        <source>an object has no proper class</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:513</extracomment>
+        <translation>un objeto no tiene una clase válida</translation>
+    </message>
+    <message>
+        <source>it holds a value of an unexpected kind</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:520</extracomment>
+        <translation>contiene un valor de un tipo inesperado</translation>
+    </message>
+    <message>
+        <source>The file %@ could not be read: %@.</source>
+        <extracomment>src/core/commands/zv_SessionFile.cpp:150</extracomment>
+        <translation>No se pudo leer el archivo %@: %@.</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:60</extracomment>
+        <translation>Vista previa...</translation>
+    </message>
+    <message>
+        <source>%@ already exists. Do you want to replace it?</source>
+        <extracomment>src/core/commands/zv_Commands+Files.cpp:45</extracomment>
+        <translation>%@ ya existe. ¿Quieres sustituirlo?</translation>
+    </message>
+    <message>
+        <source>%@ of %@</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:204</extracomment>
+        <translation>%@ en %@</translation>
+    </message>
+    <message>
+        <source>Usage: %@ [OPTION]... [FILE]</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:120</extracomment>
+        <translation>Uso: %@ [OPCIÓN]... [ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>Starts Zymvera, a simulated laboratory for teaching enzyme kinetics.
 FILE, a session saved by Zymvera (.zvb_mac), is opened once the opening
 panels have been answered, in place of choosing a new enzyme.</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
-            <translation>Inicia Zymvera, un laboratorio simulado para enseñar cinética enzimática.
+        <extracomment>src/app/session/zv_CommandLine.cpp:121</extracomment>
+        <translation>Inicia Zymvera, un laboratorio simulado para enseñar cinética enzimática.
 ARCHIVO, una sesión guardada por Zymvera (.zvb_mac), se abre tras responder
 a los paneles de bienvenida, en lugar de elegir una enzima nueva.</translation>
-        </message>
-        <message>
-            <source>Options:</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:125</extracomment>
-            <translation>Opciones:</translation>
-        </message>
-        <message>
-            <source>  -h, --help         show this help and end</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:126</extracomment>
-            <translation>  -h, --help         muestra esta ayuda y termina</translation>
-        </message>
-        <message>
-            <source>      --version      show the version of Zymvera and end</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
-            <translation>      --version      muestra la versión de Zymvera y termina</translation>
-        </message>
-        <message>
-            <source>      --lang CODE    show the texts in this language (en, es)
-                     rather than in the system's</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:128</extracomment>
-            <translation>      --lang CÓDIGO  muestra los textos en este idioma (en, es)
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:125</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>  -h, --help         show this help and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:126</extracomment>
+        <translation>  -h, --help         muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>      --version      show the version of Zymvera and end</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:127</extracomment>
+        <translation>      --version      muestra la versión de Zymvera y termina</translation>
+    </message>
+    <message>
+        <source>      --lang CODE    show the texts in this language (en, es)
+                     rather than in the system&apos;s</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:128</extracomment>
+        <translation>      --lang CÓDIGO  muestra los textos en este idioma (en, es)
                      en lugar del idioma del sistema</translation>
-        </message>
-        <message>
-            <source>Qt's own options, such as -platform offscreen or -style fusion,
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform offscreen or -style fusion,
 are accepted too.</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:131</extracomment>
-            <translation>También se aceptan las opciones propias de Qt, como -platform offscreen
+        <extracomment>src/app/session/zv_CommandLine.cpp:131</extracomment>
+        <translation>También se aceptan las opciones propias de Qt, como -platform offscreen
 o -style fusion.</translation>
-        </message>
-        <message>
-            <source>%@: unknown option '%@'</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:151</extracomment>
-            <translation>%@: opción desconocida '%@'</translation>
-        </message>
-        <message>
-            <source>%@: the option '%@' needs a value</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:154</extracomment>
-            <translation>%@: la opción '%@' necesita un valor</translation>
-        </message>
-        <message>
-            <source>%@: only one session file can be opened at a time ('%@' is a second one)</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:157</extracomment>
-            <translation>%@: solo se puede abrir un archivo de sesión a la vez ('%@' es un segundo archivo)</translation>
-        </message>
-        <message>
-            <source>Try '%@ --help' for more information.</source>
-            <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
-            <translation>Prueba '%@ --help' para obtener más información.</translation>
-        </message>
-        <message>
-            <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:51</extracomment>
-            <translation>No se pudo imprimir el gráfico. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
-        </message>
-        <message>
-            <source>S %g mM, Vo %.4g</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:208</extracomment>
-            <translation>S %g mM, Vo %.4g</translation>
-        </message>
-        <message>
-            <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:210</extracomment>
-            <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente a la concentración de sustrato S (mM, eje horizontal) para la enzima %@. Puntos (%ld): %@.</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <extracomment>src/core/analysis/zv_AnalysisPlot.cpp:80</extracomment>
-            <translation>ninguno</translation>
-        </message>
-        <message>
-            <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:215</extracomment>
-            <translation>%ld de los puntos se obtuvieron a más de %gKm, marcados con una línea discontinua; el análisis cinético debe repetirse sin ellos.</translation>
-        </message>
-        <message>
-            <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
-            <extracomment>src/core/analysis/zv_KinView.cpp:219</extracomment>
-            <translation>La curva ajustada por mínimos cuadrados no lineales: Km = %.3g ± %.3g mM, Vmáx = %.3g ± %.3g µmol/min (límites de confianza del 95%%) a pH %g.</translation>
-        </message>
-        <message>
-            <source>pH %g, Vo %.4g</source>
-            <extracomment>src/core/analysis/zv_PHPView.cpp:48</extracomment>
-            <translation>pH %g, Vo %.4g</translation>
-        </message>
-        <message>
-            <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
-            <extracomment>src/core/analysis/zv_PHPView.cpp:49</extracomment>
-            <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente al pH (eje horizontal, de 4 a 10) para la enzima %@. Puntos (%ld): %@.</translation>
-        </message>
-        <message>
-            <source>Export the Plot</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:69</extracomment>
-            <translation>Exportar el gráfico</translation>
-        </message>
-        <message>
-            <source>The name “%@” does not say which kind of file to make. End it with .pdf, .svg or .png and try again.</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:75</extracomment>
-            <translation>El nombre «%@» no indica qué tipo de archivo crear. Termínalo en .pdf, .svg o .png y vuelve a intentarlo.</translation>
-        </message>
-        <message>
-            <source>The plot could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
-            <extracomment>src/core/analysis/zv_PlotDialogController.cpp:83</extracomment>
-            <translation>No se pudo guardar el gráfico como «%@». Comprueba que se pueda escribir en la carpeta elegida y que el disco no esté lleno, y vuelve a intentarlo.</translation>
-        </message>
-        <message>
-            <source>Export the Runs</source>
-            <extracomment>src/core/commands/zv_ListController.cpp:45</extracomment>
-            <translation>Exportar los ensayos</translation>
-        </message>
-        <message>
-            <source>The list could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
-            <extracomment>src/core/commands/zv_ListController.cpp:49</extracomment>
-            <translation>No se pudo guardar la lista como «%@». Comprueba que se pueda escribir en la carpeta elegida y que el disco no esté lleno, y vuelve a intentarlo.</translation>
-        </message>
-        <message>
-            <source>Export...</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:63</extracomment>
-            <translation>Exportar...</translation>
-        </message>
-        <message>
-            <source>Saves the plot as a PDF, SVG or PNG file.</source>
-            <extracomment>src/app/analysis/zv_PlotDialogView.cpp:64</extracomment>
-            <translation>Guarda el gráfico como archivo PDF, SVG o PNG.</translation>
-        </message>
-        <message>
-            <source>Export CSV...</source>
-            <extracomment>src/app/commands/zv_ListView.cpp:80</extracomment>
-            <translation>Exportar CSV...</translation>
-        </message>
-        <message>
-            <source>Saves the list as a CSV file for a spreadsheet.</source>
-            <extracomment>src/app/commands/zv_ListView.cpp:82</extracomment>
-            <translation>Guarda la lista como archivo CSV para una hoja de cálculo.</translation>
-        </message>
-        <message>
-            <source>PDF documents (*.pdf)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
-            <translation>Documentos PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>SVG drawings (*.svg)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
-            <translation>Dibujos SVG (*.svg)</translation>
-        </message>
-        <message>
-            <source>PNG images (*.png)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
-            <translation>Imágenes PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>CSV files (*.csv)</source>
-            <extracomment>src/app/session/zv_FileDialog.cpp:75</extracomment>
-            <translation>Archivos CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>{column heading: analysis number}No</source>
-            <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
-            <translation>N.º</translation>
-        </message>
-        <message>
-            <source>You have made runs or analyses since you last saved your work. Do you want to save them before you quit?
-If you don't save, they will be lost.</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:103</extracomment>
-            <translation>Has hecho ensayos o análisis desde la última vez que guardaste tu trabajo. ¿Quieres guardarlos antes de salir?
+    </message>
+    <message>
+        <source>%@: unknown option &apos;%@&apos;</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:151</extracomment>
+        <translation>%@: opción desconocida &apos;%@&apos;</translation>
+    </message>
+    <message>
+        <source>%@: the option &apos;%@&apos; needs a value</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:154</extracomment>
+        <translation>%@: la opción &apos;%@&apos; necesita un valor</translation>
+    </message>
+    <message>
+        <source>%@: only one session file can be opened at a time (&apos;%@&apos; is a second one)</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:157</extracomment>
+        <translation>%@: solo se puede abrir un archivo de sesión a la vez (&apos;%@&apos; es un segundo archivo)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%@ --help&apos; for more information.</source>
+        <extracomment>src/app/session/zv_CommandLine.cpp:163</extracomment>
+        <translation>Prueba &apos;%@ --help&apos; para obtener más información.</translation>
+    </message>
+    <message>
+        <source>The plot could not be printed. Check that the printer is ready, or that the folder chosen for the file can be written to, and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:51</extracomment>
+        <translation>No se pudo imprimir el gráfico. Comprueba que la impresora esté lista, o que se pueda escribir en la carpeta elegida para el archivo, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>S %g mM, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:208</extracomment>
+        <translation>S %g mM, Vo %.4g</translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:210</extracomment>
+        <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente a la concentración de sustrato S (mM, eje horizontal) para la enzima %@. Puntos (%ld): %@.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>src/core/analysis/zv_AnalysisPlot.cpp:80</extracomment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:215</extracomment>
+        <translation>%ld de los puntos se obtuvieron a más de %gKm, marcados con una línea discontinua; el análisis cinético debe repetirse sin ellos.</translation>
+    </message>
+    <message>
+        <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
+        <extracomment>src/core/analysis/zv_KinView.cpp:219</extracomment>
+        <translation>La curva ajustada por mínimos cuadrados no lineales: Km = %.3g ± %.3g mM, Vmáx = %.3g ± %.3g µmol/min (límites de confianza del 95%%) a pH %g.</translation>
+    </message>
+    <message>
+        <source>pH %g, Vo %.4g</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:48</extracomment>
+        <translation>pH %g, Vo %.4g</translation>
+    </message>
+    <message>
+        <source>A plot of the initial rate Vo (µmol/min, vertical axis) against pH (horizontal axis, from 4 to 10) for enzyme %@. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_PHPView.cpp:49</extracomment>
+        <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente al pH (eje horizontal, de 4 a 10) para la enzima %@. Puntos (%ld): %@.</translation>
+    </message>
+    <message>
+        <source>Export the Plot</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:69</extracomment>
+        <translation>Exportar el gráfico</translation>
+    </message>
+    <message>
+        <source>The name “%@” does not say which kind of file to make. End it with .pdf, .svg or .png and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:75</extracomment>
+        <translation>El nombre «%@» no indica qué tipo de archivo crear. Termínalo en .pdf, .svg o .png y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/analysis/zv_PlotDialogController.cpp:83</extracomment>
+        <translation>No se pudo guardar el gráfico como «%@». Comprueba que se pueda escribir en la carpeta elegida y que el disco no esté lleno, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Export the Runs</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:45</extracomment>
+        <translation>Exportar los ensayos</translation>
+    </message>
+    <message>
+        <source>The list could not be saved as “%@”. Check that the folder chosen can be written to and that the disk is not full, and try again.</source>
+        <extracomment>src/core/commands/zv_ListController.cpp:49</extracomment>
+        <translation>No se pudo guardar la lista como «%@». Comprueba que se pueda escribir en la carpeta elegida y que el disco no esté lleno, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:57</extracomment>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Saves the plot as a PDF, SVG or PNG file.</source>
+        <extracomment>src/app/analysis/zv_PlotDialogView.cpp:58</extracomment>
+        <translation>Guarda el gráfico como archivo PDF, SVG o PNG.</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:74</extracomment>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Saves the list as a CSV file for a spreadsheet.</source>
+        <extracomment>src/app/commands/zv_ListView.cpp:76</extracomment>
+        <translation>Guarda la lista como archivo CSV para una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:72</extracomment>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:73</extracomment>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:74</extracomment>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>src/app/session/zv_FileDialog.cpp:75</extracomment>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>{column heading: analysis number}No</source>
+        <extracomment>src/core/commands/zv_AnListController.cpp:46</extracomment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>You have made runs or analyses since you last saved your work. Do you want to save them before you quit?
+If you don&apos;t save, they will be lost.</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:103</extracomment>
+        <translation>Has hecho ensayos o análisis desde la última vez que guardaste tu trabajo. ¿Quieres guardarlos antes de salir?
 Si no los guardas, se perderán.</translation>
-        </message>
-        <message>
-            <source>Don't Save</source>
-            <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
-            <translation>No guardar</translation>
-        </message>
-        <message>
-            <source>The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:47</extracomment>
-            <translation>El campo Disolución de enzima contiene «%@», que no es un número. Escribe el volumen en µL como un número, por ejemplo 20 o 12,5.</translation>
-        </message>
-        <message>
-            <source>The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
-            <translation>El campo pH contiene «%@», que no es un número. Escribe el pH como un número, por ejemplo 7 o 7,5.</translation>
-        </message>
-        <message>
-            <source>The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:54</extracomment>
-            <translation>El campo Sustrato contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 2 o 0,5.</translation>
-        </message>
-        <message>
-            <source>The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.</source>
-            <extracomment>src/core/session/zv_Expt+Assay.cpp:58</extracomment>
-            <translation>El campo Inhibidor contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 0 o 1,5.</translation>
-        </message>
-        <message>
-            <source>Zymvera: enzyme %1</source>
-            <extracomment>src/app/commands/zv_ReportPrinter.cpp:60</extracomment>
-            <translation>Zymvera: enzima %1</translation>
-        </message>
-        <message>
-            <source>Page %1 of %2</source>
-            <extracomment>src/app/commands/zv_ReportPrinter.cpp:69</extracomment>
-            <translation>Página %1 de %2</translation>
-        </message>
-        <message>
-            <source>marked</source>
-            <extracomment>src/core/selection/zv_SelController.cpp:222</extracomment>
-            <translation>marcado</translation>
-        </message>
-        <message>
-            <source>Run %ld: rate %0.3g µmol/min.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:14</extracomment>
-            <translation>Ensayo %ld: velocidad %0.3g µmol/min.</translation>
-        </message>
-        <message>
-            <source>Run %ld: %@</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:15</extracomment>
-            <translation>Ensayo %ld: %@</translation>
-        </message>
-        <message>
-            <source>Experiments selected: %ld.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:20</extracomment>
-            <translation>Experimentos seleccionados: %ld.</translation>
-        </message>
-        <message>
-            <source>OK needs at least 5 successful runs under the conditions given.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:27</extracomment>
-            <translation>Aceptar necesita al menos 5 ensayos con éxito en las condiciones indicadas.</translation>
-        </message>
-        <message>
-            <source>Precision of %ld runs: mean initial rate %@, standard deviation %@.</source>
-            <extracomment>src/core/session/zv_Announcements.cpp:32</extracomment>
-            <translation>Precisión de %ld ensayos: velocidad inicial media %@, desviación estándar %@.</translation>
-        </message>
-        <message>
-            <source>%@ %@. Stock solution: %@, specific activity %@.</source>
-            <extracomment>src/core/session/zv_EnzInfoController.cpp:38</extracomment>
-            <translation>%@ %@. Solución madre: %@, actividad específica %@.</translation>
-        </message>
-        <message>
-            <source>Latest experimental plot</source>
-            <extracomment>src/app/session/zv_BenchWindow.cpp:49</extracomment>
-            <translation>Último gráfico experimental</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <extracomment>src/app/session/zv_MessageBox.cpp:58</extracomment>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Question</source>
-            <extracomment>src/app/session/zv_MessageBox.cpp:59</extracomment>
-            <translation>Pregunta</translation>
-        </message>
-        <message>
-            <source>This browser kept the session you were working on (day %lu, %2lu:%02lu). Carry on with it, or start afresh?</source>
-            <extracomment>src/web/main.cpp</extracomment>
-            <translation>Este navegador guardó la sesión en la que trabajabas (día %lu, %2lu:%02lu). ¿Quieres continuarla o empezar de nuevo?</translation>
-        </message>
-        <message>
-            <source>Carry on</source>
-            <extracomment>src/web/main.cpp</extracomment>
-            <translation>Continuar</translation>
-        </message>
-        <message>
-            <source>Start afresh</source>
-            <extracomment>src/web/main.cpp</extracomment>
-            <translation>Empezar de nuevo</translation>
-        </message>
-        <message>
-            <source>File name:</source>
-            <extracomment>web/zymvera-page.js</extracomment>
-            <translation>Nombre del archivo:</translation>
-        </message>
-        <message>
-            <source>Session file:</source>
-            <extracomment>web/zymvera-page.js</extracomment>
-            <translation>Archivo de sesión:</translation>
-        </message>
-        <message>
-            <source>Zymvera has ended. Reload the page to start again.</source>
-            <extracomment>web/zymvera-page.js</extracomment>
-            <translation>Zymvera ha terminado. Vuelve a cargar la página para empezar de nuevo.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>The Enzyme solution box holds “%@”, which is not a number. Type the volume in µL as a number, such as 20 or 12.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:47</extracomment>
+        <translation>El campo Disolución de enzima contiene «%@», que no es un número. Escribe el volumen en µL como un número, por ejemplo 20 o 12,5.</translation>
+    </message>
+    <message>
+        <source>The pH box holds “%@”, which is not a number. Type the pH as a number, such as 7 or 7.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:51</extracomment>
+        <translation>El campo pH contiene «%@», que no es un número. Escribe el pH como un número, por ejemplo 7 o 7,5.</translation>
+    </message>
+    <message>
+        <source>The Substrate box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 2 or 0.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:54</extracomment>
+        <translation>El campo Sustrato contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 2 o 0,5.</translation>
+    </message>
+    <message>
+        <source>The Inhibitor box holds “%@”, which is not a number. Type the concentration in mM as a number, such as 0 or 1.5.</source>
+        <extracomment>src/core/session/zv_Expt+Assay.cpp:58</extracomment>
+        <translation>El campo Inhibidor contiene «%@», que no es un número. Escribe la concentración en mM como un número, por ejemplo 0 o 1,5.</translation>
+    </message>
+    <message>
+        <source>Zymvera: enzyme %1</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:60</extracomment>
+        <translation>Zymvera: enzima %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>src/app/commands/zv_ReportPrinter.cpp:69</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <extracomment>src/core/selection/zv_SelController.cpp:222</extracomment>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>Run %ld: rate %0.3g µmol/min.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:14</extracomment>
+        <translation>Ensayo %ld: velocidad %0.3g µmol/min.</translation>
+    </message>
+    <message>
+        <source>Run %ld: %@</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:15</extracomment>
+        <translation>Ensayo %ld: %@</translation>
+    </message>
+    <message>
+        <source>Experiments selected: %ld.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:20</extracomment>
+        <translation>Experimentos seleccionados: %ld.</translation>
+    </message>
+    <message>
+        <source>OK needs at least 5 successful runs under the conditions given.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:27</extracomment>
+        <translation>Aceptar necesita al menos 5 ensayos con éxito en las condiciones indicadas.</translation>
+    </message>
+    <message>
+        <source>Precision of %ld runs: mean initial rate %@, standard deviation %@.</source>
+        <extracomment>src/core/session/zv_Announcements.cpp:32</extracomment>
+        <translation>Precisión de %ld ensayos: velocidad inicial media %@, desviación estándar %@.</translation>
+    </message>
+    <message>
+        <source>%@ %@. Stock solution: %@, specific activity %@.</source>
+        <extracomment>src/core/session/zv_EnzInfoController.cpp:38</extracomment>
+        <translation>%@ %@. Solución madre: %@, actividad específica %@.</translation>
+    </message>
+    <message>
+        <source>Latest experimental plot</source>
+        <extracomment>src/app/session/zv_BenchWindow.cpp:49</extracomment>
+        <translation>Último gráfico experimental</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>src/app/session/zv_MessageBox.cpp:58</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <extracomment>src/app/session/zv_MessageBox.cpp:59</extracomment>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>This browser kept the session you were working on (day %lu, %2lu:%02lu). Carry on with it, or start afresh?</source>
+        <extracomment>src/web/main.cpp:98</extracomment>
+        <translation>Este navegador guardó la sesión en la que trabajabas (día %lu, %2lu:%02lu). ¿Quieres continuarla o empezar de nuevo?</translation>
+    </message>
+    <message>
+        <source>Carry on</source>
+        <extracomment>src/web/main.cpp:102</extracomment>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Start afresh</source>
+        <extracomment>src/web/main.cpp:102</extracomment>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>File name:</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:50</extracomment>
+        <translation>Nombre del archivo:</translation>
+    </message>
+    <message>
+        <source>Session file:</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:51</extracomment>
+        <translation>Archivo de sesión:</translation>
+    </message>
+    <message>
+        <source>Zymvera has ended. Reload the page to start again.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:52</extracomment>
+        <translation>Zymvera ha terminado. Vuelve a cargar la página para empezar de nuevo.</translation>
+    </message>
+</context>
 </TS>
