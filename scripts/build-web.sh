@@ -4,6 +4,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${ZV_WEB_BUILD:-$here/build-web}"
+# The compiler cache keys on paths relative to the checkout, as in scripts/build.sh.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 # emscripten's tools are node programs that need Debian's node modules, wherever the node that
 # comes first on the PATH was installed from.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

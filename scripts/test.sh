@@ -29,7 +29,7 @@ ZV_BUILD_TYPE=Release bash "$here/scripts/build.sh" "$here/build-test" -DZV_WERR
 # tests/web/package-lock.json; no browser is ever downloaded). ZV_SKIP_WEB=1 skips it.
 if [ "${ZV_SKIP_WEB:-0}" != "1" ]; then
     web_start=$(date +%s)
-    bash "$here/scripts/build-web.sh"
+    bash "$here/scripts/build-web.sh" -DZV_WERROR=ON
     (cd "$here/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
         node --test page.test.mjs)
     echo "The web page was built and tested in $(( $(date +%s) - web_start )) s."

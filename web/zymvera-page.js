@@ -129,6 +129,13 @@ const host = {
     window.zvClipboard = text;
     navigator.clipboard?.writeText(text).catch(() => {});
   },
+  // The live region speaks a change of its text: a message said twice in a row is set anew
+  // after the region was emptied, so that it is heard again.
+  announce(text) {
+    const region = document.getElementById('announcements');
+    region.textContent = '';
+    requestAnimationFrame(() => { region.textContent = text; });
+  },
   askFileName(title, name) { dialogs.askText(title, tr('File name:'), name, tr('OK'), tr('Cancel'), sendEvent); },
   pickFile() { dialogs.pickFile(tr('Load...'), tr('Session file:'), tr('Cancel'), storeFile, sendEvent); },
   terminate() {

@@ -90,9 +90,13 @@ std::optional<std::string> zv_WebDialogServices::askName(const std::string& titl
     return "/downloads/" + event.arg(1);
 }
 
-std::optional<std::string> zv_WebDialogServices::chooseSaveFile()
+std::optional<std::string> zv_WebDialogServices::chooseSaveFile(const std::string& suggested)
 {
-    return askName(lookup("Save"), "zymvera.zvb_mac");
+    // The name of the file last loaded or saved, as desktop programs offer it; its folder is the
+    // page's own and means nothing to the student.
+    const size_t slash = suggested.find_last_of('/');
+    const std::string name = slash == std::string::npos ? suggested : suggested.substr(slash + 1);
+    return askName(lookup("Save"), name.empty() ? "zymvera.zvb_mac" : name);
 }
 
 std::optional<std::string> zv_WebDialogServices::chooseOpenFile()
@@ -228,6 +232,8 @@ uint32_t zv_WebUniformSource::next()
     return static_cast<uint32_t>(std::strtoul(zv_WebCall("random32", {}).c_str(), nullptr, 10));
 }
 
+void zv_WebAnnouncer::announce(const std::string& text) { zv_WebCall("announce", {text}); }
+
 zv_Platform zv_WebPlatform::seams()
 {
     zv_Platform p;
@@ -238,6 +244,7 @@ zv_Platform zv_WebPlatform::seams()
     p.animation = &animation;
     p.fonts = &fonts;
     p.uniform = &uniform;
+    p.announcer = &announcer;
     return p;
 }
 

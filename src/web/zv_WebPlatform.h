@@ -3,6 +3,7 @@
 // (web/zymvera.js), which only draws and asks.
 
 #include "bench/zv_DisplayList.h"
+#include "session/zv_Announcer.h"
 #include "session/zv_Platform.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ public:
     void setMenuBarVisible(bool visible) override;
     void openURL(const std::string& address) override;
     void setClipboardText(const std::string& text) override;
-    std::optional<std::string> chooseSaveFile() override;
+    std::optional<std::string> chooseSaveFile(const std::string& suggested) override;
     std::optional<std::string> chooseOpenFile() override;
     std::optional<std::string> chooseExportFile(const std::string& title,
                                                 const std::vector<std::string>& extensions) override;
@@ -95,6 +96,12 @@ public:
 };
 
 // The page's seams, made once and kept for the program's life.
+// What the program announces goes to the page's live region, which screen readers speak.
+class zv_WebAnnouncer : public zv_Announcer {
+public:
+    void announce(const std::string& text) override;
+};
+
 struct zv_WebPlatform {
     zv_WebDialogServices dialogs;
     zv_WebBenchControls bench;
@@ -103,6 +110,7 @@ struct zv_WebPlatform {
     zv_WebAnimationDriver animation;
     zv_WebFontMetrics fonts;
     zv_WebUniformSource uniform;
+    zv_WebAnnouncer announcer;
 
     zv_Platform seams();
 };

@@ -115,6 +115,9 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     // A failed run: no substrate, no rate.
     notes.push(...await run(page, 20, 7, 0, 0));
     assert.match(await page.locator('#graph').getAttribute('aria-label'), /TOO SLOW!/);
+    // What the program announces reaches the live region that screen readers speak.
+    await page.waitForFunction(() => /Run \d+: TOO SLOW!/.test(document.getElementById('announcements').textContent),
+      null, { timeout: 5000 });
     assert.ok(notes.some((n) => /lunch/.test(n)), `the lunch note among ${JSON.stringify(notes)}`);
     // The trace is painted at the screen's refresh.
     assert.ok(await page.evaluate(() => window.zvFramesPainted) > 50);

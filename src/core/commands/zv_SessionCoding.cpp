@@ -32,7 +32,6 @@ constexpr size_t kRootElements = 9;
 constexpr double kMaxDay = 1e6;
 constexpr double kMaxSamples = 6;
 constexpr double kMaxSolution = 6 * 500;   // six samples of 500 µL
-constexpr double kAny = std::numeric_limits<double>::infinity();
 
 // ---- Writing -------------------------------------------------------------------------------
 
