@@ -28,6 +28,9 @@ SKIP = 77
 START_TIMEOUT = 20
 STEP_TIMEOUT = 20
 JOURNEY_TIMEOUT = 240
+# With a screen reader listening (by hand), the student's pause after each announcement, so that
+# the screen reader has spoken it before the next key: ZV_A11Y_PAUSE=SECONDS (none by default).
+LISTEN = float(os.environ.get("ZV_A11Y_PAUSE", "0") or 0)
 
 # What must be heard, step by step: (step, where it is heard, pattern of what is said).
 # "notice": a notification spoken at once; "graph": the bench graph's accessible description;
@@ -351,7 +354,10 @@ class Journey:
             if answered and time.monotonic() - answered[-1][0] > 3 and not self.message_open():
                 return "refused: " + answered[-1][1]
             return None
-        return self.wait_for(f"a notification matching {pattern}", found)
+        said = self.wait_for(f"a notification matching {pattern}", found)
+        if LISTEN:
+            self.pump(LISTEN)
+        return said
 
     def record(self, step, where, text):
         self.heard.append((step, where, text))
@@ -450,6 +456,7 @@ class Journey:
 
         # A run with no substrate is too slow.
         self.step = "too slow run"
+        failed_runs = 0   # runs since the last good one (an accident's SPLAT, then TOO SLOW)
         for _ in range(3):
             self.to_volume_box()
             self.key(self.TAB)
@@ -458,6 +465,7 @@ class Journey:
             self.type("0\t0")
             self.key(self.RETURN)
             said = self.new_notice(since, r"^Run \d+: ", answer_messages=True)
+            failed_runs += said.startswith("Run ")
             if "SPLAT" not in said:
                 break
         self.record("too slow run", "notice", said)
@@ -475,11 +483,12 @@ class Journey:
         said = self.new_notice(since, r"^Experiments selected")
         self.record("precision selection opens", "notice", said)
 
-        # Up to the run before the failed one, Space to take its conditions.
+        # Up past the failed runs to the last good one, Space to take its conditions.
         self.step = "space on a good run"
         self.pump(0.5)
         since = len(self.notices)
-        self.key(self.UP)
+        for _ in range(max(failed_runs, 1)):
+            self.key(self.UP)
         self.key(self.SPACE)
         said = self.new_notice(since, r"^Experiments selected")
         self.record("space on a good run", "notice", said)
