@@ -135,7 +135,8 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     await page.keyboard.press('Enter');
     await expectDialog(page, 'Zymvera: Kinetic Analysis');
     const description = await topDialog(page).locator('.part-plot p').textContent();
-    assert.match(description, /Km/);
+    const shown = description.match(/Km = (\S+) ± (\S+) mM, Vmax = (\S+) ± (\S+)/);
+    assert.ok(shown, description);
     await press(page, 'OK');
     while (await page.locator('#dialogs dialog[open]').count()) await topDialog(page).getByRole('button').last().click();
 
@@ -168,6 +169,16 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     if (tool()) {
       execFileSync(tool(), ['check', file]);
       assert.match(execFileSync(tool(), ['show', file]).toString(), /20/);
+      // The kinetic analysis shown in the page is the desktop core's fit of the same runs: the
+      // runs the page recorded, fitted natively, give the digits the page showed.
+      const session = JSON.parse(execFileSync(tool(), ['show', file, '--json']).toString());
+      const fitted = session.runs.filter((r) => r.sel);
+      assert.equal(session.analyses.length, 1);
+      assert.equal(fitted.length, session.analyses[0].nResults);
+      const native = execFileSync(tool(), ['fit'], { input: fitted.map((r) => `${r.s},${r.v}\n`).join('') })
+        .toString().match(/Km = (\S+) ± (\S+)\nVmax = (\S+) ± (\S+)/);
+      assert.ok(native);
+      assert.deepEqual(native.slice(1).map((x) => Number(Number(x).toPrecision(3))), shown.slice(1).map(Number));
     }
 
     // Load it again: the same session, and saved again, the same bytes.
