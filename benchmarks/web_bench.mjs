@@ -1,7 +1,12 @@
-// The page in headless Chromium: frames painted during a run's 2-second trace.
-// Not run by CI. Build the page first (bash scripts/build-web.sh), install the browser tests'
-// packages (cd tests/web && npm ci), then: node benchmarks/web_bench.mjs [runs]
-import { serve, launch, topDialog, press, expectDialog, noDialog } from '../tests/web/harness.mjs';
+// The page in headless Chromium: the 20-point kinetic fit against the native Release build in the
+// same run (the ratio), and the frames painted during a run's 2-second trace.
+// Not run by CI. Needs the page (bash scripts/build-web.sh), the native benchmark in build-bench
+// and the browser tests' packages; the commands are in docs/performance.md.
+// Usage: node benchmarks/web_bench.mjs [runs]
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serve, launch, topDialog, press, expectDialog, noDialog, root } from '../tests/web/harness.mjs';
 
 const runs = Number(process.argv[2] || 5);
 
@@ -29,6 +34,28 @@ try {
   const page = await context.newPage();
   await page.goto(`${server.address}?lang=en`);
   await toBench(page);
+
+  // The 20-point fit: in the page, the same points as the native benchmark, timed over many
+  // repeats after a warm-up; natively, Google Benchmark's time for KineticFit/20.
+  const repeats = 20000;
+  const pageMicroseconds = await page.evaluate((repeats) => {
+    const m = window.zymvera.module;
+    m._zv_web_bench_fit(20, 200);
+    const start = performance.now();
+    if (m._zv_web_bench_fit(20, repeats) < 0) return NaN;
+    return (performance.now() - start) * 1000 / repeats;
+  }, repeats);
+  const native = path.join(root, 'build-bench', 'benchmarks', 'zv_KineticFitBench');
+  if (fs.existsSync(native)) {
+    const report = JSON.parse(execFileSync(native, ['--benchmark_filter=^KineticFit/20$', '--benchmark_format=json',
+      '--benchmark_repetitions=3', '--benchmark_report_aggregates_only=true']).toString());
+    const median = report.benchmarks.find((b) => b.aggregate_name === 'median');
+    const nativeMicroseconds = median.real_time;   // the benchmark's unit is the microsecond
+    console.log(`20-point fit: page ${pageMicroseconds.toFixed(2)} µs, native ${nativeMicroseconds.toFixed(2)} µs, ` +
+      `ratio ${(pageMicroseconds / nativeMicroseconds).toFixed(2)}`);
+  } else {
+    console.log(`20-point fit: page ${pageMicroseconds.toFixed(2)} µs (no native build in ${native})`);
+  }
   const figures = [];
   for (let k = 0; k < runs; ++k) {
     await page.getByLabel('Enzyme solution').fill('20');
