@@ -4,6 +4,7 @@
 #include "zv_WebPanels.h"
 #include "zv_WebPlatform.h"
 
+#include "analysis/zv_KineticFit.h"
 #include "bench/zv_EnzController.h"
 #include "commands/zv_MenuItem.h"
 #include "commands/zv_SessionFile.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -142,6 +144,26 @@ void handle(const zv_WebEvent& event)
 extern "C" EMSCRIPTEN_KEEPALIVE uint32_t zv_web_entry_bits(const char* text)
 {
     return zv_BitCast<uint32_t>(zv_EntryNumber(text));
+}
+
+// The 20-point fit of the benchmarks (benchmarks/zv_KineticFitBench.cpp), done `repeats` times,
+// for benchmarks/web_bench.mjs to time in the page against the native build. Returns the Km.
+extern "C" EMSCRIPTEN_KEEPALIVE float zv_web_bench_fit(int n, int repeats)
+{
+    std::vector<float> S, v;
+    for (int k = 1; k <= n; ++k) {
+        const float s = 10.0f * static_cast<float>(k) / static_cast<float>(n);
+        S.push_back(s);
+        v.push_back(2.0f * s / (0.5f + s) * (1.0f + 0.02f * static_cast<float>(k % 5 - 2)));
+    }
+    float Km = 0;
+    for (int r = 0; r < repeats; ++r) {
+        zv_KineticFit fit(n);
+        for (int k = 0; k < n; ++k) fit.addPoint(S[static_cast<size_t>(k)], v[static_cast<size_t>(k)]);
+        float Vmax = 0, cKm = 0, cVmax = 0;
+        if (fit.fit(&Km, &Vmax, &cKm, &cVmax) != zv_KinFitFailure::None) return -1;
+    }
+    return Km;
 }
 
 int main()

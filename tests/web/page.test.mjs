@@ -1,5 +1,6 @@
-// The web page in a real browser: a student's journey by keyboard and mouse, a damaged file,
-// a reload in the middle of a day, Spanish, and the accessibility of every panel.
+// The web page in a real browser: a student's journey by keyboard and mouse (the analysis dialogs
+// and lists checked for accessibility on the way), a damaged file, a reload in the middle of a
+// day, Spanish, and the accessibility of every panel.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -92,13 +93,18 @@ function tool() {
   return fs.existsSync(candidate) ? candidate : null;
 }
 
-test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, kinetics, lists, copy, save and load', async () => {
+test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, kinetics, lists, copy, save and load, precision, a pH profile', async () => {
   const { context, close } = await launch();
   try {
     await fixedRandom(context);
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(String(e)));
+    const faults = {};
+    const checkAccessibility = async (panel) => {
+      const found = await axeViolations(page);
+      if (found.length) faults[panel] = found;
+    };
     await page.goto(`${server.address}?lang=en`);
     await openingToBench(page);
 
@@ -127,6 +133,7 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
     await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+    await checkAccessibility('kinetics selection');
     const rows = topDialog(page).locator('tbody tr');
     assert.equal(await rows.count(), 7);
     await rows.first().focus();
@@ -134,8 +141,10 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     await page.waitForFunction(() => document.querySelectorAll('#dialogs dialog[open] tbody tr[aria-selected="true"]').length >= 6);
     await page.keyboard.press('Enter');
     await expectDialog(page, 'Zymvera: Kinetic Analysis');
+    await checkAccessibility('kinetics result');
     const description = await topDialog(page).locator('.part-plot p').textContent();
-    assert.match(description, /Km/);
+    const shown = description.match(/Km = (\S+) ± (\S+) mM, Vmax = (\S+) ± (\S+)/);
+    assert.ok(shown, description);
     await press(page, 'OK');
     while (await page.locator('#dialogs dialog[open]').count()) await topDialog(page).getByRole('button').last().click();
 
@@ -143,6 +152,7 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     await page.keyboard.press('Control+l');
     await expectDialog(page, 'Zymvera: Experimental Runs');
     assert.equal(await topDialog(page).locator('tbody tr').count(), 7);
+    await checkAccessibility('runs list');
     await page.keyboard.press('Escape');
     await noDialog(page);
 
@@ -168,6 +178,16 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     if (tool()) {
       execFileSync(tool(), ['check', file]);
       assert.match(execFileSync(tool(), ['show', file]).toString(), /20/);
+      // The kinetic analysis shown in the page is the desktop core's fit of the same runs: the
+      // runs the page recorded, fitted natively, give the digits the page showed.
+      const session = JSON.parse(execFileSync(tool(), ['show', file, '--json']).toString());
+      const fitted = session.runs.filter((r) => r.sel);
+      assert.equal(session.analyses.length, 1);
+      assert.equal(fitted.length, session.analyses[0].nResults);
+      const native = execFileSync(tool(), ['fit'], { input: fitted.map((r) => `${r.s},${r.v}\n`).join('') })
+        .toString().match(/Km = (\S+) ± (\S+)\nVmax = (\S+) ± (\S+)/);
+      assert.ok(native);
+      assert.deepEqual(native.slice(1).map((x) => Number(Number(x).toPrecision(3))), shown.slice(1).map(Number));
     }
 
     // Load it again: the same session, and saved again, the same bytes.
@@ -186,6 +206,44 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     await press(page, 'OK');
     assert.deepEqual(fs.readFileSync(second), bytes);
 
+    // Replicates for a precision analysis: the dialog opens on the latest run's conditions, which
+    // four more runs at pH 7 and 16 mM share with the kinetics' last one.
+    for (let k = 0; k < 4; ++k) await run(page, 20, 7, 16, 0);
+    await menu(page, 'Analysis', 'Precision...');
+    await expectDialog(page, 'Zymvera: Select Experiments for Precision Analysis');
+    await checkAccessibility('precision selection');
+    await page.waitForFunction(() => document.querySelectorAll('#dialogs dialog[open] tbody tr[aria-selected="true"]').length === 5);
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera: Precision Analysis');
+    await checkAccessibility('precision result');
+    assert.match(await topDialog(page).textContent(), /Mean initial rate:[\s\S]*\d[\s\S]*Standard deviation:[\s\S]*\d/);
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');                                  // the half hour it took
+    await noDialog(page);
+
+    // A pH profile: the same substrate, enzyme and inhibitor at other pH values.
+    for (const pH of [6, 6.5, 7.5, 8]) await run(page, 20, pH, 16, 0);
+    await menu(page, 'Analysis', 'pH profile...');
+    await expectDialog(page, 'Zymvera: Select Experiments for a pH Profile');
+    await checkAccessibility('pH profile selection');
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera: pH Profile');
+    await checkAccessibility('pH profile result');
+    assert.match(await topDialog(page).locator('.part-plot p').textContent(), /pH/);
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');
+    await noDialog(page);
+
+    await page.keyboard.press('Control+Shift+l');
+    await expectDialog(page, 'Zymvera: Kinetic Analyses');
+    assert.equal(await topDialog(page).locator('tbody tr').count(), 1);
+    await checkAccessibility('analyses list');
+    await page.keyboard.press('Escape');
+    await noDialog(page);
+
+    assert.deepEqual(faults, {});
     assert.deepEqual(problems, []);
   } finally {
     await close();
