@@ -108,35 +108,11 @@ Range tableRange(const std::array<float, N>& table)
 bool isText(const std::string& text)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char c = *p++;
-        if (c == 0) return false;
-        if (c < 0x80) continue;
-        int more = 0;
+    for (size_t k = 0; k < text.size();) {
         uint32_t code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p < more) return false;
-        for (int k = 0; k < more; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return false;
-            code = (code << 6) | (p[k] & 0x3F);
-        }
-        p += more;
-        // No overlong forms, no surrogates, nothing beyond the last code point.
-        if ((more == 2 && code < 0x800) || (more == 3 && code < 0x10000) || (code >= 0xD800 && code <= 0xDFFF) ||
-            code > 0x10FFFF)
-            return false;
+        const size_t n = zv_Utf8Sequence(p + k, text.size() - k, code);
+        if (n == 0 || code == 0) return false;
+        k += n;
     }
     return true;
 }

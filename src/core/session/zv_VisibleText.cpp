@@ -6,8 +6,58 @@
 namespace {
 const char* const kHex = "0123456789ABCDEF";
 
-// The length of the well-formed UTF-8 sequence at `p` (1 to 4), or 0; its code point in `code`.
-size_t sequence(const unsigned char* p, size_t left, uint32_t& code)
+bool reversesDirection(uint32_t code)
+{
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
+           code == 0x200F || code == 0x061C;
+}
+
+void hex(std::string& out, uint32_t value, int digits)
+{
+    for (int k = digits - 1; k >= 0; --k) out += kHex[(value >> (4 * k)) & 0xF];
+}
+}  // namespace
+
+std::string zv_VisibleText(std::string_view text, size_t maxBytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 8);
+    size_t k = 0;
+    while (k < text.size()) {
+        if (k >= maxBytes) {
+            out += "\xE2\x80\xA6";   // …
+            break;
+        }
+        uint32_t code = 0;
+        const size_t n = zv_Utf8Sequence(p + k, text.size() - k, code);
+        if (n == 0) {
+            out += "\\x";
+            hex(out, p[k], 2);
+            k += 1;
+            continue;
+        }
+        if (code == '\n') {
+            out += "\\n";
+        } else if (code == '\r') {
+            out += "\\r";
+        } else if (code == '\t') {
+            out += "\\t";
+        } else if (code < 0x20 || code == 0x7F) {
+            out += "\\x";
+            hex(out, code, 2);
+        } else if ((code >= 0x80 && code <= 0x9F) || reversesDirection(code)) {
+            out += "\\u";
+            hex(out, code, 4);
+        } else {
+            out.append(text.substr(k, n));
+        }
+        k += n;
+    }
+    return out;
+}
+
+size_t zv_Utf8Sequence(const unsigned char* p, size_t left, uint32_t& code)
 {
     const unsigned char c = p[0];
     if (c < 0x80) {
@@ -36,55 +86,4 @@ size_t sequence(const unsigned char* p, size_t left, uint32_t& code)
         code > 0x10FFFF)
         return 0;
     return more + 1;
-}
-
-bool reversesDirection(uint32_t code)
-{
-    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
-           code == 0x200F || code == 0x061C;
-}
-
-void hex(std::string& out, uint32_t value, int digits)
-{
-    for (int k = digits - 1; k >= 0; --k) out += kHex[(value >> (4 * k)) & 0xF];
-}
-}  // namespace
-
-std::string zv_VisibleText(std::string_view text, size_t maxBytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    std::string out;
-    out.reserve(std::min(text.size(), maxBytes) + 8);
-    size_t k = 0;
-    while (k < text.size()) {
-        if (k >= maxBytes) {
-            out += "\xE2\x80\xA6";   // …
-            break;
-        }
-        uint32_t code = 0;
-        const size_t n = sequence(p + k, text.size() - k, code);
-        if (n == 0) {
-            out += "\\x";
-            hex(out, p[k], 2);
-            k += 1;
-            continue;
-        }
-        if (code == '\n') {
-            out += "\\n";
-        } else if (code == '\r') {
-            out += "\\r";
-        } else if (code == '\t') {
-            out += "\\t";
-        } else if (code < 0x20 || code == 0x7F) {
-            out += "\\x";
-            hex(out, code, 2);
-        } else if ((code >= 0x80 && code <= 0x9F) || reversesDirection(code)) {
-            out += "\\u";
-            hex(out, code, 4);
-        } else {
-            out.append(text.substr(k, n));
-        }
-        k += n;
-    }
-    return out;
 }

@@ -7,9 +7,14 @@
 // command-line tool's output and its echo of what a user typed.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 constexpr size_t zv_VisibleTextLimit = 120;
 
 std::string zv_VisibleText(std::string_view text, size_t maxBytes = zv_VisibleTextLimit);
+
+// The length of the well-formed UTF-8 sequence at `p` (1 to 4; no overlong form, no surrogate,
+// nothing beyond the last code point), or 0 where none starts there; its code point in `code`.
+size_t zv_Utf8Sequence(const unsigned char* p, size_t left, uint32_t& code);
