@@ -1505,5 +1505,95 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:52</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zymvera: Class Report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files are read here, in your browser: they never leave your computer, and nothing is sent to any server.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class&apos;s files</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:57</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop the session files the students handed in (.zvb_mac) and the class&apos;s key.csv here, or a whole folder that holds them.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:58</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:59</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:60</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:61</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:62</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:63</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:64</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the files...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:65</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session files: %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:66</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:67</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No key yet: add the class&apos;s key.csv.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:68</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other files skipped (not session files): %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:69</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files replaced by a later file of the same name: %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:70</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:71</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page holds no files now.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:72</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1542,5 +1542,95 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:52</extracomment>
         <translation>Zymvera ha terminado. Vuelve a cargar la página para empezar de nuevo.</translation>
     </message>
+    <message>
+        <source>Zymvera: Class Report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:55</extracomment>
+        <translation>Zymvera: informe de la clase</translation>
+    </message>
+    <message>
+        <source>The files are read here, in your browser: they never leave your computer, and nothing is sent to any server.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
+        <translation>Los archivos se leen aquí, en tu navegador: nunca salen de tu ordenador y no se envía nada a ningún servidor.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s files</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:57</extracomment>
+        <translation>Los archivos de la clase</translation>
+    </message>
+    <message>
+        <source>Drop the session files the students handed in (.zvb_mac) and the class&apos;s key.csv here, or a whole folder that holds them.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:58</extracomment>
+        <translation>Suelta aquí los archivos de sesión que entregaron los estudiantes (.zvb_mac) y el key.csv de la clase, o una carpeta entera que los contenga.</translation>
+    </message>
+    <message>
+        <source>Choose files...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:59</extracomment>
+        <translation>Elegir archivos...</translation>
+    </message>
+    <message>
+        <source>Choose a folder...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:60</extracomment>
+        <translation>Elegir una carpeta...</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:61</extracomment>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:62</extracomment>
+        <translation>El informe</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:63</extracomment>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>The class report</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:64</extracomment>
+        <translation>El informe de la clase</translation>
+    </message>
+    <message>
+        <source>Reading the files...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:65</extracomment>
+        <translation>Leyendo los archivos...</translation>
+    </message>
+    <message>
+        <source>Session files: %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:66</extracomment>
+        <translation>Archivos de sesión: %d.</translation>
+    </message>
+    <message>
+        <source>Key: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:67</extracomment>
+        <translation>Clave: %@.</translation>
+    </message>
+    <message>
+        <source>No key yet: add the class&apos;s key.csv.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:68</extracomment>
+        <translation>Aún no hay clave: añade el key.csv de la clase.</translation>
+    </message>
+    <message>
+        <source>Other files skipped (not session files): %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:69</extracomment>
+        <translation>Otros archivos omitidos (no son archivos de sesión): %d.</translation>
+    </message>
+    <message>
+        <source>Files replaced by a later file of the same name: %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:70</extracomment>
+        <translation>Archivos sustituidos por otro posterior del mismo nombre: %d.</translation>
+    </message>
+    <message>
+        <source>Files that could not be read: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:71</extracomment>
+        <translation>Archivos que no se pudieron leer: %@.</translation>
+    </message>
+    <message>
+        <source>The page holds no files now.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:72</extracomment>
+        <translation>La página ya no contiene ningún archivo.</translation>
+    </message>
 </context>
 </TS>

@@ -50,3 +50,23 @@ ZV_TEXT_NOOP("The selected data don't fit a Michaelis-Menten curve: the rates st
 ZV_TEXT_NOOP("File name:");
 ZV_TEXT_NOOP("Session file:");
 ZV_TEXT_NOOP("Zymvera has ended. Reload the page to start again.");
+
+// web/teacher.html and web/teacher.js: the teacher's page of the class report
+ZV_TEXT_NOOP("Zymvera: Class Report");
+ZV_TEXT_NOOP("The files are read here, in your browser: they never leave your computer, and nothing is sent to any server.");
+ZV_TEXT_NOOP("The class's files");
+ZV_TEXT_NOOP("Drop the session files the students handed in (.zvb_mac) and the class's key.csv here, or a whole folder that holds them.");
+ZV_TEXT_NOOP("Choose files...");
+ZV_TEXT_NOOP("Choose a folder...");
+ZV_TEXT_NOOP("Start again");
+ZV_TEXT_NOOP("The report");
+ZV_TEXT_NOOP("Save the report");
+ZV_TEXT_NOOP("The class report");
+ZV_TEXT_NOOP("Reading the files...");
+ZV_TEXT_NOOP("Session files: %d.");
+ZV_TEXT_NOOP("Key: %@.");
+ZV_TEXT_NOOP("No key yet: add the class's key.csv.");
+ZV_TEXT_NOOP("Other files skipped (not session files): %d.");
+ZV_TEXT_NOOP("Files replaced by a later file of the same name: %d.");
+ZV_TEXT_NOOP("Files that could not be read: %@.");
+ZV_TEXT_NOOP("The page holds no files now.");

@@ -1,0 +1,173 @@
+// The teacher's page in a real browser: a class's handed-in files and its key dropped on the
+// page, or chosen as a folder, give the report of "zymvera-tool check --html" for the same files,
+// shown in the page and saved byte for byte; the page reaches no server with them.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { serve, launch, root } from './harness.mjs';
+
+const require = createRequire(import.meta.url);
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const tool = path.join(root, 'build-test', 'src', 'tool', 'zymvera-tool');
+
+// The day the page's clock shows, and the date its report gives.
+const DAY = '2026-12-17';
+
+let server;
+let classDir;   // the handed-in files, the key and a file that is neither
+let sessionNames;
+before(async () => {
+  assert.ok(fs.existsSync(tool), `the native tool is built first (${tool})`);
+  classDir = makeClass();
+  sessionNames = fs.readdirSync(classDir).filter((f) => f.endsWith('.zvb_mac')).sort();
+  server = await serve();
+});
+after(() => server?.close());
+
+// A class of four from "zymvera-tool assign", worked: Ana hands in a session with another
+// enzyme than hers and an analysis, Beto hands in the very same file, Carla's file is cut short,
+// Dani made no analysis.
+function makeClass() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-class-'));
+  const names = path.join(dir, 'names.txt');
+  fs.writeFileSync(names, 'Ana\nBeto\nCarla\nDani\n');
+  const out = path.join(dir, 'class');
+  execFileSync(tool, ['assign', '--group', 'dehydrogenase', '--students', names, '--out', out, '--seed', '24']);
+  fs.rmSync(names);
+  const worked = fs.readFileSync(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac'));
+  fs.writeFileSync(path.join(out, 'Ana.zvb_mac'), worked);
+  fs.writeFileSync(path.join(out, 'Beto.zvb_mac'), worked);
+  const carla = fs.readFileSync(path.join(out, 'Carla.zvb_mac'));
+  fs.writeFileSync(path.join(out, 'Carla.zvb_mac'), carla.subarray(0, carla.length - 40));
+  fs.writeFileSync(path.join(out, 'notes.txt'), 'Lab group B, Thursday\n');
+  return out;
+}
+
+// The report the tool writes for the same files and key, on the same day.
+function toolReport() {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-report-')), 'report.html');
+  const files = sessionNames.map((f) => path.join(classDir, f));
+  try {
+    execFileSync(tool, ['check', ...files, '--key', path.join(classDir, 'key.csv'), '--html', file, '--date', DAY]);
+  } catch (e) {
+    // A file that cannot be read makes the exit status 1; the report is written all the same.
+    if (e.status !== 1) throw e;
+  }
+  return fs.readFileSync(file);
+}
+
+async function openPage(context, language) {
+  const page = await context.newPage();
+  await page.clock.setFixedTime(new Date(`${DAY}T10:00:00`));
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  // The frame of the report refuses the scripts the test's clock would put in every frame.
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !/frame is sandboxed and the 'allow-scripts' permission is not set/.test(m.text())) problems.push(m.text());
+  });
+  await page.goto(`${server.address}teacher.html?lang=${language}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  // From here on, nothing the page does may leave it.
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  return { page, problems, requests };
+}
+
+async function waitForStatus(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('status').textContent),
+    pattern.source, { timeout: 20000 });
+  return page.locator('#status').textContent();
+}
+
+// The page's policy refuses scripts it did not load itself; axe is put in through the browser's
+// own debugging channel, which that policy does not govern. The report's frame runs no script:
+// axe looks at the page around it.
+async function axeViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.evaluate(`${axeSource};0`);
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'], iframes: false }));
+  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+test('the class\'s files and key dropped on the page: the verdicts of the report, saved as the tool writes it, and nothing sent', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems, requests } = await openPage(context, 'en');
+    await page.getByText('they never leave your computer').waitFor();
+    assert.deepEqual(await axeViolations(page), []);
+
+    const names = [...sessionNames, 'key.csv', 'notes.txt'];
+    const transfer = await page.evaluateHandle((files) => {
+      const t = new DataTransfer();
+      for (const { name, data } of files) t.items.add(new File([new Uint8Array(data)], name));
+      return t;
+    }, names.map((name) => ({ name, data: Array.from(fs.readFileSync(path.join(classDir, name))) })));
+    await page.dispatchEvent('#drop-zone', 'drop', { dataTransfer: transfer });
+    const status = await waitForStatus(page, /Session files: 4\./);
+    assert.match(status, /Key: key\.csv\./);
+    assert.match(status, /Other files skipped \(not session files\): 1\./);
+
+    // The report as the tool writes it, shown in a frame that runs no script.
+    const expected = toolReport();
+    assert.equal(await page.locator('#report').getAttribute('sandbox'), '');
+    assert.equal(await page.locator('#report').getAttribute('srcdoc'), expected.toString('utf8'));
+    const shown = await page.frameLocator('#report').locator('body').textContent();
+    assert.match(shown, /reselected/);
+    assert.match(shown, /SAME WORK/);
+    assert.match(shown, /Carla\.zvb_mac[^\n]*(damaged|cut short)/);
+    assert.match(shown, /no analysis/i);
+
+    const saving = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Save the report' }).click();
+    const saved = await saving;
+    assert.equal(saved.suggestedFilename(), `class-report-${DAY}.html`);
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'saved.html');
+    await saved.saveAs(file);
+    assert.ok(fs.readFileSync(file).equals(expected), 'the saved report is the bytes of zymvera-tool check --html');
+
+    assert.deepEqual(await axeViolations(page), []);
+    // The page may connect nowhere: its policy refuses a request even to its own server.
+    assert.equal(await page.evaluate(() => fetch('teacher.html').then(() => 'sent', () => 'refused')), 'refused');
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
+    assert.deepEqual(problems.filter((p) => !/Content Security Policy/.test(p)), []);
+  } finally {
+    await close();
+  }
+});
+
+test('in Spanish, a folder and then the key chosen with the buttons\' file pickers: the same report, what was skipped said', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems } = await openPage(context, 'es');
+    assert.equal(await page.locator('html').getAttribute('lang'), 'es');
+    await page.getByText('nunca salen de tu ordenador').waitFor();
+
+    // The folder without its key: the files are held, the key is asked for.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-folder-'));
+    for (const f of [...sessionNames, 'notes.txt']) fs.copyFileSync(path.join(classDir, f), path.join(folder, f));
+    const choosing = page.waitForEvent('filechooser');
+    await page.getByRole('button', { name: 'Elegir una carpeta...' }).click();
+    await (await choosing).setFiles(folder);
+    let status = await waitForStatus(page, /Archivos de sesión: 4\./);
+    assert.match(status, /Aún no hay clave/);
+    assert.match(status, /Otros archivos omitidos \(no son archivos de sesión\): 1\./);
+    assert.equal(await page.locator('#report-box').isHidden(), true);
+
+    const picking = page.waitForEvent('filechooser');
+    await page.getByRole('button', { name: 'Elegir archivos...' }).click();
+    await (await picking).setFiles(path.join(classDir, 'key.csv'));
+    status = await waitForStatus(page, /Clave: key\.csv\./);
+    assert.equal(await page.locator('#report').getAttribute('srcdoc'), toolReport().toString('utf8'));
+
+    await page.getByRole('button', { name: 'Empezar de nuevo' }).click();
+    await waitForStatus(page, /La página ya no contiene ningún archivo\./);
+    assert.equal(await page.locator('#report-box').isHidden(), true);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
