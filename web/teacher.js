@@ -102,17 +102,21 @@ async function build() {
   if (replaced) notes.push(format('Files replaced by a later file of the same name: %d.', replaced));
   if (unreadable.length) notes.push(format('Files that could not be read: %@.', unreadable.join(', ')));
   report = null;
-  if (sessions.size && key) {
+  // Without a key the report still checks every file against the enzyme in it.
+  if (sessions.size) {
     const date = today();
     module._zv_class_report_clear();
     for (const [name, bytes] of [...sessions].sort(byName)) {
       withText(module, name, (n) => withBytes(module, bytes, (at, size) => module._zv_class_report_add_file(n, at, size)));
     }
-    withText(module, key.name, (n) => withBytes(module, key.bytes, (at, size) => module._zv_class_report_set_key(n, at, size)));
+    if (key) withText(module, key.name, (n) => withBytes(module, key.bytes, (at, size) => module._zv_class_report_set_key(n, at, size)));
     const made = withText(module, date, (d) => module._zv_class_report_build(d));
     const at = module._zv_class_report_text(), size = module._zv_class_report_text_size();
     const bytes = module.HEAPU8.slice(at, at + size);
-    if (made) report = { bytes, date };
+    if (made) {
+      report = { bytes, date };
+      notes.push(tr('The report is ready below.'));
+    }
     else notes.push(new TextDecoder().decode(bytes));
   }
   show(notes.join(' '));

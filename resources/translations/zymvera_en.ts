@@ -1595,5 +1595,10 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:72</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The report is ready below.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:73</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1632,5 +1632,10 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:72</extracomment>
         <translation>La página ya no contiene ningún archivo.</translation>
     </message>
+    <message>
+        <source>The report is ready below.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:73</extracomment>
+        <translation>El informe está listo, más abajo.</translation>
+    </message>
 </context>
 </TS>

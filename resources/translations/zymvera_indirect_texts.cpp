@@ -70,3 +70,4 @@ ZV_TEXT_NOOP("Other files skipped (not session files): %d.");
 ZV_TEXT_NOOP("Files replaced by a later file of the same name: %d.");
 ZV_TEXT_NOOP("Files that could not be read: %@.");
 ZV_TEXT_NOOP("The page holds no files now.");
+ZV_TEXT_NOOP("The report is ready below.");
