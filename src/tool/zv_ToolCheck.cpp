@@ -1,8 +1,7 @@
 #include "zv_ToolCheck.h"
 
 #include "zv_ToolArgs.h"
-#include "zv_ToolClassKey.h"
-#include "zv_ToolGrading.h"
+#include "classcheck/zv_ClassCheck.h"
 #include "zv_ToolPlatform.h"
 
 #include "session/zv_Format.h"
@@ -11,11 +10,9 @@
 #include <cmath>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <unordered_map>
 
 namespace {
 
@@ -60,66 +57,6 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
     return true;
 }
 
-// The class's key, found by a file's name and, for a file that was renamed, by its enzyme.
-class Key {
-public:
-    void add(const zv_ClassKeyRow& row)
-    {
-        rows_.push_back(row);
-        byFile_.emplace(row.file, rows_.size() - 1);
-        auto [at, fresh] = byReference_.emplace(row.reference, rows_.size() - 1);
-        if (!fresh) at->second = kAmbiguous;
-    }
-    const zv_ClassKeyRow* forFile(const std::string& file) const
-    {
-        const auto at = byFile_.find(file);
-        return at == byFile_.end() ? nullptr : &rows_[at->second];
-    }
-    const zv_ClassKeyRow* forReference(const std::string& ref) const
-    {
-        const auto at = byReference_.find(ref);
-        return at == byReference_.end() || at->second == kAmbiguous ? nullptr : &rows_[at->second];
-    }
-
-private:
-    static constexpr size_t kAmbiguous = static_cast<size_t>(-1);
-    std::vector<zv_ClassKeyRow> rows_;
-    std::unordered_map<std::string, size_t> byFile_;
-    std::unordered_map<std::string, size_t> byReference_;
-};
-
-// What the file's enzyme is, measured against the key.
-struct Identity {
-    std::string student;
-    std::string assigned; // empty when the key does not say
-    std::string status;   // as assigned, reselected, renamed file, not in the key, no key, no enzyme
-};
-
-Identity identify(const std::string& fileName, const zv_SessionContent& content, bool hasEnzyme,
-                  const std::optional<Key>& key)
-{
-    Identity id;
-    id.student = std::filesystem::path(fileName).stem().string();
-    const zv_ClassKeyRow* row = key ? key->forFile(fileName) : nullptr;
-    if (row) {
-        id.student = row->student;
-        id.assigned = row->reference;
-    }
-    if (!hasEnzyme)
-        id.status = "no enzyme";
-    else if (!key)
-        id.status = "no key";
-    else if (row)
-        id.status = row->reference == content.enzyme.ref ? "as assigned" : "reselected";
-    else if (const zv_ClassKeyRow* owner = key->forReference(content.enzyme.ref)) {
-        id.student = owner->student;
-        id.assigned = owner->reference;
-        id.status = "renamed file (handed out as " + owner->file + ")";
-    } else
-        id.status = "not in the key";
-    return id;
-}
-
 std::string number(float v)
 {
     return zv_Format("%.4g", {v});
@@ -148,24 +85,8 @@ std::string plural(int64_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The other files handed in with the very same runs (conditions and rates, in order), by their
-// names: one piece of work under several names. Files with no runs are never the same work.
 using SameWork = std::vector<std::string>;
-
-std::string runsOf(const zv_SessionContent& content)
-{
-    std::string key;
-    for (const zv_ExptRun& r : content.runs) {
-        key += std::to_string(r.n);
-        for (float x : {r.vol, r.pH, r.s, r.i, r.v}) {
-            uint32_t bits = 0;
-            std::memcpy(&bits, &x, sizeof bits);
-            key += ',' + std::to_string(bits);
-        }
-        key += ';';
-    }
-    return key;
-}
+using Identity = zv_FileIdentity;
 
 void writeText(const std::string& fileName, const Identity& id, const zv_SessionContent& content,
                const zv_SessionCheck& c, const SameWork& same, std::ostream& out)
@@ -323,7 +244,7 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         out << zv_ToolCheckHelp();
         return 0;
     }
-    std::optional<Key> key;
+    std::optional<zv_ClassKeyIndex> key;
     if (o.key) {
         std::ifstream file(*o.key, std::ios::binary);
         std::vector<zv_ClassKeyRow> rows;
@@ -337,55 +258,34 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
             key->add(row);
     }
 
-    if (o.csv) out << kCsvHeader << "\r\n";
     zv_ToolDialogs dialogs;
     int status = 0;
     // Every file is read first, so that each can be told which others hold the same work.
-    struct HandedIn {
-        std::string fileName;
-        std::optional<zv_SessionContent> content;
-        std::string message;
-    };
-    std::vector<HandedIn> files;
-    std::unordered_map<std::string, std::vector<size_t>> byRuns;
+    std::vector<zv_CheckedFile> files;
+    files.reserve(o.files.size());
     for (const std::string& path : o.files) {
-        HandedIn f;
+        zv_CheckedFile f;
         f.fileName = std::filesystem::path(path).filename().string();
         f.content = zv_ReadSessionFile(path, dialogs, f.message);
-        if (f.content && !f.content->runs.empty()) byRuns[runsOf(*f.content)].push_back(files.size());
         files.push_back(std::move(f));
     }
-    for (size_t index = 0; index < files.size(); ++index) {
-        const std::string& fileName = files[index].fileName;
-        const std::string& message = files[index].message;
-        const std::optional<zv_SessionContent>& content = files[index].content;
-        SameWork same;
-        if (content && !content->runs.empty())
-            for (size_t other : byRuns.at(runsOf(*content)))
-                if (other != index) same.push_back(files[other].fileName);
-        if (!content) {
-            err << message << "\n";
+    zv_CheckClass(files, key ? &*key : nullptr);
+    if (o.csv) out << kCsvHeader << "\r\n";
+    for (const zv_CheckedFile& f : files) {
+        if (!f.content) {
+            err << f.message << "\n";
             status = 1;
-            Identity id;
-            id.student = std::filesystem::path(fileName).stem().string();
-            if (const zv_ClassKeyRow* row = key ? key->forFile(fileName) : nullptr) {
-                id.student = row->student;
-                id.assigned = row->reference;
-            }
-            id.status = "unreadable";
             if (o.csv)
-                writeCsv(fileName, id, nullptr, nullptr, same, out);
+                writeCsv(f.fileName, f.identity, nullptr, nullptr, f.sameWork, out);
             else
-                out << zv_VisibleText(fileName) << " (" << zv_VisibleText(id.student)
+                out << zv_VisibleText(f.fileName) << " (" << zv_VisibleText(f.identity.student)
                     << "): NOT CHECKED, the file cannot be read\n\n";
             continue;
         }
-        const zv_SessionCheck c = zv_CheckSession(*content);
-        const Identity id = identify(fileName, *content, c.hasEnzyme, key);
         if (o.csv)
-            writeCsv(fileName, id, &*content, &c, same, out);
+            writeCsv(f.fileName, f.identity, &*f.content, &f.check, f.sameWork, out);
         else
-            writeText(fileName, id, *content, c, same, out);
+            writeText(f.fileName, f.identity, *f.content, f.check, f.sameWork, out);
     }
     return status;
 }
