@@ -36,3 +36,10 @@ std::optional<unsigned long long> zv_ToolWholeNumber(std::string_view text)
     if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
     return n;
 }
+
+std::string zv_CsvNumber(float v)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}

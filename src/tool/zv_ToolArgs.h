@@ -20,3 +20,6 @@ std::optional<double> zv_ToolNumber(std::string_view text);
 
 // A whole number from 0 up that is the whole of `text`.
 std::optional<unsigned long long> zv_ToolWholeNumber(std::string_view text);
+
+// The shortest text that reads back as the same 32-bit float.
+std::string zv_CsvNumber(float v);

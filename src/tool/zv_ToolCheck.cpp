@@ -2,12 +2,16 @@
 
 #include "zv_ToolArgs.h"
 #include "classcheck/zv_ClassCheck.h"
+#include "classcheck/zv_ClassReport.h"
+#include "commands/zv_FileWriter.h"
 #include "zv_ToolPlatform.h"
+#include "zv_ToolText.h"
 
 #include "session/zv_Format.h"
 #include "session/zv_VisibleText.h"
 
 #include <cmath>
+#include <ctime>
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +25,8 @@ const char* const kName = "zymvera-tool check";
 struct Options {
     std::vector<std::string> files;
     std::optional<std::string> key;
+    std::optional<std::string> html;
+    std::optional<std::string> date;
     bool csv = false;
     bool help = false;
 };
@@ -45,6 +51,18 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
                 return false;
             }
             o.key = value;
+        } else if (zv_ToolTakeOption(args, k, "--html", value)) {
+            if (!value || value->empty()) {
+                err << kName << ": --html needs the name of the report to write\n";
+                return false;
+            }
+            o.html = value;
+        } else if (zv_ToolTakeOption(args, k, "--date", value)) {
+            if (!value || value->empty()) {
+                err << kName << ": --date needs the date to show in the report\n";
+                return false;
+            }
+            o.date = value;
         } else {
             err << kName << ": unknown option \"" << a << "\"\n";
             return false;
@@ -187,11 +205,21 @@ void writeCsv(const std::string& fileName, const Identity& id, const zv_SessionC
     }
 }
 
+// The local date, as the report shows it.
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return {};
+    char buffer[32];
+    return std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local) ? std::string(buffer) : std::string();
+}
+
 } // namespace
 
 std::string zv_ToolCheckHelp()
 {
-    return R"(Usage: zymvera-tool check FILE... [--key key.csv] [--csv]
+    return R"(Usage: zymvera-tool check FILE... [--key key.csv] [--csv] [--html report.html [--date D]]
 
 Checks students' session files (.zvb_mac) against the truth, without opening the program.
 
@@ -224,6 +252,16 @@ Options:
               when the enzyme's constants are those its reference number names; no when
               the file was edited by hand) and "same_work_as" (the other files holding
               the very same runs) come first
+  --html FILE write the class report to FILE instead of the text: one HTML page that
+              needs nothing else (no script, nothing fetched) and prints on A4 and Letter.
+              It shows every kinetic analysis of the class as the student's Km over the
+              true apparent Km on a logarithmic axis, with the 95 % limits as a bar (and
+              Vmax where the runs tell the volume), each student's best analysis first;
+              a table of the work done and the flags (reselected enzyme, ALTERED, SAME
+              WORK, files that cannot be read, students of the key who handed nothing
+              in); and for each student a small plot of the runs with the fitted and the
+              true curve. An existing FILE is replaced only once the new one is complete
+  --date D    the date the report shows (today's by default)
   --help      this text
 
 A file that cannot be read is reported with the program's own message on standard
@@ -270,11 +308,14 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         files.push_back(std::move(f));
     }
     zv_CheckClass(files, key ? &*key : nullptr);
+    // With --html the report takes the place of the text; --csv still goes to the output.
+    const bool text = !o.csv && !o.html;
     if (o.csv) out << kCsvHeader << "\r\n";
     for (const zv_CheckedFile& f : files) {
         if (!f.content) {
             err << f.message << "\n";
             status = 1;
+            if (!o.csv && !text) continue;
             if (o.csv)
                 writeCsv(f.fileName, f.identity, nullptr, nullptr, f.sameWork, out);
             else
@@ -284,8 +325,17 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         }
         if (o.csv)
             writeCsv(f.fileName, f.identity, &*f.content, &f.check, f.sameWork, out);
-        else
+        else if (text)
             writeText(f.fileName, f.identity, *f.content, f.check, f.sameWork, out);
+    }
+    if (o.html) {
+        const std::string keyName = o.key ? std::filesystem::path(*o.key).filename().string() : std::string();
+        const std::string html = zv_ClassReportHtml(files, key ? &*key : nullptr, keyName, o.date.value_or(today()));
+        std::string reason;
+        if (!zv_WriteFileAtomically(*o.html, std::vector<uint8_t>(html.begin(), html.end()), reason)) {
+            err << kName << ": the report " << zv_ToolQuoted(*o.html) << " could not be written: " << reason << "\n";
+            return 1;
+        }
     }
     return status;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 
 void zv_ClassKeyIndex::add(const zv_ClassKeyRow& row)
 {
@@ -24,11 +23,22 @@ const zv_ClassKeyRow* zv_ClassKeyIndex::forReference(const std::string& ref) con
     return at == byReference_.end() || at->second == kAmbiguous ? nullptr : &rows_[at->second];
 }
 
+namespace {
+
+// A file's name without its extension.
+std::string stemOf(const std::string& fileName)
+{
+    const size_t dot = fileName.rfind('.');
+    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+} // namespace
+
 zv_FileIdentity zv_IdentifyFile(const std::string& fileName, const zv_SessionContent* content, bool hasEnzyme,
                                 const zv_ClassKeyIndex* key)
 {
     zv_FileIdentity id;
-    id.student = std::filesystem::path(fileName).stem().string();
+    id.student = stemOf(fileName);
     const zv_ClassKeyRow* row = key ? key->forFile(fileName) : nullptr;
     if (row) {
         id.student = row->student;

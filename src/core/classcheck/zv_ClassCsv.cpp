@@ -2,8 +2,6 @@
 
 #include "session/zv_VisibleText.h"
 
-#include <charconv>
-
 std::string zv_CsvField(std::string_view text)
 {
     const bool plain = text.find_first_of(",\"\r\n") == std::string_view::npos &&
@@ -59,11 +57,4 @@ bool zv_CsvSplit(std::string_view line, std::vector<std::string>& fields)
         if (at >= line.size()) return true;
         ++at; // the comma
     }
-}
-
-std::string zv_CsvNumber(float v)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
 }

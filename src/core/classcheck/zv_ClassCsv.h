@@ -18,6 +18,3 @@ std::string zv_CsvCell(std::string_view text);
 // A line of CSV split into its fields (quotes removed, doubled quotes made single). False
 // when a quoted field is not closed.
 bool zv_CsvSplit(std::string_view line, std::vector<std::string>& fields);
-
-// The shortest text that reads back as the same 32-bit float.
-std::string zv_CsvNumber(float v);
