@@ -2,6 +2,7 @@
 
 #include "analysis/zv_KinView.h"
 #include "bench/zv_DisplayListSvg.h"
+#include "classcheck/zv_LatinInAscii.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_EnzChar.h"
@@ -182,17 +183,18 @@ double logDistance(float student, float truth)
     return std::fabs(std::log(static_cast<double>(student) / static_cast<double>(truth)));
 }
 
-// A student's analyses, best first: both limits holding the truth (or Vmax not checkable),
-// then one, then none, then limits not determined; within each, the Km nearest the truth.
+// A student's analyses, best first: Km limits that hold the truth, then that miss it, then
+// that the fit could not determine; within each, Vmax limits that hold the truth (or that the
+// runs cannot check) before the others; then the Km nearest the truth.
 std::vector<const zv_AnalysisCheck*> bestFirst(const zv_SessionCheck& c)
 {
     std::vector<const zv_AnalysisCheck*> order;
     for (const zv_AnalysisCheck& a : c.analyses) order.push_back(&a);
     auto rank = [](const zv_AnalysisCheck* a) {
         const Verdict km = KmVerdict(*a), vmax = VmaxVerdict(*a);
-        if (km == Verdict::NotDetermined) return 3;
-        const int misses = (km == Verdict::Holds ? 0 : 1) + (vmax == Verdict::Outside || vmax == Verdict::NotDetermined ? 1 : 0);
-        return misses;
+        const int kmRank = km == Verdict::Holds ? 0 : km == Verdict::Outside ? 1 : 2;
+        const int vmaxRank = vmax == Verdict::Holds || vmax == Verdict::NotChecked ? 0 : 1;
+        return 2 * kmRank + vmaxRank;
     };
     std::stable_sort(order.begin(), order.end(), [&](const zv_AnalysisCheck* a, const zv_AnalysisCheck* b) {
         const int ra = rank(a), rb = rank(b);
@@ -447,6 +449,10 @@ table { border-collapse: collapse; width: 100%; }
 th, td { border: 0.2mm solid #999; padding: 0.5mm 1mm; text-align: left; vertical-align: top; }
 th { background: #eee; }
 td.n { text-align: right; }
+#class-table table { font-size: 8.5pt; }
+#class-table th { font-size: 8pt; }
+#class-table .file { color: #444; font-size: 7.5pt; word-break: break-all; }
+#class-table td.flags { width: 38%; }
 thead { display: table-header-group; }
 tr, .student, figure, .legend { break-inside: avoid; page-break-inside: avoid; }
 figure { margin: 0; }
@@ -717,13 +723,23 @@ zv_ClassReportResult zv_BuildClassReport(const zv_ClassReportInput& input)
 std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const zv_ClassKeyIndex* key,
                                const std::string& keyName, const std::string& date)
 {
-    // Students in the order of their names, then of their files.
-    std::vector<const zv_CheckedFile*> order;
-    for (const zv_CheckedFile& f : files) order.push_back(&f);
-    std::stable_sort(order.begin(), order.end(), [](const zv_CheckedFile* a, const zv_CheckedFile* b) {
-        if (a->identity.student != b->identity.student) return a->identity.student < b->identity.student;
-        return a->fileName < b->fileName;
+    // Students in the order of their names as a class list has them (accents and case aside),
+    // then of their files.
+    std::vector<std::pair<std::string, const zv_CheckedFile*>> sorted;
+    for (const zv_CheckedFile& f : files) {
+        std::string name = zv_LatinInAscii(f.identity.student);
+        for (char& ch : name)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        sorted.emplace_back(std::move(name), &f);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.second->identity.student != b.second->identity.student)
+            return a.second->identity.student < b.second->identity.student;
+        return a.second->fileName < b.second->fileName;
     });
+    std::vector<const zv_CheckedFile*> order;
+    for (const auto& s : sorted) order.push_back(s.second);
     // Students of the key whose file is not among those handed in (found by name or enzyme).
     std::vector<const zv_ClassKeyRow*> missing;
     if (key) {
@@ -793,17 +809,17 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
     // The table of the class.
     out += "<section id=\"class-table\">\n<h2>" + esc(tr(ZV_TEXT_NOOP("The class"))) + "</h2>\n<table>\n<thead><tr>";
     for (const char* heading :
-         {ZV_TEXT_NOOP("Student"), ZV_TEXT_NOOP("File"), ZV_TEXT_NOOP("Enzyme"), ZV_TEXT_NOOP("Days"),
-          ZV_TEXT_NOOP("Runs"), ZV_TEXT_NOOP("Failed runs"), ZV_TEXT_NOOP("Kinetic analyses"),
-          ZV_TEXT_NOOP("Precision analyses"), ZV_TEXT_NOOP("pH profiles"), ZV_TEXT_NOOP("Km holds"),
-          ZV_TEXT_NOOP("Vmax holds"), ZV_TEXT_NOOP("Flags")})
+         {ZV_TEXT_NOOP("Student and file"), ZV_TEXT_NOOP("Enzyme"), ZV_TEXT_NOOP("Days"), ZV_TEXT_NOOP("Runs"),
+          ZV_TEXT_NOOP("Failed runs"), ZV_TEXT_NOOP("Kinetic analyses"), ZV_TEXT_NOOP("Precision analyses"),
+          ZV_TEXT_NOOP("pH profiles"), ZV_TEXT_NOOP("Km holds"), ZV_TEXT_NOOP("Vmax holds"),
+          ZV_TEXT_NOOP("Flags")})
         out += "<th>" + esc(tr(heading)) + "</th>";
     out += "</tr></thead>\n<tbody>\n";
     for (size_t k = 0; k < order.size(); ++k) {
         const zv_CheckedFile& f = *order[k];
-        out += "<tr data-file=\"" + shown(f.fileName) + "\"><td><a href=\"#student-" + std::to_string(k + 1) + "\">" +
-               shown(f.identity.student) + "</a></td><td>" + shown(f.fileName) + "</td><td>" + esc(statusText(f)) +
-               "</td>";
+        out += "<tr data-file=\"" + shown(f.fileName) + "\"><td><a href=\"#student-" + std::to_string(k + 1) +
+               "\" class=\"name\">" + shown(f.identity.student) + "</a><br/><span class=\"file\">" + shown(f.fileName) +
+               "</span></td><td>" + esc(statusText(f)) + "</td>";
         if (f.content) {
             const zv_SessionCheck& c = f.check;
             out += workCell(c.day) + workCell(c.runs) + workCell(c.failedRuns) +
@@ -818,8 +834,8 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
         out += "</td></tr>\n";
     }
     for (const zv_ClassKeyRow* row : missing)
-        out += "<tr data-file=\"" + shown(row->file) + "\"><td>" + shown(row->student) + "</td><td>" +
-               shown(row->file) + "</td><td colspan=\"9\"></td><td class=\"flags\"><span class=\"flag\">" +
+        out += "<tr data-file=\"" + shown(row->file) + "\"><td><span class=\"name\">" + shown(row->student) +
+               "</span><br/><span class=\"file\">" + shown(row->file) + "</span></td><td colspan=\"9\"></td><td class=\"flags\"><span class=\"flag\">" +
                esc(tr(ZV_TEXT_NOOP("NOT HANDED IN"))) + "</span></td></tr>\n";
     out += "</tbody>\n</table>\n</section>\n";
 
