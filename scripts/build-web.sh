@@ -12,6 +12,6 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 if [ ! -f "$dir/build.ninja" ]; then
     emcmake cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_WEB=ON "$@"
 fi
-cmake --build "$dir" --target zymvera_web --parallel "$(nproc)"
+cmake --build "$dir" --target zymvera_web zymvera_teacher_web --parallel "$(nproc)"
 node "$here/scripts/web/make-site.mjs" "$here" "$dir/src/web" "$dir/site" \
     /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf

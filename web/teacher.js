@@ -122,15 +122,15 @@ async function build() {
   show(notes.join(' '));
 }
 
+// The report is shown from a document of its own (a blob, not srcdoc), so that its links to
+// its own parts stay within it.
+let shownUrl = null;
 function show(status) {
   const box = $('report-box');
-  if (report) {
-    $('report').srcdoc = new TextDecoder().decode(report.bytes);
-    box.hidden = false;
-  } else {
-    $('report').removeAttribute('srcdoc');
-    box.hidden = true;
-  }
+  if (shownUrl) URL.revokeObjectURL(shownUrl);
+  shownUrl = report ? URL.createObjectURL(new Blob([report.bytes], { type: 'text/html;charset=utf-8' })) : null;
+  $('report').src = shownUrl ?? 'about:blank';
+  box.hidden = !report;
   $('start-again').disabled = !sessions.size && !key && !skipped && !unreadable.length;
   say(status);
 }

@@ -1,6 +1,7 @@
 // Puts the web page together in one folder: the page (web/), the program (zymvera.js and
 // zymvera.wasm), the string tables converted from the .ts files, the help book with a table
-// of its anchors, and the font the page measures and draws with.
+// of its anchors, and the font the page measures and draws with; and the teacher's page
+// (teacher.html) with its own program and the texts it shows.
 //   node make-site.mjs <source root> <folder with zymvera.js and .wasm> <site folder> <font file>
 import fs from 'node:fs';
 import path from 'node:path';
@@ -58,4 +59,31 @@ fs.writeFileSync(path.join(site, 'help-anchors.json'), JSON.stringify(anchors));
 fs.copyFileSync(path.join(root, 'resources', 'icons', 'zymvera.svg'), path.join(site, 'zymvera.svg'));
 fs.mkdirSync(path.join(site, 'fonts'), { recursive: true });
 fs.copyFileSync(font, path.join(site, 'fonts', 'LiberationSans-Regular.ttf'));
+
+// The teacher's page fetches nothing (its policy forbids any connection): its WebAssembly comes
+// inside a script, and of the Spanish table it gets the texts it shows, found in its HTML
+// (data-text) and its script (tr and format), every one of which must have its translation.
+fs.copyFileSync(path.join(built, 'zymvera-teacher.js'), path.join(site, 'zymvera-teacher.js'));
+const teacherProgram = fs.readFileSync(path.join(built, 'zymvera-teacher.wasm')).toString('base64');
+fs.writeFileSync(path.join(site, 'zymvera-teacher-wasm.js'), `export default "${teacherProgram}";\n`);
+function teacherTexts(html, script) {
+  const texts = new Set();
+  for (const m of html.matchAll(/data-text="([^"]*)"/g)) texts.add(decode(m[1]));
+  for (const m of script.matchAll(/\b(?:tr|format)\(\s*(?:'((?:[^'\\]|\\.)*)'|"((?:[^"\\]|\\.)*)")/g)) {
+    texts.add(m[1] !== undefined ? JSON.parse(`"${m[1].replace(/\\'/g, "'").replace(/"/g, '\\"')}"`) : JSON.parse(`"${m[2]}"`));
+  }
+  return [...texts];
+}
+{
+  const spanish = readTs(path.join(root, 'resources', 'translations', 'zymvera_es.ts'));
+  const texts = teacherTexts(fs.readFileSync(path.join(root, 'web', 'teacher.html'), 'utf8'),
+    fs.readFileSync(path.join(root, 'web', 'teacher.js'), 'utf8'));
+  const missing = texts.filter((t) => !(t in spanish));
+  if (missing.length) {
+    console.error(`The teacher's page shows texts with no Spanish translation in zymvera_es.ts:\n  ${missing.join('\n  ')}`);
+    process.exit(1);
+  }
+  const table = Object.fromEntries(texts.map((t) => [t, spanish[t]]));
+  fs.writeFileSync(path.join(site, 'teacher-texts.js'), `export default ${JSON.stringify(table)};\n`);
+}
 console.log(`The page is in ${site}`);

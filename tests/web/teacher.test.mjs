@@ -47,12 +47,13 @@ function makeClass() {
   return out;
 }
 
-// The report the tool writes for the same files and key, on the same day.
-function toolReport() {
+// The report the tool writes for the same files (and key), on the same day.
+function toolReport({ key = true } = {}) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-report-')), 'report.html');
   const files = sessionNames.map((f) => path.join(classDir, f));
   try {
-    execFileSync(tool, ['check', ...files, '--key', path.join(classDir, 'key.csv'), '--html', file, '--date', DAY]);
+    execFileSync(tool, ['check', ...files, ...(key ? ['--key', path.join(classDir, 'key.csv')] : []),
+      '--html', file, '--date', DAY], { stdio: ['ignore', 'ignore', 'ignore'] });
   } catch (e) {
     // A file that cannot be read makes the exit status 1; the report is written all the same.
     if (e.status !== 1) throw e;
@@ -86,6 +87,16 @@ async function waitForStatus(page, pattern) {
 // The page's policy refuses scripts it did not load itself; axe is put in through the browser's
 // own debugging channel, which that policy does not govern. The report's frame runs no script:
 // axe looks at the page around it.
+// Save the report: the file the browser downloads, its name and bytes.
+async function saveReport(page, name) {
+  const saving = page.waitForEvent('download');
+  await page.getByRole('button', { name }).click();
+  const saved = await saving;
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'saved.html');
+  await saved.saveAs(file);
+  return { name: saved.suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
 async function axeViolations(page) {
   if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.evaluate(`${axeSource};0`);
   const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'], iframes: false }));
@@ -111,29 +122,32 @@ test('the class\'s files and key dropped on the page: the verdicts of the report
     assert.match(status, /Key: key\.csv\./);
     assert.match(status, /Other files skipped \(not session files\): 1\./);
 
-    // The report as the tool writes it, shown in a frame that runs no script.
-    const expected = toolReport();
-    assert.equal(await page.locator('#report').getAttribute('sandbox'), '');
-    assert.equal(await page.locator('#report').getAttribute('srcdoc'), expected.toString('utf8'));
-    const shown = await page.frameLocator('#report').locator('body').textContent();
-    assert.match(shown, /reselected/);
-    assert.match(shown, /SAME WORK/);
-    assert.match(shown, /Carla\.zvb_mac[^\n]*(damaged|cut short)/);
-    assert.match(shown, /no analysis/i);
+    // Saved, the report is the file the tool writes for the same files and day.
+    const saved = await saveReport(page, 'Save the report');
+    assert.equal(saved.name, `class-report-${DAY}.html`);
+    assert.ok(saved.bytes.equals(toolReport()), 'the saved report is the bytes of zymvera-tool check --html');
 
-    const saving = page.waitForEvent('download');
-    await page.getByRole('button', { name: 'Save the report' }).click();
-    const saved = await saving;
-    assert.equal(saved.suggestedFilename(), `class-report-${DAY}.html`);
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'saved.html');
-    await saved.saveAs(file);
-    assert.ok(fs.readFileSync(file).equals(expected), 'the saved report is the bytes of zymvera-tool check --html');
+    // Shown in a frame of its own that may run no script, with the verdicts in the students' rows
+    // of the table of the class.
+    assert.doesNotMatch(await page.locator('#report').getAttribute('sandbox'), /allow-scripts/);
+    const report = page.frameLocator('#report');
+    const row = (file) => report.locator(`tr[data-file="${file}"]`).textContent();
+    assert.match(await row('Ana.zvb_mac'), /RESELECTED/);
+    assert.match(await row('Beto.zvb_mac'), /SAME WORK as Ana\.zvb_mac/);
+    assert.match(await row('Carla.zvb_mac'), /Carla\.zvb_mac is damaged: it is cut short or garbled/);
+    assert.match(await report.locator('body').textContent(), /Dani[\s\S]*No kinetic analysis/);
+    // A student's name leads to their part of the report, in the frame.
+    const link = report.locator('tr[data-file="Dani.zvb_mac"] a');
+    const target = await link.getAttribute('href');
+    await link.click();
+    await page.waitForFunction((t) => document.getElementById('report').contentWindow.location.hash === t, target);
+    assert.match(page.frames()[1].url(), /^blob:/);
 
     assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
     // The page may connect nowhere: its policy refuses a request even to its own server.
     assert.equal(await page.evaluate(() => fetch('teacher.html').then(() => 'sent', () => 'refused')), 'refused');
-    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
-    assert.deepEqual(problems.filter((p) => !/Content Security Policy/.test(p)), []);
   } finally {
     await close();
   }
@@ -146,7 +160,8 @@ test('in Spanish, a folder and then the key chosen with the buttons\' file picke
     assert.equal(await page.locator('html').getAttribute('lang'), 'es');
     await page.getByText('nunca salen de tu ordenador').waitFor();
 
-    // The folder without its key: the files are held, the key is asked for.
+    // The folder without its key: the files are checked against the enzymes in them, and the
+    // key is asked for.
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-folder-'));
     for (const f of [...sessionNames, 'notes.txt']) fs.copyFileSync(path.join(classDir, f), path.join(folder, f));
     const choosing = page.waitForEvent('filechooser');
@@ -155,13 +170,13 @@ test('in Spanish, a folder and then the key chosen with the buttons\' file picke
     let status = await waitForStatus(page, /Archivos de sesión: 4\./);
     assert.match(status, /Aún no hay clave/);
     assert.match(status, /Otros archivos omitidos \(no son archivos de sesión\): 1\./);
-    assert.equal(await page.locator('#report-box').isHidden(), true);
+    assert.ok((await saveReport(page, 'Guardar el informe')).bytes.equals(toolReport({ key: false })));
 
     const picking = page.waitForEvent('filechooser');
     await page.getByRole('button', { name: 'Elegir archivos...' }).click();
     await (await picking).setFiles(path.join(classDir, 'key.csv'));
     status = await waitForStatus(page, /Clave: key\.csv\./);
-    assert.equal(await page.locator('#report').getAttribute('srcdoc'), toolReport().toString('utf8'));
+    assert.ok((await saveReport(page, 'Guardar el informe')).bytes.equals(toolReport()));
 
     await page.getByRole('button', { name: 'Empezar de nuevo' }).click();
     await waitForStatus(page, /La página ya no contiene ningún archivo\./);
