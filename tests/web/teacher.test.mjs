@@ -1,6 +1,7 @@
 // The teacher's page in a real browser: a class's handed-in files and its key dropped on the
-// page, or chosen as a folder, give the report of "zymvera-tool check --html" for the same files,
-// shown in the page and saved byte for byte; the page reaches no server with them.
+// page, chosen with its file pickers or dragged as a whole folder give the report of
+// "zymvera-tool check --html" for the same files, shown in the page and saved byte for byte;
+// the page reaches no server with them.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -181,6 +182,30 @@ test('in Spanish, a folder and then the key chosen with the buttons\' file picke
     await page.getByRole('button', { name: 'Empezar de nuevo' }).click();
     await waitForStatus(page, /La página ya no contiene ningún archivo\./);
     assert.equal(await page.locator('#report-box').isHidden(), true);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a whole folder dragged from the desktop, the handed-in files in a folder inside it: the same report', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems } = await openPage(context, 'en');
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-folder-'));
+    fs.mkdirSync(path.join(folder, 'handed-in'));
+    for (const f of [...sessionNames, 'notes.txt']) fs.copyFileSync(path.join(classDir, f), path.join(folder, 'handed-in', f));
+    fs.copyFileSync(path.join(classDir, 'key.csv'), path.join(folder, 'key.csv'));
+    // The browser's own drag and drop, as from a file manager (a DataTransfer made in the page
+    // cannot hold a folder).
+    const browser = await context.newCDPSession(page);
+    const zone = await page.locator('#drop-zone').boundingBox();
+    const at = { x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 };
+    const data = { items: [], files: [folder], dragOperationsMask: 1 };
+    for (const type of ['dragEnter', 'dragOver', 'drop']) await browser.send('Input.dispatchDragEvent', { type, ...at, data });
+    const status = await waitForStatus(page, /Session files: 4\. Key: key\.csv\./);
+    assert.match(status, /Other files skipped \(not session files\): 1\./);
+    assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport()));
     assert.deepEqual(problems, []);
   } finally {
     await close();
