@@ -599,6 +599,9 @@ std::string limitsCell(float value, float limit)
     return number(value) + " \u00B1 " + number(limit);
 }
 
+// The frame of each student's kinetics plot, in points.
+constexpr float kPlotWidth = 360, kPlotHeight = 300;
+
 void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts, size_t index)
 {
     out += "<section class=\"student\" id=\"student-" + std::to_string(index + 1) + "\">\n<h3>" +
@@ -624,7 +627,9 @@ void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts
     const std::vector<const zv_AnalysisCheck*> order = bestFirst(c);
     const zv_AnalysisCheck& best = *order.front();
     out += "<div class=\"work\">\n<figure>\n";
-    const zv_DisplayList plot = zv_DrawKinetics(fonts, 360, 300, figureOf(*f.content, best));
+    zv_DisplayList plot = zv_DrawKinetics(fonts, kPlotWidth, kPlotHeight, figureOf(*f.content, best));
+    // Without the figures under it, the plot ends below the title of its horizontal axis.
+    plot.height = std::min<double>(plot.height, 0.8 * kPlotHeight + 1.5 * fonts.measure("X").height);
     zv_SvgOptions options;
     options.attributes = "class=\"kinetics\" role=\"img\"";
     options.title = zv_Format(tr(ZV_TEXT_NOOP("The runs of analysis %ld, the fitted curve and the true curve")),
