@@ -16,7 +16,7 @@
 #include <set>
 #include <sstream>
 
-// Marks a text for the string table where it is looked up through tr().
+// Marks a text for the string table where it is looked up through words().
 #define ZV_TEXT_NOOP(english) english
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 
 // Looks up a text in the program's string table when a session is running (the browser's page),
 // otherwise (the command-line tool) the English text, without the note a key may begin with.
-std::string tr(const char* key)
+std::string words(const char* key)
 {
     if (app && app->platform.dialogs) return zv_Text(key);
     std::string text = key;
@@ -169,10 +169,10 @@ const char* verdictClass(Verdict v)
 std::string verdictText(Verdict v)
 {
     switch (v) {
-    case Verdict::Holds: return "\u2713 " + tr(ZV_TEXT_NOOP("limits hold the truth"));
-    case Verdict::Outside: return "\u2717 " + tr(ZV_TEXT_NOOP("truth outside the limits"));
-    case Verdict::NotDetermined: return "? " + tr(ZV_TEXT_NOOP("limits not determined"));
-    case Verdict::NotChecked: return "\u2013 " + tr(ZV_TEXT_NOOP("volume not told by the runs"));
+    case Verdict::Holds: return "\u2713 " + words(ZV_TEXT_NOOP("limits hold the truth"));
+    case Verdict::Outside: return "\u2717 " + words(ZV_TEXT_NOOP("truth outside the limits"));
+    case Verdict::NotDetermined: return "? " + words(ZV_TEXT_NOOP("limits not determined"));
+    case Verdict::NotChecked: return "\u2013 " + words(ZV_TEXT_NOOP("volume not told by the runs"));
     }
     return {};
 }
@@ -208,7 +208,7 @@ std::string groupNameOf(const std::string& ref)
 {
     for (size_t g = 0; g < zv_EnzTables::enzrefs.size(); ++g)
         if (ref.rfind(zv_EnzTables::enzrefs[g], 0) == 0 && ref.size() > 2 && ref[2] == '/')
-            return tr(zv_EnzTables::groupNames[g]);
+            return words(zv_EnzTables::groupNames[g]);
     return {};
 }
 
@@ -226,7 +226,7 @@ std::string classGroup(const std::vector<zv_CheckedFile>& files, const zv_ClassK
     }
     std::string text;
     for (const std::string& g : groups) text += (text.empty() ? "" : ", ") + g;
-    return text.empty() ? tr(ZV_TEXT_NOOP("not known")) : text;
+    return text.empty() ? words(ZV_TEXT_NOOP("not known")) : text;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,7 +429,7 @@ void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const 
 
 std::string conditionsLabel(const zv_AnalysisCheck& a)
 {
-    return zv_Format(tr(ZV_TEXT_NOOP("analysis %ld: pH %g, %g mM inhibitor")),
+    return zv_Format(words(ZV_TEXT_NOOP("analysis %ld: pH %g, %g mM inhibitor")),
                      {static_cast<long>(a.analysis.n), a.analysis.pH, a.analysis.i});
 }
 
@@ -496,33 +496,33 @@ std::vector<std::string> flagsOf(const zv_CheckedFile& f)
 {
     std::vector<std::string> flags;
     if (!f.content) {
-        flags.push_back("<span class=\"unreadable\">" + esc(tr(ZV_TEXT_NOOP("NOT CHECKED: the file cannot be read"))) +
+        flags.push_back("<span class=\"unreadable\">" + esc(words(ZV_TEXT_NOOP("NOT CHECKED: the file cannot be read"))) +
                         "</span> (" + shown(f.message) + ")");
         return flags;
     }
     const zv_FileIdentity& id = f.identity;
     if (id.kind == zv_EnzymeStatus::NoEnzyme)
         flags.push_back("<span class=\"flag\">" +
-                        esc(tr(ZV_TEXT_NOOP("NO ENZYME: the student started a new session and chose no group"))) +
+                        esc(words(ZV_TEXT_NOOP("NO ENZYME: the student started a new session and chose no group"))) +
                         "</span>");
     if (id.kind == zv_EnzymeStatus::Reselected)
         flags.push_back("<span class=\"flag\">" +
-                        esc(zv_Format(tr(ZV_TEXT_NOOP("RESELECTED: assigned %@, worked on %@")),
+                        esc(zv_Format(words(ZV_TEXT_NOOP("RESELECTED: assigned %@, worked on %@")),
                                       {zv_VisibleText(id.assigned), zv_VisibleText(f.content->enzyme.ref)})) +
                         "</span>");
     if (id.kind == zv_EnzymeStatus::RenamedFile)
-        flags.push_back(esc(zv_Format(tr(ZV_TEXT_NOOP("renamed file (handed out as %@)")),
+        flags.push_back(esc(zv_Format(words(ZV_TEXT_NOOP("renamed file (handed out as %@)")),
                                       {zv_VisibleText(id.handedOutAs)})));
-    if (id.kind == zv_EnzymeStatus::NotInKey) flags.push_back(esc(tr(ZV_TEXT_NOOP("not in the key"))));
+    if (id.kind == zv_EnzymeStatus::NotInKey) flags.push_back(esc(words(ZV_TEXT_NOOP("not in the key"))));
     if (f.check.hasEnzyme && !f.check.enzymeMatchesReference)
         flags.push_back("<span class=\"flag\">" +
-                        esc(tr(ZV_TEXT_NOOP("ALTERED: the enzyme's constants are not those its reference number names"))) +
+                        esc(words(ZV_TEXT_NOOP("ALTERED: the enzyme's constants are not those its reference number names"))) +
                         "</span>");
     if (!f.sameWork.empty()) {
         std::string names;
         for (size_t k = 0; k < f.sameWork.size(); ++k) names += (k ? ", " : "") + zv_VisibleText(f.sameWork[k]);
         flags.push_back("<span class=\"flag\">" +
-                        esc(zv_Format(tr(ZV_TEXT_NOOP("SAME WORK as %@: the very same runs, handed in under another name")),
+                        esc(zv_Format(words(ZV_TEXT_NOOP("SAME WORK as %@: the very same runs, handed in under another name")),
                                       {names})) +
                         "</span>");
     }
@@ -531,16 +531,16 @@ std::vector<std::string> flagsOf(const zv_CheckedFile& f)
 
 std::string statusText(const zv_CheckedFile& f)
 {
-    if (!f.content) return tr(ZV_TEXT_NOOP("unreadable"));
+    if (!f.content) return words(ZV_TEXT_NOOP("unreadable"));
     const zv_FileIdentity& id = f.identity;
     switch (id.kind) {
-    case zv_EnzymeStatus::AsAssigned: return zv_VisibleText(f.content->enzyme.ref) + ", " + tr(ZV_TEXT_NOOP("as assigned"));
-    case zv_EnzymeStatus::Reselected: return zv_VisibleText(f.content->enzyme.ref) + ", " + tr(ZV_TEXT_NOOP("reselected"));
-    case zv_EnzymeStatus::RenamedFile: return zv_VisibleText(f.content->enzyme.ref) + ", " + tr(ZV_TEXT_NOOP("renamed file"));
-    case zv_EnzymeStatus::NotInKey: return zv_VisibleText(f.content->enzyme.ref) + ", " + tr(ZV_TEXT_NOOP("not in the key"));
+    case zv_EnzymeStatus::AsAssigned: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("as assigned"));
+    case zv_EnzymeStatus::Reselected: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("reselected"));
+    case zv_EnzymeStatus::RenamedFile: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("renamed file"));
+    case zv_EnzymeStatus::NotInKey: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("not in the key"));
     case zv_EnzymeStatus::NoKey: return zv_VisibleText(f.content->enzyme.ref);
-    case zv_EnzymeStatus::NoEnzyme: return tr(ZV_TEXT_NOOP("no enzyme"));
-    case zv_EnzymeStatus::Unreadable: return tr(ZV_TEXT_NOOP("unreadable"));
+    case zv_EnzymeStatus::NoEnzyme: return words(ZV_TEXT_NOOP("no enzyme"));
+    case zv_EnzymeStatus::Unreadable: return words(ZV_TEXT_NOOP("unreadable"));
     }
     return {};
 }
@@ -557,7 +557,7 @@ std::string holdsCount(const zv_SessionCheck& c, bool vmax)
     }
     if (checked == 0) return "<td class=\"n\">\u2013</td>";
     return std::string("<td class=\"n ") + (holds == checked ? "holds" : "outside") + "\">" +
-           esc(zv_Format(tr(ZV_TEXT_NOOP("%ld of %ld")), {static_cast<long>(holds), static_cast<long>(checked)})) +
+           esc(zv_Format(words(ZV_TEXT_NOOP("%ld of %ld")), {static_cast<long>(holds), static_cast<long>(checked)})) +
            "</td>";
 }
 
@@ -595,9 +595,12 @@ zv_KineticsFigure figureOf(const zv_SessionContent& content, const zv_AnalysisCh
 
 std::string limitsCell(float value, float limit)
 {
-    if (std::isnan(limit)) return number(value) + " (" + tr(ZV_TEXT_NOOP("limits not determined")) + ")";
+    if (std::isnan(limit)) return number(value) + " (" + words(ZV_TEXT_NOOP("limits not determined")) + ")";
     return number(value) + " \u00B1 " + number(limit);
 }
+
+// The frame of each student's kinetics plot, in points.
+constexpr float kPlotWidth = 360, kPlotHeight = 300;
 
 void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts, size_t index)
 {
@@ -611,40 +614,42 @@ void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts
     }
     const zv_SessionCheck& c = f.check;
     out += "<p>" +
-           esc(zv_Format(tr(ZV_TEXT_NOOP("Day %ld, %ld runs (%ld failed, %ld set aside as N/A), %ld kinetic analyses, "
+           esc(zv_Format(words(ZV_TEXT_NOOP("Day %ld, %ld runs (%ld failed, %ld set aside as N/A), %ld kinetic analyses, "
                                          "%ld precision analyses, %ld pH profiles.")),
                          {static_cast<long>(c.day), static_cast<long>(c.runs), static_cast<long>(c.failedRuns),
                           static_cast<long>(c.setAside), static_cast<long>(c.analyses.size()),
                           static_cast<long>(c.precisions), static_cast<long>(c.phProfiles)})) +
            "</p>\n";
     if (c.analyses.empty()) {
-        out += "<p class=\"undetermined\">" + esc(tr(ZV_TEXT_NOOP("No kinetic analysis."))) + "</p>\n</section>\n";
+        out += "<p class=\"undetermined\">" + esc(words(ZV_TEXT_NOOP("No kinetic analysis."))) + "</p>\n</section>\n";
         return;
     }
     const std::vector<const zv_AnalysisCheck*> order = bestFirst(c);
     const zv_AnalysisCheck& best = *order.front();
     out += "<div class=\"work\">\n<figure>\n";
-    const zv_DisplayList plot = zv_DrawKinetics(fonts, 360, 300, figureOf(*f.content, best));
+    zv_DisplayList plot = zv_DrawKinetics(fonts, kPlotWidth, kPlotHeight, figureOf(*f.content, best));
+    // Without the figures under it, the plot ends below the title of its horizontal axis.
+    plot.height = std::min<double>(plot.height, 0.8 * kPlotHeight + 1.5 * fonts.measure("X").height);
     zv_SvgOptions options;
     options.attributes = "class=\"kinetics\" role=\"img\"";
-    options.title = zv_Format(tr(ZV_TEXT_NOOP("The runs of analysis %ld, the fitted curve and the true curve")),
+    options.title = zv_Format(words(ZV_TEXT_NOOP("The runs of analysis %ld, the fitted curve and the true curve")),
                               {static_cast<long>(best.analysis.n)});
     zv_AppendDisplayListSvg(out, plot, options);
     out += "<figcaption class=\"legend\">" + esc(conditionsLabel(best)) +
-           (best.volume ? esc(zv_Format(tr(ZV_TEXT_NOOP(", %g \u00B5L")), {*best.volume})) : std::string()) + ". " +
-           esc(tr(ZV_TEXT_NOOP("Crosses: the runs; black line: the fitted curve;"))) + " " +
-           (best.trueVmax ? esc(tr(ZV_TEXT_NOOP("blue dashed line: the true curve.")))
-                          : esc(tr(ZV_TEXT_NOOP("no true curve: the runs do not tell which volume was fitted.")))) +
+           (best.volume ? esc(zv_Format(words(ZV_TEXT_NOOP(", %g \u00B5L")), {*best.volume})) : std::string()) + ". " +
+           esc(words(ZV_TEXT_NOOP("Crosses: the runs; black line: the fitted curve;"))) + " " +
+           (best.trueVmax ? esc(words(ZV_TEXT_NOOP("blue dashed line: the true curve.")))
+                          : esc(words(ZV_TEXT_NOOP("no true curve: the runs do not tell which volume was fitted.")))) +
            "</figcaption>\n</figure>\n";
 
-    out += "<table class=\"analyses\">\n<thead><tr><th>" + esc(tr(ZV_TEXT_NOOP("Analysis"))) + "</th><th>" +
-           esc(tr(ZV_TEXT_NOOP("Km (mM)"))) + "</th><th>" + esc(tr(ZV_TEXT_NOOP("true Km"))) + "</th><th>" +
-           esc(tr(ZV_TEXT_NOOP("Vmax (\u00B5mol/min)"))) + "</th><th>" + esc(tr(ZV_TEXT_NOOP("true Vmax"))) +
+    out += "<table class=\"analyses\">\n<thead><tr><th>" + esc(words(ZV_TEXT_NOOP("Analysis"))) + "</th><th>" +
+           esc(words(ZV_TEXT_NOOP("Km (mM)"))) + "</th><th>" + esc(words(ZV_TEXT_NOOP("true Km"))) + "</th><th>" +
+           esc(words(ZV_TEXT_NOOP("Vmax (\u00B5mol/min)"))) + "</th><th>" + esc(words(ZV_TEXT_NOOP("true Vmax"))) +
            "</th></tr></thead>\n<tbody>\n";
     for (const zv_AnalysisCheck* a : order) {
         const Verdict km = KmVerdict(*a), vmax = VmaxVerdict(*a);
         out += "<tr data-analysis=\"" + std::to_string(a->analysis.n) + "\"><td>" + esc(conditionsLabel(*a)) +
-               esc(zv_Format(tr(ZV_TEXT_NOOP(", %ld runs")), {static_cast<long>(a->analysis.nResults)})) + "</td>";
+               esc(zv_Format(words(ZV_TEXT_NOOP(", %ld runs")), {static_cast<long>(a->analysis.nResults)})) + "</td>";
         out += std::string("<td class=\"") + verdictClass(km) + "\">" + esc(limitsCell(a->analysis.Km, a->analysis.cKm)) +
                "<br/>" + esc(verdictText(km)) + "</td><td class=\"n\">" + esc(number(a->trueKm)) + "</td>";
         out += std::string("<td class=\"") + verdictClass(vmax) + "\">" +
@@ -691,7 +696,7 @@ bool zv_ReadClassKeyText(const std::string& keyName, const std::string& keyText,
     std::vector<zv_ClassKeyRow> rows;
     std::string why;
     if (!zv_ReadClassKey(in, rows, why)) {
-        error = zv_Format(tr(ZV_TEXT_NOOP("The key \"%@\" cannot be read: %@")), {zv_VisibleText(keyName), why});
+        error = zv_Format(words(ZV_TEXT_NOOP("The key \"%@\" cannot be read: %@")), {zv_VisibleText(keyName), why});
         return false;
     }
     for (const zv_ClassKeyRow& row : rows) key.add(row);
@@ -756,13 +761,13 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
     std::string out;
     out.reserve(20000 + files.size() * 12000);
     out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" +
-           esc(tr(ZV_TEXT_NOOP("{language of the class report}en"))) + "\">\n<head>\n<meta charset=\"utf-8\"/>\n";
-    out += "<title>" + esc(zv_Format(tr(ZV_TEXT_NOOP("Class report: %@, %@")), {group, zv_VisibleText(date)})) +
+           esc(words(ZV_TEXT_NOOP("{language of the class report}en"))) + "\">\n<head>\n<meta charset=\"utf-8\"/>\n";
+    out += "<title>" + esc(zv_Format(words(ZV_TEXT_NOOP("Class report: %@, %@")), {group, zv_VisibleText(date)})) +
            "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
-    out += "<header>\n<h1>" + esc(tr(ZV_TEXT_NOOP("Class report"))) + "</h1>\n<p class=\"facts\">" +
-           esc(zv_Format(tr(ZV_TEXT_NOOP("Date: %@. Key: %@. Group: %@. Files handed in: %ld.")),
+    out += "<header>\n<h1>" + esc(words(ZV_TEXT_NOOP("Class report"))) + "</h1>\n<p class=\"facts\">" +
+           esc(zv_Format(words(ZV_TEXT_NOOP("Date: %@. Key: %@. Group: %@. Files handed in: %ld.")),
                          {zv_VisibleText(date),
-                          keyName.empty() ? tr(ZV_TEXT_NOOP("none")) : zv_VisibleText(keyName), group,
+                          keyName.empty() ? words(ZV_TEXT_NOOP("none")) : zv_VisibleText(keyName), group,
                           static_cast<long>(files.size())})) +
            "</p>\n</header>\n";
 
@@ -773,47 +778,47 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
         km.student = vmax.student = shown(f->identity.student);
         km.file = vmax.file = shown(f->fileName);
         if (!f->content) {
-            km.note = vmax.note = tr(ZV_TEXT_NOOP("the file cannot be read"));
+            km.note = vmax.note = words(ZV_TEXT_NOOP("the file cannot be read"));
         } else if (f->check.analyses.empty()) {
-            km.note = vmax.note = tr(ZV_TEXT_NOOP("no kinetic analysis"));
+            km.note = vmax.note = words(ZV_TEXT_NOOP("no kinetic analysis"));
         } else {
             for (const zv_AnalysisCheck* a : bestFirst(f->check)) {
                 km.marks.push_back(markOf(*a, false));
                 if (a->trueVmax) vmax.marks.push_back(markOf(*a, true));
             }
-            if (vmax.marks.empty()) vmax.note = tr(ZV_TEXT_NOOP("volume not told by the runs"));
+            if (vmax.marks.empty()) vmax.note = words(ZV_TEXT_NOOP("volume not told by the runs"));
         }
         KmRows.push_back(std::move(km));
         VmaxRows.push_back(std::move(vmax));
     }
-    out += "<section id=\"class-picture\">\n<h2>" + esc(tr(ZV_TEXT_NOOP("Km: each analysis beside the truth"))) +
+    out += "<section id=\"class-picture\">\n<h2>" + esc(words(ZV_TEXT_NOOP("Km: each analysis beside the truth"))) +
            "</h2>\n<p class=\"legend\">" +
-           esc(tr(ZV_TEXT_NOOP("The student's Km over the true apparent Km at the analysis's pH and inhibitor "
+           esc(words(ZV_TEXT_NOOP("The student's Km over the true apparent Km at the analysis's pH and inhibitor "
                                "concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle "
                                "(\u2713): the limits hold the truth; a red diamond (\u2717): the truth lies outside "
                                "them; an open circle (?): the fit could not determine them. Each student's best "
                                "analysis comes first."))) +
            "</p>\n<figure>\n";
-    appendPicture(out, KmRows, tr(ZV_TEXT_NOOP("Each student's Km over the true Km, with the 95 % limits")),
-                  tr(ZV_TEXT_NOOP("student's Km \u00F7 true Km")), "picture-km");
+    appendPicture(out, KmRows, words(ZV_TEXT_NOOP("Each student's Km over the true Km, with the 95 % limits")),
+                  words(ZV_TEXT_NOOP("student's Km \u00F7 true Km")), "picture-km");
     out += "</figure>\n</section>\n";
-    out += "<section id=\"class-picture-vmax\">\n<h2>" + esc(tr(ZV_TEXT_NOOP("Vmax: each analysis beside the truth"))) +
+    out += "<section id=\"class-picture-vmax\">\n<h2>" + esc(words(ZV_TEXT_NOOP("Vmax: each analysis beside the truth"))) +
            "</h2>\n<p class=\"legend\">" +
-           esc(tr(ZV_TEXT_NOOP("The same for Vmax, for the analyses whose runs tell the volume of enzyme solution "
+           esc(words(ZV_TEXT_NOOP("The same for Vmax, for the analyses whose runs tell the volume of enzyme solution "
                                "used."))) +
            "</p>\n<figure>\n";
-    appendPicture(out, VmaxRows, tr(ZV_TEXT_NOOP("Each student's Vmax over the true Vmax, with the 95 % limits")),
-                  tr(ZV_TEXT_NOOP("student's Vmax \u00F7 true Vmax")), "picture-vmax");
+    appendPicture(out, VmaxRows, words(ZV_TEXT_NOOP("Each student's Vmax over the true Vmax, with the 95 % limits")),
+                  words(ZV_TEXT_NOOP("student's Vmax \u00F7 true Vmax")), "picture-vmax");
     out += "</figure>\n</section>\n";
 
     // The table of the class.
-    out += "<section id=\"class-table\">\n<h2>" + esc(tr(ZV_TEXT_NOOP("The class"))) + "</h2>\n<table>\n<thead><tr>";
+    out += "<section id=\"class-table\">\n<h2>" + esc(words(ZV_TEXT_NOOP("The class"))) + "</h2>\n<table>\n<thead><tr>";
     for (const char* heading :
          {ZV_TEXT_NOOP("Student and file"), ZV_TEXT_NOOP("Enzyme"), ZV_TEXT_NOOP("Days"), ZV_TEXT_NOOP("Runs"),
           ZV_TEXT_NOOP("Failed runs"), ZV_TEXT_NOOP("Kinetic analyses"), ZV_TEXT_NOOP("Precision analyses"),
           ZV_TEXT_NOOP("pH profiles"), ZV_TEXT_NOOP("Km holds"), ZV_TEXT_NOOP("Vmax holds"),
           ZV_TEXT_NOOP("Flags")})
-        out += "<th>" + esc(tr(heading)) + "</th>";
+        out += "<th>" + esc(words(heading)) + "</th>";
     out += "</tr></thead>\n<tbody>\n";
     for (size_t k = 0; k < order.size(); ++k) {
         const zv_CheckedFile& f = *order[k];
@@ -836,11 +841,11 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
     for (const zv_ClassKeyRow* row : missing)
         out += "<tr data-file=\"" + shown(row->file) + "\"><td><span class=\"name\">" + shown(row->student) +
                "</span><br/><span class=\"file\">" + shown(row->file) + "</span></td><td colspan=\"9\"></td><td class=\"flags\"><span class=\"flag\">" +
-               esc(tr(ZV_TEXT_NOOP("NOT HANDED IN"))) + "</span></td></tr>\n";
+               esc(words(ZV_TEXT_NOOP("NOT HANDED IN"))) + "</span></td></tr>\n";
     out += "</tbody>\n</table>\n</section>\n";
 
     // Each student.
-    out += "<section id=\"students\">\n<h2>" + esc(tr(ZV_TEXT_NOOP("Each student"))) + "</h2>\n";
+    out += "<section id=\"students\">\n<h2>" + esc(words(ZV_TEXT_NOOP("Each student"))) + "</h2>\n";
     ReportFonts fonts;
     for (size_t k = 0; k < order.size(); ++k) appendStudent(out, *order[k], fonts, k);
     out += "</section>\n</body>\n</html>\n";
