@@ -20,8 +20,10 @@ function format(text, ...values) {
 const $ = (id) => document.getElementById(id);
 
 // ---- the program ----
+// The report speaks the page's language: the program looks its texts up here.
 const programReady = createZymveraTeacher({
   wasmBinary: Uint8Array.from(atob(programBase64), (c) => c.charCodeAt(0)),
+  zvLookup: tr,
   print: (t) => console.log(t),
   printErr: (t) => console.warn(t),
 });

@@ -61,8 +61,8 @@ fs.mkdirSync(path.join(site, 'fonts'), { recursive: true });
 fs.copyFileSync(font, path.join(site, 'fonts', 'LiberationSans-Regular.ttf'));
 
 // The teacher's page fetches nothing (its policy forbids any connection): its WebAssembly comes
-// inside a script, and of the Spanish table it gets the texts it shows, found in its HTML
-// (data-text) and its script (tr and format), every one of which must have its translation.
+// inside a script, and so does the Spanish table, in which the texts the page shows, found in
+// its HTML (data-text) and its script (tr and format), must each have their translation.
 fs.copyFileSync(path.join(built, 'zymvera-teacher.js'), path.join(site, 'zymvera-teacher.js'));
 const teacherProgram = fs.readFileSync(path.join(built, 'zymvera-teacher.wasm')).toString('base64');
 fs.writeFileSync(path.join(site, 'zymvera-teacher-wasm.js'), `export default "${teacherProgram}";\n`);
@@ -83,7 +83,6 @@ function teacherTexts(html, script) {
     console.error(`The teacher's page shows texts with no Spanish translation in zymvera_es.ts:\n  ${missing.join('\n  ')}`);
     process.exit(1);
   }
-  const table = Object.fromEntries(texts.map((t) => [t, spanish[t]]));
-  fs.writeFileSync(path.join(site, 'teacher-texts.js'), `export default ${JSON.stringify(table)};\n`);
+  fs.writeFileSync(path.join(site, 'teacher-texts.js'), `export default ${JSON.stringify(spanish)};\n`);
 }
 console.log(`The page is in ${site}`);

@@ -3,15 +3,70 @@
 // report; everything the report says is decided by the core's report builder, as for
 // "zymvera-tool check --html". Nothing here waits for the page: each call returns its answer.
 #include "classcheck/zv_ClassReport.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_DialogServices.h"
 
 #include <emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
+// The page's string table (Module.zvLookup): the text to show for an English text.
+EM_JS(char*, zv_js_lookup, (const char* key), {
+    const english = UTF8ToString(key);
+    const text = Module["zvLookup"] ? Module["zvLookup"](english) : english;
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+
 namespace {
+
+// The report speaks the page's language: its texts are looked up in the page's table. The page
+// asks nothing and opens nothing, so the rest of the seam is never used.
+class PageTexts : public zv_DialogServices {
+public:
+    std::string lookup(const std::string& key) override
+    {
+        char* text = zv_js_lookup(key.c_str());
+        std::string found = text;
+        std::free(text);
+        return found;
+    }
+    int runAlert(const std::string&, const std::string&, const std::vector<std::string>&, zv_AlertStyle) override
+    {
+        return zv_AlertFirstButton;
+    }
+    void openHelpAnchor(const std::string&) override {}
+    void setMenuBarVisible(bool) override {}
+    void openURL(const std::string&) override {}
+    void setClipboardText(const std::string&) override {}
+    std::optional<std::string> chooseSaveFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
+    std::optional<std::string> chooseExportFile(const std::string&, const std::vector<std::string>&) override
+    {
+        return std::nullopt;
+    }
+    void terminate() override {}
+};
+
+// The program's texts are found through the running session's seams, which here hold only the
+// page's table.
+zv_AppDelegate& session()
+{
+    static PageTexts texts;
+    static zv_AppDelegate running([] {
+        zv_Platform platform;
+        platform.dialogs = &texts;
+        return platform;
+    }());
+    return running;
+}
+
 zv_ClassReportInput input;
 // The last report's HTML, or the reason it could not be made.
 std::string answer;
@@ -45,6 +100,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_set_key(const char* name, c
 extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_report_build(const char* date)
 {
     input.date = date;
+    session();
     zv_ClassReportResult result = zv_BuildClassReport(input);
     answer = result.ok ? std::move(result.html) : std::move(result.error);
     return result.ok ? 1 : 0;

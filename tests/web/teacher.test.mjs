@@ -154,33 +154,31 @@ test('the class\'s files and key dropped on the page: the verdicts of the report
   }
 });
 
-test('in Spanish, a folder and then the key chosen with the buttons\' file pickers: the same report, what was skipped said', async () => {
+test('a folder, then the key, chosen with the buttons\' file pickers: the report without the key and with it, as the tool writes each', async () => {
   const { context, close } = await launch();
   try {
-    const { page, problems } = await openPage(context, 'es');
-    assert.equal(await page.locator('html').getAttribute('lang'), 'es');
-    await page.getByText('nunca salen de tu ordenador').waitFor();
+    const { page, problems } = await openPage(context, 'en');
 
     // The folder without its key: the files are checked against the enzymes in them, and the
     // key is asked for.
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-folder-'));
     for (const f of [...sessionNames, 'notes.txt']) fs.copyFileSync(path.join(classDir, f), path.join(folder, f));
     const choosing = page.waitForEvent('filechooser');
-    await page.getByRole('button', { name: 'Elegir una carpeta...' }).click();
+    await page.getByRole('button', { name: 'Choose a folder...' }).click();
     await (await choosing).setFiles(folder);
-    let status = await waitForStatus(page, /Archivos de sesión: 4\./);
-    assert.match(status, /Aún no hay clave/);
-    assert.match(status, /Otros archivos omitidos \(no son archivos de sesión\): 1\./);
-    assert.ok((await saveReport(page, 'Guardar el informe')).bytes.equals(toolReport({ key: false })));
+    let status = await waitForStatus(page, /Session files: 4\./);
+    assert.match(status, /No key yet/);
+    assert.match(status, /Other files skipped \(not session files\): 1\./);
+    assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport({ key: false })));
 
     const picking = page.waitForEvent('filechooser');
-    await page.getByRole('button', { name: 'Elegir archivos...' }).click();
+    await page.getByRole('button', { name: 'Choose files...' }).click();
     await (await picking).setFiles(path.join(classDir, 'key.csv'));
-    status = await waitForStatus(page, /Clave: key\.csv\./);
-    assert.ok((await saveReport(page, 'Guardar el informe')).bytes.equals(toolReport()));
+    status = await waitForStatus(page, /Key: key\.csv\./);
+    assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport()));
 
-    await page.getByRole('button', { name: 'Empezar de nuevo' }).click();
-    await waitForStatus(page, /La página ya no contiene ningún archivo\./);
+    await page.getByRole('button', { name: 'Start again' }).click();
+    await waitForStatus(page, /The page holds no files now\./);
     assert.equal(await page.locator('#report-box').isHidden(), true);
     assert.deepEqual(problems, []);
   } finally {
@@ -188,10 +186,12 @@ test('in Spanish, a folder and then the key chosen with the buttons\' file picke
   }
 });
 
-test('a whole folder dragged from the desktop, the handed-in files in a folder inside it: the same report', async () => {
+test('in Spanish, a whole folder dragged from the desktop (the handed-in files in a folder inside it): the page and the report in Spanish', async () => {
   const { context, close } = await launch();
   try {
-    const { page, problems } = await openPage(context, 'en');
+    const { page, problems } = await openPage(context, 'es');
+    assert.equal(await page.locator('html').getAttribute('lang'), 'es');
+    await page.getByText('nunca salen de tu ordenador').waitFor();
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-folder-'));
     fs.mkdirSync(path.join(folder, 'handed-in'));
     for (const f of [...sessionNames, 'notes.txt']) fs.copyFileSync(path.join(classDir, f), path.join(folder, 'handed-in', f));
@@ -203,9 +203,19 @@ test('a whole folder dragged from the desktop, the handed-in files in a folder i
     const at = { x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 };
     const data = { items: [], files: [folder], dragOperationsMask: 1 };
     for (const type of ['dragEnter', 'dragOver', 'drop']) await browser.send('Input.dispatchDragEvent', { type, ...at, data });
-    const status = await waitForStatus(page, /Session files: 4\. Key: key\.csv\./);
-    assert.match(status, /Other files skipped \(not session files\): 1\./);
-    assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport()));
+    const status = await waitForStatus(page, /Archivos de sesión: 4\. Clave: key\.csv\./);
+    assert.match(status, /Otros archivos omitidos \(no son archivos de sesión\): 1\./);
+
+    // The report in the page's language, with the same verdicts.
+    const report = page.frameLocator('#report');
+    const row = (file) => report.locator(`tr[data-file="${file}"]`).textContent();
+    assert.match(await row('Ana.zvb_mac'), /OTRA ENZIMA/);
+    assert.match(await row('Beto.zvb_mac'), /MISMO TRABAJO que Ana\.zvb_mac/);
+    assert.match(await row('Carla.zvb_mac'), /Carla\.zvb_mac está dañado/);
+    assert.match(await report.locator('body').textContent(), /Dani[\s\S]*[Nn]ingún análisis cinético/);
+    const saved = await saveReport(page, 'Guardar el informe');
+    assert.match(saved.bytes.toString('utf8'), /MISMO TRABAJO/);
+    assert.deepEqual(await axeViolations(page), []);
     assert.deepEqual(problems, []);
   } finally {
     await close();
