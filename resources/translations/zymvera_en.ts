@@ -971,12 +971,12 @@ Try using higher substrate concentrations, up to several times Km.
     </message>
     <message>
         <source>Km (mM)</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:646</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:673</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vmax (µmol/min)</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:647</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:674</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1507,57 +1507,57 @@ If you don&apos;t save, they will be lost.</source>
     </message>
     <message>
         <source>Student and file</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enzyme</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Days</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Runs</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Failed runs</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:818</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Kinetic analyses</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:818</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Precision analyses</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:818</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>pH profiles</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:819</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Km holds</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:819</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Vmax holds</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:819</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Flags</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:820</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:848</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1587,217 +1587,222 @@ If you don&apos;t save, they will be lost.</source>
     </message>
     <message>
         <source>analysis %ld: pH %g, %g mM inhibitor</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:432</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:458</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NOT CHECKED: the file cannot be read</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:499</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:526</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NO ENZYME: the student started a new session and chose no group</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:506</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:533</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>RESELECTED: assigned %@, worked on %@</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:510</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>renamed file (handed out as %@)</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:514</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not in the key</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:516</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ALTERED: the enzyme&apos;s constants are not those its reference number names</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:519</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SAME WORK as %@: the very same runs, handed in under another name</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:525</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unreadable</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:534</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>as assigned</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp:537</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>renamed file (handed out as %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:541</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in the key</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:543</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALTERED: the enzyme&apos;s constants are not those its reference number names</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:546</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAME WORK as %@: the very same runs, handed in under another name</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:552</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:561</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as assigned</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:564</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>reselected</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:538</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:565</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>renamed file</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:539</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:566</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no enzyme</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:542</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:569</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%ld of %ld</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:560</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:587</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Day %ld, %ld runs (%ld failed, %ld set aside as N/A), %ld kinetic analyses, %ld precision analyses, %ld pH profiles.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:617</extracomment>
+        <source>Day %ld. Runs: %ld (%ld failed, %ld set aside as N/A). Kinetic analyses: %ld. Precision analyses: %ld. pH profiles: %ld.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:644</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No kinetic analysis.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:624</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:651</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The runs of analysis %ld, the fitted curve and the true curve</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:635</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:662</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>, %g µL</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:639</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:666</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Crosses: the runs; black line: the fitted curve;</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:640</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:667</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>blue dashed line: the true curve.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:641</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:668</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>no true curve: the runs do not tell which volume was fitted.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:642</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:669</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Analysis</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:645</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:672</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>true Km</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:646</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:673</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>true Vmax</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:647</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:674</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>, %ld runs</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:652</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:679</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The key &quot;%@&quot; cannot be read: %@</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:699</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:727</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>{language of the class report}en</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:764</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:792</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Class report: %@, %@</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:765</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:793</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Class report</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:767</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:795</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date: %@. Key: %@. Group: %@. Files handed in: %ld.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:768</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file cannot be read</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:781</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no kinetic analysis</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:783</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Km: each analysis beside the truth</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:794</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The student&apos;s Km over the true apparent Km at the analysis&apos;s pH and inhibitor concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle (✓): the limits hold the truth; a red diamond (✗): the truth lies outside them; an open circle (?): the fit could not determine them. Each student&apos;s best analysis comes first.</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp:796</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Each student&apos;s Km over the true Km, with the 95 % limits</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:802</extracomment>
+        <source>the file cannot be read</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:809</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>student&apos;s Km ÷ true Km</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:803</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vmax: each analysis beside the truth</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:805</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The same for Vmax, for the analyses whose runs tell the volume of enzyme solution used.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:807</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Each student&apos;s Vmax over the true Vmax, with the 95 % limits</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:810</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>student&apos;s Vmax ÷ true Vmax</source>
+        <source>no kinetic analysis</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp:811</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Km: each analysis beside the truth</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:822</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each student&apos;s Km over the true Km, with the 95 % limits</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:830</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>student&apos;s Km ÷ true Km</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:831</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax: each analysis beside the truth</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:833</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same for Vmax, for the analyses whose runs tell the volume of enzyme solution used.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:835</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each student&apos;s Vmax over the true Vmax, with the 95 % limits</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:838</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>student&apos;s Vmax ÷ true Vmax</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:839</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The class</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:815</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:843</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NOT HANDED IN</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:844</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:872</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Each student</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:848</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:876</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld: pH %g, %g mM inhibitor</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:700</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The student&apos;s Km over the true apparent Km at the analysis&apos;s pH and inhibitor concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle (✓): the limits hold the truth; a red diamond (✗): the truth lies outside them; an open circle (?): the fit could not determine them. Each student&apos;s best analysis comes first, with its number, pH and inhibitor concentration.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:824</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1024,12 +1024,12 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>Km (mM)</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:646</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:673</extracomment>
         <translation>Km (mM)</translation>
     </message>
     <message>
         <source>Vmax (µmol/min)</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:647</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:674</extracomment>
         <translation>Vmáx (µmol/min)</translation>
     </message>
     <message>
@@ -1544,57 +1544,57 @@ Si no los guardas, se perderán.</translation>
     </message>
     <message>
         <source>Student and file</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation>Estudiante y archivo</translation>
     </message>
     <message>
         <source>Enzyme</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation>Enzima</translation>
     </message>
     <message>
         <source>Days</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation>Días</translation>
     </message>
     <message>
         <source>Runs</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:817</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
         <translation>Ensayos</translation>
     </message>
     <message>
         <source>Failed runs</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:818</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
         <translation>Ensayos fallidos</translation>
     </message>
     <message>
         <source>Kinetic analyses</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:818</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
         <translation>Análisis cinéticos</translation>
     </message>
     <message>
         <source>Precision analyses</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:818</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
         <translation>Análisis de precisión</translation>
     </message>
     <message>
         <source>pH profiles</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:819</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
         <translation>Perfiles de pH</translation>
     </message>
     <message>
         <source>Km holds</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:819</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
         <translation>Km acierta</translation>
     </message>
     <message>
         <source>Vmax holds</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:819</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
         <translation>Vmáx acierta</translation>
     </message>
     <message>
         <source>Flags</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:820</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:848</extracomment>
         <translation>Avisos</translation>
     </message>
     <message>
@@ -1624,218 +1624,223 @@ Si no los guardas, se perderán.</translation>
     </message>
     <message>
         <source>analysis %ld: pH %g, %g mM inhibitor</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:432</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:458</extracomment>
         <translation>análisis %ld: pH %g, inhibidor %g mM</translation>
     </message>
     <message>
         <source>NOT CHECKED: the file cannot be read</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:499</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:526</extracomment>
         <translation>NO COMPROBADO: no se puede leer el archivo</translation>
     </message>
     <message>
         <source>NO ENZYME: the student started a new session and chose no group</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:506</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:533</extracomment>
         <translation>SIN ENZIMA: el estudiante empezó una sesión nueva y no eligió grupo</translation>
     </message>
     <message>
         <source>RESELECTED: assigned %@, worked on %@</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:510</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:537</extracomment>
         <translation>OTRA ENZIMA: asignada %@, trabajó con %@</translation>
     </message>
     <message>
         <source>renamed file (handed out as %@)</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:514</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:541</extracomment>
         <translation>archivo renombrado (entregado como %@)</translation>
     </message>
     <message>
         <source>not in the key</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:516</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:543</extracomment>
         <translation>no está en la clave</translation>
     </message>
     <message>
         <source>ALTERED: the enzyme&apos;s constants are not those its reference number names</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:519</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:546</extracomment>
         <translation>ALTERADO: las constantes de la enzima no son las que indica su número de referencia</translation>
     </message>
     <message>
         <source>SAME WORK as %@: the very same runs, handed in under another name</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:525</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:552</extracomment>
         <translation>MISMO TRABAJO que %@: exactamente los mismos ensayos, entregados con otro nombre</translation>
     </message>
     <message>
         <source>unreadable</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:534</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:561</extracomment>
         <translation>ilegible</translation>
     </message>
     <message>
         <source>as assigned</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:537</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:564</extracomment>
         <translation>la asignada</translation>
     </message>
     <message>
         <source>reselected</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:538</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:565</extracomment>
         <translation>cambiada</translation>
     </message>
     <message>
         <source>renamed file</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:539</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:566</extracomment>
         <translation>archivo renombrado</translation>
     </message>
     <message>
         <source>no enzyme</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:542</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:569</extracomment>
         <translation>sin enzima</translation>
     </message>
     <message>
         <source>%ld of %ld</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:560</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:587</extracomment>
         <translation>%ld de %ld</translation>
     </message>
     <message>
-        <source>Day %ld, %ld runs (%ld failed, %ld set aside as N/A), %ld kinetic analyses, %ld precision analyses, %ld pH profiles.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:617</extracomment>
-        <translation>Día %ld, %ld ensayos (%ld fallidos, %ld apartados como N/A), %ld análisis cinéticos, %ld análisis de precisión, %ld perfiles de pH.</translation>
+        <source>Day %ld. Runs: %ld (%ld failed, %ld set aside as N/A). Kinetic analyses: %ld. Precision analyses: %ld. pH profiles: %ld.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:644</extracomment>
+        <translation>Día %ld. Ensayos: %ld (%ld fallidos, %ld apartados como N/A). Análisis cinéticos: %ld. Análisis de precisión: %ld. Perfiles de pH: %ld.</translation>
     </message>
     <message>
         <source>No kinetic analysis.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:624</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:651</extracomment>
         <translation>Ningún análisis cinético.</translation>
     </message>
     <message>
         <source>The runs of analysis %ld, the fitted curve and the true curve</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:635</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:662</extracomment>
         <translation>Los ensayos del análisis %ld, la curva ajustada y la curva real</translation>
     </message>
     <message>
         <source>, %g µL</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:639</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:666</extracomment>
         <translation>, %g µL</translation>
     </message>
     <message>
         <source>Crosses: the runs; black line: the fitted curve;</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:640</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:667</extracomment>
         <translation>Cruces: los ensayos; línea negra: la curva ajustada;</translation>
     </message>
     <message>
         <source>blue dashed line: the true curve.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:641</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:668</extracomment>
         <translation>línea azul discontinua: la curva real.</translation>
     </message>
     <message>
         <source>no true curve: the runs do not tell which volume was fitted.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:642</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:669</extracomment>
         <translation>sin curva real: los ensayos no indican qué volumen se ajustó.</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:645</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:672</extracomment>
         <translation>Análisis</translation>
     </message>
     <message>
         <source>true Km</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:646</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:673</extracomment>
         <translation>Km real</translation>
     </message>
     <message>
         <source>true Vmax</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:647</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:674</extracomment>
         <translation>Vmáx real</translation>
     </message>
     <message>
         <source>, %ld runs</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:652</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:679</extracomment>
         <translation>, %ld ensayos</translation>
     </message>
     <message>
         <source>The key &quot;%@&quot; cannot be read: %@</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:699</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:727</extracomment>
         <translation>No se puede leer la clave «%@»: %@</translation>
     </message>
     <message>
         <source>{language of the class report}en</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:764</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:792</extracomment>
         <translation>es</translation>
     </message>
     <message>
         <source>Class report: %@, %@</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:765</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:793</extracomment>
         <translation>Informe de la clase: %@, %@</translation>
     </message>
     <message>
         <source>Class report</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:767</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:795</extracomment>
         <translation>Informe de la clase</translation>
     </message>
     <message>
         <source>Date: %@. Key: %@. Group: %@. Files handed in: %ld.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:768</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:796</extracomment>
         <translation>Fecha: %@. Clave: %@. Grupo: %@. Archivos entregados: %ld.</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:781</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:809</extracomment>
         <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>no kinetic analysis</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:783</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:811</extracomment>
         <translation>ningún análisis cinético</translation>
     </message>
     <message>
         <source>Km: each analysis beside the truth</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:794</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:822</extracomment>
         <translation>Km: cada análisis frente al valor real</translation>
     </message>
     <message>
-        <source>The student&apos;s Km over the true apparent Km at the analysis&apos;s pH and inhibitor concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle (✓): the limits hold the truth; a red diamond (✗): the truth lies outside them; an open circle (?): the fit could not determine them. Each student&apos;s best analysis comes first.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:796</extracomment>
-        <translation>La Km del estudiante dividida por la Km aparente real al pH y a la concentración de inhibidor del análisis, en escala logarítmica; la barra son los límites del 95 %. Un círculo verde (✓): los límites contienen el valor real; un rombo rojo (✗): el valor real queda fuera de ellos; un círculo vacío (?): el ajuste no pudo determinarlos. El mejor análisis de cada estudiante va primero.</translation>
-    </message>
-    <message>
         <source>Each student&apos;s Km over the true Km, with the 95 % limits</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:802</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:830</extracomment>
         <translation>La Km de cada estudiante dividida por la Km real, con los límites del 95 %</translation>
     </message>
     <message>
         <source>student&apos;s Km ÷ true Km</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:803</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:831</extracomment>
         <translation>Km del estudiante ÷ Km real</translation>
     </message>
     <message>
         <source>Vmax: each analysis beside the truth</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:805</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:833</extracomment>
         <translation>Vmáx: cada análisis frente al valor real</translation>
     </message>
     <message>
         <source>The same for Vmax, for the analyses whose runs tell the volume of enzyme solution used.</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:807</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:835</extracomment>
         <translation>Lo mismo para Vmáx, en los análisis cuyos ensayos indican el volumen de disolución de enzima empleado.</translation>
     </message>
     <message>
         <source>Each student&apos;s Vmax over the true Vmax, with the 95 % limits</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:810</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:838</extracomment>
         <translation>La Vmáx de cada estudiante dividida por la Vmáx real, con los límites del 95 %</translation>
     </message>
     <message>
         <source>student&apos;s Vmax ÷ true Vmax</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:811</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:839</extracomment>
         <translation>Vmáx del estudiante ÷ Vmáx real</translation>
     </message>
     <message>
         <source>The class</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:815</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:843</extracomment>
         <translation>La clase</translation>
     </message>
     <message>
         <source>NOT HANDED IN</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:844</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:872</extracomment>
         <translation>NO ENTREGADO</translation>
     </message>
     <message>
         <source>Each student</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp:848</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:876</extracomment>
         <translation>Cada estudiante</translation>
+    </message>
+    <message>
+        <source>%ld: pH %g, %g mM inhibitor</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:700</extracomment>
+        <translation>%ld: pH %g, inhibidor %g mM</translation>
+    </message>
+    <message>
+        <source>The student&apos;s Km over the true apparent Km at the analysis&apos;s pH and inhibitor concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle (✓): the limits hold the truth; a red diamond (✗): the truth lies outside them; an open circle (?): the fit could not determine them. Each student&apos;s best analysis comes first, with its number, pH and inhibitor concentration.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:824</extracomment>
+        <translation>La Km del estudiante dividida por la Km aparente real al pH y a la concentración de inhibidor del análisis, en escala logarítmica; la barra son los límites del 95 %. Un círculo verde (✓): los límites contienen el valor real; un rombo rojo (✗): el valor real queda fuera de ellos; un círculo vacío (?): el ajuste no pudo determinarlos. El mejor análisis de cada estudiante va primero, con su número, su pH y su concentración de inhibidor.</translation>
     </message>
     <message>
         <source>Zymvera: Class Report</source>

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -217,7 +218,8 @@ TEST_F(ClassReport, EveryAnalysisStandsWhereItsRatioToTheTruthPutsIt)
     int checkedMarks = 0, holds = 0, outside = 0;
     for (const bool vmax : {false, true}) {
         SCOPED_TRACE(vmax ? "Vmax" : "Km");
-        xmlNodePtr svg = xml.one(vmax ? "//s:svg[@id='picture-vmax']" : "//s:svg[@id='picture-km']");
+        // The picture, in one part for a class of this size.
+        xmlNodePtr svg = xml.one(vmax ? "//s:svg[@id='picture-vmax-1']" : "//s:svg[@id='picture-km-1']");
         const double low = Xml::number(svg, "data-axis-low"), high = Xml::number(svg, "data-axis-high");
         const double x0 = Xml::number(svg, "data-x-low"), x1 = Xml::number(svg, "data-x-high");
         ASSERT_LT(low, 1.0);
@@ -401,7 +403,7 @@ TEST_F(ClassReport, EachStudentsPlotIsTheProgramsKineticsPlotWithTheTrueCurve)
         ++plots;
         // The analysis drawn is the best one: the first of the student's marks.
         const long n = std::stol(Xml::attribute(
-            xml.one("//s:svg[@id='picture-km']/s:g[@data-file=" + literal(s.file) + "][1]"), "data-analysis"));
+            xml.one("//s:svg[@id='picture-km-1']/s:g[@data-file=" + literal(s.file) + "][1]"), "data-analysis"));
         const zv_AnList* a = nullptr;
         for (const zv_AnList& x : file.analyses)
             if (x.n == n) a = &x;
@@ -495,6 +497,33 @@ TEST_F(ClassReport, TheSameReportFromTheFilesBytes)
     Xml xml(none.html);
     EXPECT_TRUE(xml.wellFormed()) << xml.error();
     EXPECT_NE(Xml::text(xml.one("//h:header/h:p")).find("Key: none."), std::string::npos);
+
+    // A large class: the picture comes in parts that a page holds, on one axis, every student in
+    // exactly one of them and whole.
+    zv_ClassReportInput large;
+    for (int copy = 0; copy < 6; ++copy)
+        for (const zv_ClassStudent& s : c().students)
+            large.files.push_back({std::to_string(copy) + "-" + s.file, zv_ReadBytes(path(s))});
+    const zv_ClassReportResult many = zv_BuildClassReport(large);
+    ASSERT_TRUE(many.ok);
+    Xml manyXml(many.html);
+    ASSERT_TRUE(manyXml.wellFormed()) << manyXml.error();
+    const auto parts = manyXml.all("//s:svg[@class='picture picture-km']");
+    ASSERT_GT(parts.size(), 2u);
+    std::map<std::string, int> seen;
+    for (xmlNodePtr part : parts) {
+        EXPECT_EQ(Xml::attribute(part, "data-axis-low"), Xml::attribute(parts[0], "data-axis-low"));
+        EXPECT_EQ(Xml::attribute(part, "data-axis-high"), Xml::attribute(parts[0], "data-axis-high"));
+        EXPECT_LE(manyXml.all("s:text[@class='analysis' or @class='note']", part).size(), 34u);
+        std::set<std::string> here;
+        for (xmlNodePtr g : manyXml.all("s:g", part)) here.insert(Xml::attribute(g, "data-file"));
+        for (const std::string& f : here) seen[f] += 1;
+    }
+    size_t withAnalyses = 0;
+    for (const zv_ClassStudent& s : c().students)
+        if (s.name != c().damaged && !content(path(s)).analyses.empty()) ++withAnalyses;
+    EXPECT_EQ(seen.size(), 6 * withAnalyses);
+    for (const auto& [file, count] : seen) EXPECT_EQ(count, 1) << file;
 }
 
 namespace {

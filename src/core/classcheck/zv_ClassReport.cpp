@@ -237,11 +237,14 @@ struct Axis {
 };
 
 constexpr double kPictureWidth = 1000;
-constexpr double kNameRight = 300;    // names and analyses end here
-constexpr double kAxisLeft = 330;     // the axis's lowest ratio
-constexpr double kAxisRight = 820;    // the axis's highest ratio
-constexpr double kVerdictLeft = 836;  // the verdict in words starts here
-constexpr double kRowHeight = 17;
+constexpr double kNameRight = 345;    // names and analyses end here
+constexpr double kAxisLeft = 368;     // the axis's lowest ratio
+constexpr double kAxisRight = 826;    // the axis's highest ratio
+constexpr double kVerdictLeft = 840;  // the verdict in words starts here
+constexpr size_t kLongestName = 24;   // bytes of a name in the picture; a longer one is cut with "…"
+constexpr double kRowHeight = 20;
+constexpr double kBaseline = 14.5;   // of a row's texts, below its top
+constexpr size_t kLinesPerPart = 34; // lines of one picture: a printed page holds it whole
 constexpr double kTop = 44;           // room for the tick labels and the axis title
 
 // The ladder of tick values, 1-2-5 in each decade from 0.01 to 100.
@@ -336,6 +339,10 @@ std::string tickLabel(double t)
     return zv_Format("%g", {t});
 }
 
+void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, size_t first, size_t end, size_t lines,
+                       const Axis& axis, const std::string& title, const std::string& axisTitle, const char* id,
+                       size_t part);
+
 void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const std::string& title,
                    const std::string& axisTitle, const char* id)
 {
@@ -349,13 +356,31 @@ void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const 
             }
         }
     const Axis axis = axisFor(values);
-    size_t lines = 0;
-    for (const PictureRow& r : rows) lines += std::max<size_t>(1, r.marks.size());
+    // A large class in parts of whole students, each part a picture of its own on one axis.
+    size_t first = 0, part = 0;
+    while (first < rows.size()) {
+        size_t end = first, lines = 0;
+        while (end < rows.size() && (end == first || lines + std::max<size_t>(1, rows[end].marks.size()) <= kLinesPerPart))
+            lines += std::max<size_t>(1, rows[end++].marks.size());
+        out += "<figure class=\"part\">\n";
+        appendPicturePart(out, rows, first, end, lines, axis, title, axisTitle, id, ++part);
+        out += "</figure>\n";
+        first = end;
+    }
+}
+
+void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, size_t first, size_t end, size_t lines,
+                       const Axis& axis, const std::string& title, const std::string& axisTitle, const char* id,
+                       size_t part)
+{
     const double height = kTop + static_cast<double>(lines) * kRowHeight + 8;
     auto X = [&](double ratio) { return zv_ClassPictureX(ratio, axis.low, axis.high, kAxisLeft, kAxisRight); };
 
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"picture\" id=\"";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"picture ";
     out += id;
+    out += "\" id=\"";
+    out += id;
+    out += "-" + std::to_string(part);
     out += "\" viewBox=\"0 0 ";
     zv_AppendSvgNumber(out, kPictureWidth);
     out += ' ';
@@ -377,11 +402,12 @@ void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const 
     appendText(out, (kAxisLeft + kAxisRight) / 2, 14, esc(axisTitle), "axis-title", "middle");
 
     double y = kTop;
-    for (const PictureRow& r : rows) {
+    for (size_t k = first; k < end; ++k) {
+        const PictureRow& r = rows[k];
         appendLine(out, 0, y, kPictureWidth, y, "row");
-        appendText(out, 2, y + 12.5, r.student, "student");
+        appendText(out, 2, y + kBaseline, r.student, "student");
         if (r.marks.empty()) {
-            appendText(out, kAxisLeft, y + 12.5, esc(r.note), "note");
+            appendText(out, kAxisLeft, y + kBaseline, esc(r.note), "note");
             y += kRowHeight;
             continue;
         }
@@ -393,7 +419,7 @@ void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const 
             out += " data-analysis=\"" + std::to_string(m.analysis) + "\"";
             appendNumberAttribute(out, "data-ratio", m.ratio);
             out += ">\n";
-            appendText(out, kNameRight, y + 12.5, esc(m.label), "analysis", "end");
+            appendText(out, kNameRight, y + kBaseline, esc(m.label), "analysis", "end");
             if (m.verdict != Verdict::NotDetermined) {
                 const double x1 = X(m.lowEnd), x2 = X(m.highEnd);
                 appendLine(out, x1, cy, x2, cy, "limits");
@@ -418,7 +444,7 @@ void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const 
                 appendNumberAttribute(out, "cy", cy);
                 out += " r=\"5\"/>\n";
             }
-            appendText(out, kVerdictLeft, y + 12.5, esc(verdictText(m.verdict)), "verdict");
+            appendText(out, kVerdictLeft, y + kBaseline, esc(verdictText(m.verdict)), "verdict");
             out += "</g>\n";
             y += kRowHeight;
         }
@@ -452,14 +478,16 @@ td.n { text-align: right; }
 #class-table table { font-size: 8.5pt; }
 #class-table th { font-size: 8pt; }
 #class-table .file { color: #444; font-size: 7.5pt; word-break: break-all; }
-#class-table td.flags { width: 38%; }
+#class-table td.flags { width: 30%; }
+#class-table .ref { white-space: nowrap; }
 thead { display: table-header-group; }
 tr, .student, figure, .legend { break-inside: avoid; page-break-inside: avoid; }
 figure { margin: 0; }
 svg { display: block; }
-svg.picture text { font-family: Helvetica, "Nimbus Sans", "Liberation Sans", Arial, sans-serif; font-size: 11px; fill: #000; }
-svg.picture text.tick, svg.picture text.analysis { font-size: 9.5px; fill: #333; }
-svg.picture text.axis-title { font-size: 11px; font-weight: bold; }
+svg.picture text { font-family: Helvetica, "Nimbus Sans", "Liberation Sans", Arial, sans-serif; font-size: 13px; fill: #000; }
+svg.picture text.tick, svg.picture text.analysis { font-size: 11.5px; fill: #333; }
+svg.picture text.axis-title { font-size: 13px; font-weight: bold; }
+figure.part { margin: 0 0 3mm; }
 svg.picture text.student { font-weight: bold; }
 svg.picture text.note { fill: #555; font-style: italic; }
 svg.picture line.grid { stroke: #ccc; stroke-width: 0.6; }
@@ -472,9 +500,9 @@ svg.picture .undetermined .point { fill: #fff; stroke: #666; stroke-width: 1.4; 
 svg.picture .holds text.verdict { fill: #1a7f37; }
 svg.picture .outside text.verdict { fill: #c62828; font-weight: bold; }
 svg.picture .undetermined text.verdict { fill: #555; }
-.holds { color: #1a7f37; }
-.outside { color: #c62828; font-weight: bold; }
-.undetermined, .unchecked { color: #555; }
+td.holds { color: #1a7f37; }
+td.outside { color: #c62828; font-weight: bold; }
+td.undetermined, td.unchecked, p.undetermined { color: #555; }
 .flag { font-weight: bold; color: #8a4b00; }
 .unreadable { font-weight: bold; color: #c62828; }
 .student { border-top: 0.3mm solid #000; margin-top: 4mm; padding-top: 2mm; }
@@ -543,6 +571,16 @@ std::string statusText(const zv_CheckedFile& f)
     case zv_EnzymeStatus::Unreadable: return words(ZV_TEXT_NOOP("unreadable"));
     }
     return {};
+}
+
+// The enzyme's reference number, kept on one line, over its status.
+std::string statusCell(const zv_CheckedFile& f)
+{
+    const std::string status = statusText(f);
+    if (!f.content || !f.check.hasEnzyme) return esc(status);
+    const std::string ref = zv_VisibleText(f.content->enzyme.ref);
+    if (status.rfind(ref + ", ", 0) != 0) return esc(status);
+    return "<span class=\"ref\">" + esc(ref) + "</span><br/>" + esc(status.substr(ref.size() + 2));
 }
 
 // "k of n" analyses whose limits hold the truth, or a dash.
@@ -614,8 +652,8 @@ void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts
     }
     const zv_SessionCheck& c = f.check;
     out += "<p>" +
-           esc(zv_Format(words(ZV_TEXT_NOOP("Day %ld, %ld runs (%ld failed, %ld set aside as N/A), %ld kinetic analyses, "
-                                         "%ld precision analyses, %ld pH profiles.")),
+           esc(zv_Format(words(ZV_TEXT_NOOP("Day %ld. Runs: %ld (%ld failed, %ld set aside as N/A). Kinetic analyses: %ld. "
+                                         "Precision analyses: %ld. pH profiles: %ld.")),
                          {static_cast<long>(c.day), static_cast<long>(c.runs), static_cast<long>(c.failedRuns),
                           static_cast<long>(c.setAside), static_cast<long>(c.analyses.size()),
                           static_cast<long>(c.precisions), static_cast<long>(c.phProfiles)})) +
@@ -670,7 +708,8 @@ Mark markOf(const zv_AnalysisCheck& a, bool vmax)
     m.highEnd = (value + limit) / truth;
     m.verdict = vmax ? VmaxVerdict(a) : KmVerdict(a);
     m.analysis = a.analysis.n;
-    m.label = conditionsLabel(a);
+    m.label = zv_Format(words(ZV_TEXT_NOOP("%ld: pH %g, %g mM inhibitor")),
+                        {static_cast<long>(a.analysis.n), a.analysis.pH, a.analysis.i});
     return m;
 }
 
@@ -775,7 +814,7 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
     std::vector<PictureRow> KmRows, VmaxRows;
     for (const zv_CheckedFile* f : order) {
         PictureRow km, vmax;
-        km.student = vmax.student = shown(f->identity.student);
+        km.student = vmax.student = zv_XmlEscaped(zv_VisibleText(f->identity.student, kLongestName));
         km.file = vmax.file = shown(f->fileName);
         if (!f->content) {
             km.note = vmax.note = words(ZV_TEXT_NOOP("the file cannot be read"));
@@ -797,19 +836,19 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
                                "concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle "
                                "(\u2713): the limits hold the truth; a red diamond (\u2717): the truth lies outside "
                                "them; an open circle (?): the fit could not determine them. Each student's best "
-                               "analysis comes first."))) +
-           "</p>\n<figure>\n";
+                               "analysis comes first, with its number, pH and inhibitor concentration."))) +
+           "</p>\n";
     appendPicture(out, KmRows, words(ZV_TEXT_NOOP("Each student's Km over the true Km, with the 95 % limits")),
                   words(ZV_TEXT_NOOP("student's Km \u00F7 true Km")), "picture-km");
-    out += "</figure>\n</section>\n";
+    out += "</section>\n";
     out += "<section id=\"class-picture-vmax\">\n<h2>" + esc(words(ZV_TEXT_NOOP("Vmax: each analysis beside the truth"))) +
            "</h2>\n<p class=\"legend\">" +
            esc(words(ZV_TEXT_NOOP("The same for Vmax, for the analyses whose runs tell the volume of enzyme solution "
                                "used."))) +
-           "</p>\n<figure>\n";
+           "</p>\n";
     appendPicture(out, VmaxRows, words(ZV_TEXT_NOOP("Each student's Vmax over the true Vmax, with the 95 % limits")),
                   words(ZV_TEXT_NOOP("student's Vmax \u00F7 true Vmax")), "picture-vmax");
-    out += "</figure>\n</section>\n";
+    out += "</section>\n";
 
     // The table of the class.
     out += "<section id=\"class-table\">\n<h2>" + esc(words(ZV_TEXT_NOOP("The class"))) + "</h2>\n<table>\n<thead><tr>";
@@ -824,7 +863,7 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
         const zv_CheckedFile& f = *order[k];
         out += "<tr data-file=\"" + shown(f.fileName) + "\"><td><a href=\"#student-" + std::to_string(k + 1) +
                "\" class=\"name\">" + shown(f.identity.student) + "</a><br/><span class=\"file\">" + shown(f.fileName) +
-               "</span></td><td>" + esc(statusText(f)) + "</td>";
+               "</span></td><td>" + statusCell(f) + "</td>";
         if (f.content) {
             const zv_SessionCheck& c = f.check;
             out += workCell(c.day) + workCell(c.runs) + workCell(c.failedRuns) +
