@@ -29,23 +29,15 @@ before(async () => {
 });
 after(() => server?.close());
 
-// A class of four from "zymvera-tool assign", worked: Ana hands in a session with another
-// enzyme than hers and an analysis, Beto hands in the very same file, Carla's file is cut short,
-// Dani made no analysis.
+// The class the class report's own tests check, assigned with "zymvera-tool assign" and worked
+// through the program's commands (tests/tool/make-class.sh): José Núñez reselects, Bea Ortiz
+// hands in Ana Ruiz's file, Cy Dahl's file is damaged, Dee Park made no kinetic analysis; and a
+// note of the teacher's that is no session file.
 function makeClass() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-class-'));
-  const names = path.join(dir, 'names.txt');
-  fs.writeFileSync(names, 'Ana\nBeto\nCarla\nDani\n');
-  const out = path.join(dir, 'class');
-  execFileSync(tool, ['assign', '--group', 'dehydrogenase', '--students', names, '--out', out, '--seed', '24']);
-  fs.rmSync(names);
-  const worked = fs.readFileSync(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac'));
-  fs.writeFileSync(path.join(out, 'Ana.zvb_mac'), worked);
-  fs.writeFileSync(path.join(out, 'Beto.zvb_mac'), worked);
-  const carla = fs.readFileSync(path.join(out, 'Carla.zvb_mac'));
-  fs.writeFileSync(path.join(out, 'Carla.zvb_mac'), carla.subarray(0, carla.length - 40));
-  fs.writeFileSync(path.join(out, 'notes.txt'), 'Lab group B, Thursday\n');
-  return out;
+  const dir = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-class-')), 'period3');
+  execFileSync('bash', [path.join(root, 'tests', 'tool', 'make-class.sh'), dir, '3'], { stdio: 'ignore' });
+  fs.writeFileSync(path.join(dir, 'notes.txt'), 'Period 3, Thursday\n');
+  return dir;
 }
 
 // The report the tool writes for the same files (and key), on the same day.
@@ -119,7 +111,7 @@ test('the class\'s files and key dropped on the page: the verdicts of the report
       return t;
     }, names.map((name) => ({ name, data: Array.from(fs.readFileSync(path.join(classDir, name))) })));
     await page.dispatchEvent('#drop-zone', 'drop', { dataTransfer: transfer });
-    const status = await waitForStatus(page, /Session files: 4\./);
+    const status = await waitForStatus(page, /Session files: 8\./);
     assert.match(status, /Key: key\.csv\./);
     assert.match(status, /Other files skipped \(not session files\): 1\./);
 
@@ -133,15 +125,15 @@ test('the class\'s files and key dropped on the page: the verdicts of the report
     assert.doesNotMatch(await page.locator('#report').getAttribute('sandbox'), /allow-scripts/);
     const report = page.frameLocator('#report');
     const row = (file) => report.locator(`tr[data-file="${file}"]`).textContent();
-    assert.match(await row('Ana.zvb_mac'), /RESELECTED/);
-    assert.match(await row('Beto.zvb_mac'), /SAME WORK as Ana\.zvb_mac/);
-    assert.match(await row('Carla.zvb_mac'), /Carla\.zvb_mac is damaged: it is cut short or garbled/);
-    assert.match(await report.locator('body').textContent(), /Dani[\s\S]*No kinetic analysis/);
+    assert.match(await row('Jose_Nunez.zvb_mac'), /RESELECTED/);
+    assert.match(await row('Bea_Ortiz.zvb_mac'), /SAME WORK as Ana_Ruiz\.zvb_mac/);
+    assert.match(await row('Cy_Dahl.zvb_mac'), /Cy_Dahl\.zvb_mac is damaged: it is cut short or garbled/);
     // A student's name leads to their part of the report, in the frame.
-    const link = report.locator('tr[data-file="Dani.zvb_mac"] a');
+    const link = report.locator('tr[data-file="Dee_Park.zvb_mac"] a');
     const target = await link.getAttribute('href');
     await link.click();
     await page.waitForFunction((t) => document.getElementById('report').contentWindow.location.hash === t, target);
+    assert.match(await report.locator(target).textContent(), /Dee Park[\s\S]*No kinetic analysis\./);
     assert.match(page.frames()[1].url(), /^blob:/);
 
     assert.deepEqual(await axeViolations(page), []);
@@ -166,7 +158,7 @@ test('a folder, then the key, chosen with the buttons\' file pickers: the report
     const choosing = page.waitForEvent('filechooser');
     await page.getByRole('button', { name: 'Choose a folder...' }).click();
     await (await choosing).setFiles(folder);
-    let status = await waitForStatus(page, /Session files: 4\./);
+    let status = await waitForStatus(page, /Session files: 8\./);
     assert.match(status, /No key yet/);
     assert.match(status, /Other files skipped \(not session files\): 1\./);
     assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport({ key: false })));
@@ -203,16 +195,17 @@ test('in Spanish, a whole folder dragged from the desktop (the handed-in files i
     const at = { x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 };
     const data = { items: [], files: [folder], dragOperationsMask: 1 };
     for (const type of ['dragEnter', 'dragOver', 'drop']) await browser.send('Input.dispatchDragEvent', { type, ...at, data });
-    const status = await waitForStatus(page, /Archivos de sesión: 4\. Clave: key\.csv\./);
+    const status = await waitForStatus(page, /Archivos de sesión: 8\. Clave: key\.csv\./);
     assert.match(status, /Otros archivos omitidos \(no son archivos de sesión\): 1\./);
 
     // The report in the page's language, with the same verdicts.
     const report = page.frameLocator('#report');
     const row = (file) => report.locator(`tr[data-file="${file}"]`).textContent();
-    assert.match(await row('Ana.zvb_mac'), /OTRA ENZIMA/);
-    assert.match(await row('Beto.zvb_mac'), /MISMO TRABAJO que Ana\.zvb_mac/);
-    assert.match(await row('Carla.zvb_mac'), /Carla\.zvb_mac está dañado/);
-    assert.match(await report.locator('body').textContent(), /Dani[\s\S]*[Nn]ingún análisis cinético/);
+    assert.match(await row('Jose_Nunez.zvb_mac'), /OTRA ENZIMA/);
+    assert.match(await row('Bea_Ortiz.zvb_mac'), /MISMO TRABAJO que Ana_Ruiz\.zvb_mac/);
+    assert.match(await row('Cy_Dahl.zvb_mac'), /Cy_Dahl\.zvb_mac está dañado/);
+    const dee = await report.locator('tr[data-file="Dee_Park.zvb_mac"] a').getAttribute('href');
+    assert.match(await report.locator(dee).textContent(), /Ningún análisis cinético\./);
     const saved = await saveReport(page, 'Guardar el informe');
     assert.match(saved.bytes.toString('utf8'), /MISMO TRABAJO/);
     assert.deepEqual(await axeViolations(page), []);
