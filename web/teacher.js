@@ -73,14 +73,15 @@ function byName([a], [b]) {
 
 async function take(files) {
   say(tr('Reading the files...'));
-  for (const file of files) {
+  const wanted = files.filter((file) => /\.(zvb_mac|csv)$/i.test(file.name));
+  skipped += files.length - wanted.length;
+  // Read all at once; taken in the order given, so that of two files of a name the later counts.
+  const read = await Promise.all(wanted.map((file) => file.arrayBuffer().then((b) => new Uint8Array(b), () => null)));
+  for (const [k, file] of wanted.entries()) {
     const name = file.name;
     const lower = name.toLowerCase();
-    if (!lower.endsWith('.zvb_mac') && !lower.endsWith('.csv')) { ++skipped; continue; }
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.arrayBuffer());
-    } catch {
+    const bytes = read[k];
+    if (!bytes) {
       unreadable.push(name);
       continue;
     }
