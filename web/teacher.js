@@ -125,15 +125,14 @@ async function build() {
   show(notes.join(' '));
 }
 
-// The report is shown from a document of its own (a blob, not srcdoc), so that its links to
-// its own parts stay within it.
-let shownUrl = null;
+// The report is shown in a frame that may run no script. Its links to its own parts would
+// take the frame away from it (a frame's document of text has the page's address), so the page
+// follows them itself.
 function show(status) {
-  const box = $('report-box');
-  if (shownUrl) URL.revokeObjectURL(shownUrl);
-  shownUrl = report ? URL.createObjectURL(new Blob([report.bytes], { type: 'text/html;charset=utf-8' })) : null;
-  $('report').src = shownUrl ?? 'about:blank';
-  box.hidden = !report;
+  const frame = $('report');
+  if (report) frame.srcdoc = new TextDecoder().decode(report.bytes);
+  else frame.removeAttribute('srcdoc');
+  $('report-box').hidden = !report;
   $('start-again').disabled = !sessions.size && !key && !skipped && !unreadable.length;
   say(status);
 }
@@ -167,8 +166,27 @@ function startAgain() {
 }
 
 // ---- dropped files and folders ----
-// A dropped folder is read with everything in it, its subfolders too.
-async function readFolder(folder, found) {
+// A dropped folder is read with everything in it, its subfolders too: through the file system
+// handle where the browser gives one (it reads a folder also when the page was opened from the
+// disk), otherwise through the older entry.
+async function readFolderHandle(folder, found) {
+  try {
+    for await (const child of folder.values()) {
+      if (child.kind === 'directory') await readFolderHandle(child, found);
+      else {
+        try {
+          found.push(await child.getFile());
+        } catch {
+          unreadable.push(child.name);
+        }
+      }
+    }
+  } catch {
+    unreadable.push(folder.name);
+  }
+}
+
+async function readFolderEntry(folder, found) {
   const reader = folder.createReader();
   for (;;) {
     let batch;
@@ -181,7 +199,7 @@ async function readFolder(folder, found) {
     if (!batch.length) return;
     for (const entry of batch) {
       if (entry.isDirectory) {
-        await readFolder(entry, found);
+        await readFolderEntry(entry, found);
       } else {
         try {
           found.push(await new Promise((resolve, reject) => entry.file(resolve, reject)));
@@ -194,18 +212,26 @@ async function readFolder(folder, found) {
 }
 
 function dropped(transfer) {
-  // The items are only there while the drop event lasts: files and folders are taken now.
+  // The items are only there while the drop event lasts: files, folders and handles are taken now.
   const files = [];
   const folders = [];
   const items = [...(transfer.items || [])].filter((item) => item.kind === 'file');
   for (const item of items) {
     const entry = item.webkitGetAsEntry?.();
-    if (entry?.isDirectory) folders.push(entry);
-    else { const file = item.getAsFile(); if (file) files.push(file); }
+    if (entry?.isDirectory) {
+      folders.push({ entry, handle: item.getAsFileSystemHandle?.().catch(() => null) ?? Promise.resolve(null) });
+    } else {
+      const file = item.getAsFile();
+      if (file) files.push(file);
+    }
   }
   if (!items.length) files.push(...(transfer.files || []));
   return (async () => {
-    for (const folder of folders) await readFolder(folder, files);
+    for (const { entry, handle } of folders) {
+      const folder = await handle;
+      if (folder?.kind === 'directory') await readFolderHandle(folder, files);
+      else await readFolderEntry(entry, files);
+    }
     return files;
   })();
 }
@@ -237,6 +263,15 @@ function start() {
       take(files);
     });
   }
+  $('report').addEventListener('load', () => {
+    const shown = $('report').contentDocument;
+    shown?.addEventListener('click', (e) => {
+      const link = e.target.closest?.('a[href^="#"]');
+      if (!link) return;
+      e.preventDefault();
+      shown.getElementById(decodeURIComponent(link.getAttribute('href').slice(1)))?.scrollIntoView();
+    });
+  });
   $('save').addEventListener('click', save);
   $('start-again').addEventListener('click', startAgain);
 

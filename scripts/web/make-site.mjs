@@ -1,12 +1,15 @@
 // Puts the web page together in one folder: the page (web/), the program (zymvera.js and
 // zymvera.wasm), the string tables converted from the .ts files, the help book with a table
-// of its anchors, and the font the page measures and draws with; and the teacher's page
-// (teacher.html) with its own program and the texts it shows.
-//   node make-site.mjs <source root> <folder with zymvera.js and .wasm> <site folder> <font file>
+// of its anchors, and the font the page measures and draws with. Beside it, the teacher's page
+// as one file (web/teacher.*, with its program zymvera-teacher.js and .wasm inside).
+//   node make-site.mjs <source root> <folder with the programs> <site folder> <font file> [<teacher folder>]
+// (the teacher's folder is "teacher" beside the site unless given)
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
-const [root, built, site, font] = process.argv.slice(2);
+const [root, built, site, font, teacherArg] = process.argv.slice(2);
+const teacher = teacherArg || path.join(path.dirname(site), 'teacher');
 
 function decode(text) {
   return text
@@ -32,16 +35,17 @@ export function readTs(file) {
   return table;
 }
 
-function copyDir(from, to) {
+function copyDir(from, to, skip = () => false) {
   fs.mkdirSync(to, { recursive: true });
   for (const entry of fs.readdirSync(from, { withFileTypes: true })) {
+    if (skip(entry.name)) continue;
     const a = path.join(from, entry.name), b = path.join(to, entry.name);
     if (entry.isDirectory()) copyDir(a, b); else fs.copyFileSync(a, b);
   }
 }
 
 fs.rmSync(site, { recursive: true, force: true });
-copyDir(path.join(root, 'web'), site);
+copyDir(path.join(root, 'web'), site, (name) => name.startsWith('teacher'));
 for (const f of ['zymvera.js', 'zymvera.wasm']) fs.copyFileSync(path.join(built, f), path.join(site, f));
 for (const language of ['en', 'es']) {
   const table = readTs(path.join(root, 'resources', 'translations', `zymvera_${language}.ts`));
@@ -60,12 +64,12 @@ fs.copyFileSync(path.join(root, 'resources', 'icons', 'zymvera.svg'), path.join(
 fs.mkdirSync(path.join(site, 'fonts'), { recursive: true });
 fs.copyFileSync(font, path.join(site, 'fonts', 'LiberationSans-Regular.ttf'));
 
-// The teacher's page fetches nothing (its policy forbids any connection): its WebAssembly comes
-// inside a script, and so does the Spanish table, in which the texts the page shows, found in
-// its HTML (data-text) and its script (tr and format), must each have their translation.
-fs.copyFileSync(path.join(built, 'zymvera-teacher.js'), path.join(site, 'zymvera-teacher.js'));
-const teacherProgram = fs.readFileSync(path.join(built, 'zymvera-teacher.wasm')).toString('base64');
-fs.writeFileSync(path.join(site, 'zymvera-teacher-wasm.js'), `export default "${teacherProgram}";\n`);
+// The teacher's page is one file of its own, beside the site and never in it: it shows the true
+// constants of the enzyme in any session file, which the students must not find where they
+// work. Everything is inside it (the program's WebAssembly, its glue, the Spanish table, the
+// style), so that it opens from the teacher's disk as well as from any server, and its policy
+// forbids it every connection. The texts the page shows, found in its HTML (data-text) and its
+// script (tr and format), must each have their Spanish translation.
 function teacherTexts(html, script) {
   const texts = new Set();
   for (const m of html.matchAll(/data-text="([^"]*)"/g)) texts.add(decode(m[1]));
@@ -74,15 +78,56 @@ function teacherTexts(html, script) {
   }
   return [...texts];
 }
-{
+
+// Replaces each `from` in `text` (exactly once), or stops the build.
+function replaceOnce(text, from, to, what) {
+  const at = text.indexOf(from);
+  if (at < 0 || text.indexOf(from, at + 1) >= 0) {
+    console.error(`make-site: ${what}: expected "${from}" once`);
+    process.exit(1);
+  }
+  return text.slice(0, at) + to + text.slice(at + from.length);
+}
+
+function teacherPage() {
+  const web = (f) => fs.readFileSync(path.join(root, 'web', f), 'utf8');
+  let html = web('teacher.html');
+  let script = web('teacher.js');
   const spanish = readTs(path.join(root, 'resources', 'translations', 'zymvera_es.ts'));
-  const texts = teacherTexts(fs.readFileSync(path.join(root, 'web', 'teacher.html'), 'utf8'),
-    fs.readFileSync(path.join(root, 'web', 'teacher.js'), 'utf8'));
-  const missing = texts.filter((t) => !(t in spanish));
+  const missing = teacherTexts(html, script).filter((t) => !(t in spanish));
   if (missing.length) {
     console.error(`The teacher's page shows texts with no Spanish translation in zymvera_es.ts:\n  ${missing.join('\n  ')}`);
     process.exit(1);
   }
-  fs.writeFileSync(path.join(site, 'teacher-texts.js'), `export default ${JSON.stringify(spanish)};\n`);
+  // Inside a <script>, nothing may read as its end tag.
+  const inScript = (json) => json.replace(/</g, '\\u003c');
+  const glue = replaceOnce(fs.readFileSync(path.join(built, 'zymvera-teacher.js'), 'utf8'),
+    'export default createZymveraTeacher;', '', 'zymvera-teacher.js');
+  const program = fs.readFileSync(path.join(built, 'zymvera-teacher.wasm')).toString('base64');
+  script = replaceOnce(script, "import createZymveraTeacher from './zymvera-teacher.js';\n", `${glue}\n`, 'teacher.js');
+  script = replaceOnce(script, "import programBase64 from './zymvera-teacher-wasm.js';\n",
+    `const programBase64 = "${program}";\n`, 'teacher.js');
+  script = replaceOnce(script, "import spanish from './teacher-texts.js';\n",
+    `const spanish = ${inScript(JSON.stringify(spanish))};\n`, 'teacher.js');
+  if (/<\/script/i.test(script)) {
+    console.error('make-site: the teacher\'s script holds "</script"');
+    process.exit(1);
+  }
+  script = `\n${script}`;
+  const hash = crypto.createHash('sha256').update(script, 'utf8').digest('base64');
+  const icon = fs.readFileSync(path.join(root, 'resources', 'icons', 'zymvera.svg')).toString('base64');
+  html = replaceOnce(html, "script-src 'self'", `script-src 'sha256-${hash}'`, 'teacher.html');
+  html = replaceOnce(html, "style-src 'self'", 'style-src', 'teacher.html');
+  html = replaceOnce(html, "img-src 'self' data:", 'img-src data:', 'teacher.html');
+  html = replaceOnce(html, '<link rel="stylesheet" href="teacher.css">', `<style>\n${web('teacher.css')}</style>`, 'teacher.html');
+  html = replaceOnce(html, '<link rel="icon" href="zymvera.svg" type="image/svg+xml">',
+    `<link rel="icon" href="data:image/svg+xml;base64,${icon}" type="image/svg+xml">`, 'teacher.html');
+  html = replaceOnce(html, '<script type="module" src="teacher.js"></script>', `<script type="module">${script}</script>`,
+    'teacher.html');
+  fs.rmSync(teacher, { recursive: true, force: true });
+  fs.mkdirSync(teacher, { recursive: true });
+  fs.writeFileSync(path.join(teacher, 'zymvera-teacher.html'), html);
 }
-console.log(`The page is in ${site}`);
+teacherPage();
+console.log(`The page is in ${site}, the teacher's page in ${path.join(teacher, 'zymvera-teacher.html')}`);
+

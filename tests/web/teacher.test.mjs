@@ -1,15 +1,16 @@
-// The teacher's page in a real browser: a class's handed-in files and its key dropped on the
-// page, chosen with its file pickers or dragged as a whole folder give the report of
-// "zymvera-tool check --html" for the same files, shown in the page and saved byte for byte;
-// the page reaches no server with them.
-import { test, before, after } from 'node:test';
+// The teacher's page in a real browser, opened from the disk: a class's handed-in files and its
+// key dropped on the page, chosen with its file pickers or dragged as a whole folder give the
+// report of "zymvera-tool check --html" for the same files, shown in the page and saved byte for
+// byte; the page reaches nothing with them.
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { serve, launch, root } from './harness.mjs';
+import { pathToFileURL } from 'node:url';
+import { launch, root, site } from './harness.mjs';
 
 const require = createRequire(import.meta.url);
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -18,16 +19,16 @@ const tool = path.join(root, 'build-test', 'src', 'tool', 'zymvera-tool');
 // The day the page's clock shows, and the date its report gives.
 const DAY = '2026-12-17';
 
-let server;
+// The teacher's page, one file beside the site, opened as a teacher opens it from the disk.
+const teacherPage = pathToFileURL(path.join(path.dirname(site), 'teacher', 'zymvera-teacher.html')).href;
+
 let classDir;   // the handed-in files, the key and a file that is neither
 let sessionNames;
 before(async () => {
   assert.ok(fs.existsSync(tool), `the native tool is built first (${tool})`);
   classDir = makeClass();
   sessionNames = fs.readdirSync(classDir).filter((f) => f.endsWith('.zvb_mac')).sort();
-  server = await serve();
 });
-after(() => server?.close());
 
 // The class the class report's own tests check, assigned with "zymvera-tool assign" and worked
 // through the program's commands (tests/tool/make-class.sh): José Núñez reselects, Bea Ortiz
@@ -63,7 +64,7 @@ async function openPage(context, language) {
   page.on('console', (m) => {
     if (m.type() === 'error' && !/frame is sandboxed and the 'allow-scripts' permission is not set/.test(m.text())) problems.push(m.text());
   });
-  await page.goto(`${server.address}teacher.html?lang=${language}`);
+  await page.goto(`${teacherPage}?lang=${language}`);
   await page.waitForSelector('body[data-ready="true"]');
   // From here on, nothing the page does may leave it.
   const requests = [];
@@ -132,15 +133,16 @@ test('the class\'s files and key dropped on the page: the verdicts of the report
     const link = report.locator('tr[data-file="Dee_Park.zvb_mac"] a');
     const target = await link.getAttribute('href');
     await link.click();
-    await page.waitForFunction((t) => document.getElementById('report').contentWindow.location.hash === t, target);
+    await page.waitForFunction((t) => Math.abs(document.getElementById('report').contentDocument.querySelector(t)
+      .getBoundingClientRect().top) < 2, target);
+    assert.equal(page.frames()[1].url(), 'about:srcdoc');
     assert.match(await report.locator(target).textContent(), /Dee Park[\s\S]*No kinetic analysis\./);
-    assert.match(page.frames()[1].url(), /^blob:/);
 
     assert.deepEqual(await axeViolations(page), []);
     assert.deepEqual(problems, []);
     assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
-    // The page may connect nowhere: its policy refuses a request even to its own server.
-    assert.equal(await page.evaluate(() => fetch('teacher.html').then(() => 'sent', () => 'refused')), 'refused');
+    // The page may connect nowhere: its policy refuses a request even to a file beside it.
+    assert.equal(await page.evaluate(() => fetch('zymvera-teacher.html').then(() => 'sent', () => 'refused')), 'refused');
   } finally {
     await close();
   }
