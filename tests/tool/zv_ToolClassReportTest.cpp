@@ -5,6 +5,7 @@
 #include "support/zv_SessionFixtures.h"
 
 #include "classcheck/zv_ClassReport.h"
+#include "classcheck/zv_EnzymeRef.h"
 #include "classcheck/zv_SessionCheck.h"
 #include "commands/zv_FileWriter.h"
 #include "session/zv_Expt.h"
@@ -579,4 +580,79 @@ TEST(ClassFiles, AClassOfFilesAndItsKey)
             << s.name << ": " << message;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/key.csv"));
+}
+
+namespace {
+
+// A file of one enzyme with these analyses, seven runs at pH 7 and 10 µL behind them.
+std::vector<uint8_t> fileWith(const std::vector<zv_AnList>& analyses)
+{
+    zv_SessionContent c;
+    std::string error;
+    c.enzyme = zv_EnzymeFromRef("DH/37-141-102", error).value();
+    c.flags.bEnzSel = 1;
+    c.flags.nResults = 8;
+    c.flags.nKinetics = static_cast<int64_t>(analyses.size());
+    c.day = 1;
+    c.hour = 14;
+    c.nSamples = 5;
+    c.nulEnzyme = 400;
+    const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(c.enzyme, 10, 7, 0);
+    for (int k = 1; k <= 7; ++k) {
+        const float S = truth.Km * 0.5f * static_cast<float>(k);
+        c.runs.push_back({k, 10, 7, 0, S, truth.Vmax * S / (truth.Km + S), 1});
+    }
+    c.analyses = analyses;
+    return zv_EncodeSession(c);
+}
+
+} // namespace
+
+// Whatever a file or the key holds, the report stays a well-formed page that shows it as text:
+// names that look like markup, control characters, bytes that are not UTF-8. And a ratio far off
+// the axis stands at its end, marked open; limits the fit could not determine have no bar.
+TEST(ClassReportOfOddFiles, TextsStayTextAndMarksStayOnTheAxis)
+{
+    std::string error;
+    const zv_EnzChar enzyme = zv_EnzymeFromRef("DH/37-141-102", error).value();
+    const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(enzyme, 10, 7, 0);
+    const std::string name = "<script>alert(1)</script>\x01\xff.zvb_mac";
+    const std::string student = "</td><script>x</script> & \"Ann\"\x1b[31m";
+    zv_ClassReportInput input;
+    input.files.push_back({name, fileWith({{1, truth.Km * 100, truth.Km, truth.Vmax, truth.Vmax * 0.1f, 7, 0, 7},
+                                           {2, truth.Km * 1.02f, std::nanf(""), truth.Vmax, std::nanf(""), 7, 0, 7}})});
+    input.files.push_back({"empty.zvb_mac", {}});
+    input.keyName = "key <1>.csv";
+    input.keyText = "student,file,reference\n\"" + std::string("</td><script>x</script> & \"\"Ann\"\"\x1b[31m") + "\"," +
+                    "\"" + name + "\",DH/37-141-102\n";
+    input.date = "<today>";
+    const zv_ClassReportResult result = zv_BuildClassReport(input);
+    ASSERT_TRUE(result.ok) << result.error;
+    Xml xml(result.html);
+    ASSERT_TRUE(xml.wellFormed()) << xml.error();
+    EXPECT_TRUE(xml.all("//*[local-name()='script']").empty());
+    EXPECT_NE(Xml::text(xml.one("//h:header/h:p")).find("Date: <today>. Key: key <1>.csv."), std::string::npos);
+    xmlNodePtr row = xml.one("//h:section[@id='class-table']//h:tr[h:td[1]/h:span[@class='file'] = " +
+                             literal("<script>alert(1)</script>\\x01\\xFF.zvb_mac") + "]");
+    EXPECT_EQ(Xml::text(xml.one("h:td[1]/h:a", row)), "</td><script>x</script> & \"Ann\"\\x1B[31m");
+    // The empty file: named, with the program's reason.
+    EXPECT_NE(result.html.find("empty.zvb_mac is not a Zymvera session file."), std::string::npos);
+
+    xmlNodePtr svg = xml.one("//s:svg[@id='picture-km-1']");
+    const double x1 = Xml::number(svg, "data-x-high");
+    EXPECT_EQ(Xml::attribute(svg, "data-axis-high"), "10");
+    const auto marks = xml.all("s:g", svg);
+    ASSERT_EQ(marks.size(), 2u);
+    // Limits that miss the truth come before limits the fit could not determine.
+    EXPECT_EQ(Xml::attribute(marks[0], "class"), "mark outside");
+    EXPECT_EQ(Xml::attribute(marks[1], "class"), "mark undetermined");
+    // The undetermined limits: no bar, an open circle, and the words.
+    EXPECT_TRUE(xml.all("s:line", marks[1]).empty());
+    EXPECT_EQ(xml.all("s:circle[@class='point']", marks[1]).size(), 1u);
+    EXPECT_EQ(Xml::text(xml.one("s:text[@class='verdict']", marks[1])), "? limits not determined");
+    // A hundred times the truth: at the axis's end, the bar open there.
+    xmlNodePtr point = xml.one("s:rect[@class='point']", marks[0]);
+    EXPECT_NEAR(Xml::number(point, "x") + Xml::number(point, "width") / 2, x1, 0.006);
+    EXPECT_NEAR(Xml::number(xml.one("s:line[@class='limits']", marks[0]), "x2"), x1, 0.006);
+    EXPECT_EQ(Xml::text(xml.one("s:text[@class='open']", marks[0])), "\u25B8");
 }

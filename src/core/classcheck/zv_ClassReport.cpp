@@ -674,7 +674,7 @@ void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts
                               {static_cast<long>(best.analysis.n)});
     zv_AppendDisplayListSvg(out, plot, options);
     out += "<figcaption class=\"legend\">" + esc(conditionsLabel(best)) +
-           (best.volume ? esc(zv_Format(words(ZV_TEXT_NOOP(", %g \u00B5L")), {*best.volume})) : std::string()) + ". " +
+           (best.volume ? esc(zv_Format(words(ZV_TEXT_NOOP(", %g µL")), {*best.volume})) : std::string()) + ". " +
            esc(words(ZV_TEXT_NOOP("Crosses: the runs; black line: the fitted curve;"))) + " " +
            (best.trueVmax ? esc(words(ZV_TEXT_NOOP("blue dashed line: the true curve.")))
                           : esc(words(ZV_TEXT_NOOP("no true curve: the runs do not tell which volume was fitted.")))) +
@@ -682,7 +682,7 @@ void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts
 
     out += "<table class=\"analyses\">\n<thead><tr><th>" + esc(words(ZV_TEXT_NOOP("Analysis"))) + "</th><th>" +
            esc(words(ZV_TEXT_NOOP("Km (mM)"))) + "</th><th>" + esc(words(ZV_TEXT_NOOP("true Km"))) + "</th><th>" +
-           esc(words(ZV_TEXT_NOOP("Vmax (\u00B5mol/min)"))) + "</th><th>" + esc(words(ZV_TEXT_NOOP("true Vmax"))) +
+           esc(words(ZV_TEXT_NOOP("Vmax (µmol/min)"))) + "</th><th>" + esc(words(ZV_TEXT_NOOP("true Vmax"))) +
            "</th></tr></thead>\n<tbody>\n";
     for (const zv_AnalysisCheck* a : order) {
         const Verdict km = KmVerdict(*a), vmax = VmaxVerdict(*a);
@@ -834,12 +834,12 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
            "</h2>\n<p class=\"legend\">" +
            esc(words(ZV_TEXT_NOOP("The student's Km over the true apparent Km at the analysis's pH and inhibitor "
                                "concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle "
-                               "(\u2713): the limits hold the truth; a red diamond (\u2717): the truth lies outside "
+                               "(✓): the limits hold the truth; a red diamond (✗): the truth lies outside "
                                "them; an open circle (?): the fit could not determine them. Each student's best "
                                "analysis comes first, with its number, pH and inhibitor concentration."))) +
            "</p>\n";
     appendPicture(out, KmRows, words(ZV_TEXT_NOOP("Each student's Km over the true Km, with the 95 % limits")),
-                  words(ZV_TEXT_NOOP("student's Km \u00F7 true Km")), "picture-km");
+                  words(ZV_TEXT_NOOP("student's Km ÷ true Km")), "picture-km");
     out += "</section>\n";
     out += "<section id=\"class-picture-vmax\">\n<h2>" + esc(words(ZV_TEXT_NOOP("Vmax: each analysis beside the truth"))) +
            "</h2>\n<p class=\"legend\">" +
@@ -847,7 +847,7 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
                                "used."))) +
            "</p>\n";
     appendPicture(out, VmaxRows, words(ZV_TEXT_NOOP("Each student's Vmax over the true Vmax, with the 95 % limits")),
-                  words(ZV_TEXT_NOOP("student's Vmax \u00F7 true Vmax")), "picture-vmax");
+                  words(ZV_TEXT_NOOP("student's Vmax ÷ true Vmax")), "picture-vmax");
     out += "</section>\n";
 
     // The table of the class.
