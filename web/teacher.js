@@ -2,7 +2,9 @@
 // are read in the browser and handed to the program (zymvera-teacher.js: the core's report
 // builder, the one "zymvera-tool check --html" uses), which decides everything the report says;
 // the page gathers the files, shows the report and saves it. Nothing is sent anywhere: the page's
-// policy forbids it any connection (teacher.html), and its program comes inside its scripts.
+// policy forbids it any connection (teacher.html), and its program comes inside the page:
+// scripts/web/make-site.mjs puts the program, its WebAssembly and the Spanish table in place of
+// these three imports.
 import createZymveraTeacher from './zymvera-teacher.js';
 import programBase64 from './zymvera-teacher-wasm.js';
 import spanish from './teacher-texts.js';
@@ -119,8 +121,9 @@ async function build() {
     if (made) {
       report = { bytes, date };
       notes.push(tr('The report is ready below.'));
+    } else {
+      notes.push(new TextDecoder().decode(bytes));
     }
-    else notes.push(new TextDecoder().decode(bytes));
   }
   show(notes.join(' '));
 }

@@ -165,10 +165,19 @@ test('a folder, then the key, chosen with the buttons\' file pickers: the report
     assert.match(status, /Other files skipped \(not session files\): 1\./);
     assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport({ key: false })));
 
-    const picking = page.waitForEvent('filechooser');
-    await page.getByRole('button', { name: 'Choose files...' }).click();
-    await (await picking).setFiles(path.join(classDir, 'key.csv'));
-    status = await waitForStatus(page, /Key: key\.csv\./);
+    // A key that cannot be read: the program's words, and no report until a key that can.
+    const choose = async (file) => {
+      const picking = page.waitForEvent('filechooser');
+      await page.getByRole('button', { name: 'Choose files...' }).click();
+      await (await picking).setFiles(file);
+    };
+    const wrongKey = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-key-')), 'key.csv');
+    fs.writeFileSync(wrongKey, 'Period 3\n');
+    await choose(wrongKey);
+    await waitForStatus(page, /key\.csv.*line 1: the header must name the columns student, file and reference/);
+    assert.equal(await page.locator('#report-box').isHidden(), true);
+    await choose(path.join(classDir, 'key.csv'));
+    status = await waitForStatus(page, /Key: key\.csv\..*The report is ready below\./);
     assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport()));
 
     await page.getByRole('button', { name: 'Start again' }).click();
