@@ -6,7 +6,7 @@
 //
 // Two parts:
 //  - the library's functions the core calls, over inputs in the ranges the laboratory uses:
-//    pow(10, -x) of the hydrogen-ion terms (pH and pKa), log and sqrt of the normal deviates,
+//    pow(10, -x) of the hydrogen-ion terms (pH and pKa) and the float made of it, log and sqrt of the normal deviates,
 //    log of the apparent order, sqrt of the confidence limits and of the precision analysis,
 //    hypot of the trace's overlay, the printf conversions of the texts and files; and, used
 //    nowhere in the core, exp, expf, logf, powf, sin, cos and strtod, for comparison;
@@ -79,6 +79,9 @@ void linef(const char* name, float in, float out)
     std::printf("%s %08" PRIx32 " %08" PRIx32 "\n", name, bits(in), bits(out));
 }
 
+// The hydrogen-ion term as the assay forms it (zv_Expt+Assay.cpp): the float the rate law uses.
+float tenth(float x) { return static_cast<float>(std::pow(10.0, -static_cast<double>(x)) / 1000.0); }
+
 void functions(int samples)
 {
     Inputs in{1};
@@ -95,10 +98,12 @@ void functions(int samples)
     for (int h = 0; h <= 1400; ++h) {
         const float x = static_cast<float>(h) / 100.0f;
         line("pow10neg", static_cast<double>(x), std::pow(10.0, -static_cast<double>(x)));
+        linef("tenth", x, tenth(x));
     }
     for (int k = 0; k < samples; ++k) {
         const auto x = static_cast<float>(in.uniform(0.0, 14.0));
         line("pow10neg", static_cast<double>(x), std::pow(10.0, -static_cast<double>(x)));
+        linef("tenth", x, tenth(x));
     }
     // The normal deviates: log and sqrt of a float square radius in (0, 1).
     for (int k = 0; k < samples; ++k) {
