@@ -30,16 +30,22 @@ async function axeViolations(page) {
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-// From the first panel to the bench on day 1: the opening panels, the group, the new day.
-async function openingToBench(page, { checkAccessibility = null } = {}) {
+// From the first panel to the bench on day 1: the opening panels, the group (its row: 1 is
+// Dehydrogenase), the new day.
+async function openingToBench(page, { checkAccessibility = null, group = 1 } = {}) {
   await expectDialog(page, 'Zymvera');
   await checkAccessibility?.('opening panel');
   await page.keyboard.press('Enter');                     // OK, by keyboard
   await expectDialog(page, 'Zymvera');
   await press(page, 'OK');
+  await groupToBench(page, { checkAccessibility, group });
+}
+
+// From the enzyme-group panel to the bench on the session's first day.
+async function groupToBench(page, { checkAccessibility = null, group = 1 } = {}) {
   await expectDialog(page, 'Zymvera: Choose an Enzyme');
   await checkAccessibility?.('group choice');
-  await topDialog(page).getByRole('radio', { name: 'Dehydrogenase' }).check();
+  await topDialog(page).getByRole('radio').nth(group).check();
   await press(page, 'OK');
   await expectDialog(page, 'Zymvera: Your Enzyme');
   await checkAccessibility?.('enzyme information');
@@ -91,6 +97,103 @@ async function menu(page, name, item) {
 function tool() {
   const candidate = path.join(root, 'build-test', 'src', 'tool', 'zymvera-tool');
   return fs.existsSync(candidate) ? candidate : null;
+}
+
+// The desktop program's core replaying a journey (tests/web/native/zv_JourneyReplay.cpp).
+function replayProgram() {
+  const candidate = path.join(root, 'build-test', 'tests', 'zv_journey_replay');
+  return fs.existsSync(candidate) ? candidate : null;
+}
+
+// The journey made natively with the same seed: the session file it saved and the uniform draws
+// it took.
+function replayNatively(journey, seed, file) {
+  const out = execFileSync(replayProgram(), ['--seed', String(seed), '--out', file], { input: journey }).toString();
+  return { bytes: fs.readFileSync(file), draws: Number(/^draws (\d+)$/m.exec(out)[1]) };
+}
+
+// The uniform draws of the page from a seeded xorshift32, as zv_journey_replay draws them, and
+// counted.
+async function seededRandom(context, seed) {
+  await context.addInitScript((start) => {
+    let x = start >>> 0 || 1;
+    window.zvDraws = 0;
+    window.zvTestRandom = () => {
+      x ^= x << 13; x >>>= 0;
+      x ^= x >>> 17;
+      x ^= x << 5; x >>>= 0;
+      window.zvDraws += 1;
+      return x;
+    };
+  }, seed);
+}
+
+// Closes every dialog left open: an alert with its first button (No to a question), a panel
+// with OK.
+async function closeDialogs(page) {
+  for (;;) {
+    await page.waitForTimeout(50);
+    if (!(await page.locator('#dialogs dialog[open]').count())) return;
+    if (await topDialog(page).getAttribute('role') === 'alertdialog') await topDialog(page).getByRole('button').first().click();
+    else await press(page, 'OK');
+  }
+}
+
+async function saveInPage(page, name) {
+  const saving = page.waitForEvent('download');
+  await page.keyboard.press('Control+s');
+  await expectDialog(page, 'Save');
+  await topDialog(page).getByLabel('File name:').fill(name);
+  await page.keyboard.press('Enter');
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), name);
+  await (await saving).saveAs(file);
+  await expectDialog(page, 'Zymvera');
+  assert.match(await topDialog(page).locator('.message').textContent(), /saved to file/);
+  await press(page, 'OK');
+  await noDialog(page);
+  return file;
+}
+
+// A journey (the lines zv_journey_replay reads) made in the page through its controls; returns
+// the file the last "save" downloaded.
+async function journeyInPage(page, journey) {
+  let saved = null;
+  for (const line of journey.trim().split('\n')) {
+    const [what, ...args] = line.trim().split(/\s+/);
+    if (what === 'group') {
+      await openingToBench(page, { group: Number(args[0]) });
+    } else if (what === 'run') {
+      await run(page, ...args);
+    } else if (what === 'kinetics') {
+      await menu(page, 'Analysis', 'Kinetics...');
+      await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+      await topDialog(page).locator('tbody tr').nth(Number(args[0])).click();
+      await press(page, 'OK');
+      await closeDialogs(page);
+    } else if (what === 'gohome') {
+      await menu(page, 'Experiment', 'Go home');
+      await expectDialog(page, 'Zymvera');
+      await press(page, 'Yes');
+      await expectDialog(page, 'Zymvera');
+      await press(page, 'Yes');
+      await closeDialogs(page);                           // the new day as it stands, its notes
+    } else if (what === 'save') {
+      saved = await saveInPage(page, 'journey.zvb_mac');
+    } else {
+      throw new Error(`unknown journey line ${line}`);
+    }
+  }
+  return saved;
+}
+
+// Where two sessions, as the teacher's tool shows them in JSON, differ: each field's path and
+// its two values.
+function differences(a, b, at = 'session') {
+  if (typeof a !== 'object' || a === null || typeof b !== 'object' || b === null) {
+    return Object.is(a, b) ? [] : [`${at}: page ${JSON.stringify(a)}, desktop ${JSON.stringify(b)}`];
+  }
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+  return [...keys].flatMap((k) => differences(a[k], b[k], `${at}.${k}`));
 }
 
 test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, kinetics, lists, copy, save and load, precision, a pH profile', async () => {
@@ -425,6 +528,52 @@ test('a session file from the desktop program, dropped on the page, loads; saved
       const shown = (f) => execFileSync(tool(), ['show', f]).toString().split('\n').slice(1).join('\n');
       assert.equal(shown(file), shown(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac')));
     }
+  } finally {
+    await close();
+  }
+});
+
+// Two days of a student's work: a refused entry, a failed run, lunch, a kinetic analysis, the
+// end of a day with solution wasted and the thaw of the next.
+const JOURNEY = `
+group 1
+run 20 7 0.5 0
+run 20 12 1 0
+run 20 7 1 0
+run 20 7 2 0
+run 20 7 4.5 0
+run 20 7 8 0
+run 20 7 16 0
+run 20 7 0 0
+kinetics 0
+gohome
+run 30 7.5 2.5 1
+run 35 7.3 2.5 0.25
+save
+`;
+
+test('a session made in the page and the same session made by the desktop program are the same bytes', async (t) => {
+  if (!replayProgram()) { t.skip('the native build (build-test) has no zv_journey_replay'); return; }
+  const seed = 20261217;
+  const { context, close } = await launch();
+  try {
+    await seededRandom(context, seed);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    const pageFile = await journeyInPage(page, JOURNEY);
+    const pageDraws = await page.evaluate(() => window.zvDraws);
+    const desktop = replayNatively(JOURNEY, seed, path.join(path.dirname(pageFile), 'desktop.zvb_mac'));
+    assert.equal(pageDraws, desktop.draws, 'the page and the desktop program drew as many random numbers');
+    const pageBytes = fs.readFileSync(pageFile);
+    if (!pageBytes.equals(desktop.bytes) && tool()) {
+      const show = (bytes) => {
+        const f = path.join(path.dirname(pageFile), 'shown.zvb_mac');
+        fs.writeFileSync(f, bytes);
+        return JSON.parse(execFileSync(tool(), ['show', f, '--json']).toString());
+      };
+      assert.fail(`the files differ in ${differences(show(pageBytes), show(desktop.bytes)).join('; ') || 'their encoding only'}`);
+    }
+    assert.ok(pageBytes.equals(desktop.bytes), 'the page\'s file and the desktop program\'s file are the same bytes');
   } finally {
     await close();
   }
