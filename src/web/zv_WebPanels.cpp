@@ -405,9 +405,12 @@ public:
         zv_WebCall("exportPlot", {name, format == zv_PlotDialogController::ExportFormat::SVG ? "svg" : "png", zv_DisplayListJson(copy)});
         return true;
     }
+    // The plot first, as on the desktop: a screen reader reads its description at once, and
+    // Return still means OK.
     void runModal() override
     {
         draw();
+        set("focus", "\"plot\"");
         run();
     }
     void stopModal() override { stop(); }

@@ -1,6 +1,8 @@
 // The web page in a real browser: a student's journey by keyboard and mouse (the analysis dialogs
 // and lists checked for accessibility on the way), a damaged file, a reload in the middle of a
-// day, Spanish, and the accessibility of every panel.
+// day, Spanish, the accessibility of every panel, a session saved in the page equal byte for
+// byte to the desktop program's for the same journey, printing and plot export, and leaving the
+// page with work not saved.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -574,6 +576,216 @@ test('a session made in the page and the same session made by the desktop progra
       assert.fail(`the files differ in ${differences(show(pageBytes), show(desktop.bytes)).join('; ') || 'their encoding only'}`);
     }
     assert.ok(pageBytes.equals(desktop.bytes), 'the page\'s file and the desktop program\'s file are the same bytes');
+  } finally {
+    await close();
+  }
+});
+
+// What the page hands to the browser's print, in whichever frame print is called: the frame's
+// document as given (srcdoc), and its drawing.
+async function capturePrints(context) {
+  await context.addInitScript(() => {
+    window.print = () => {
+      (window.top.zvPrinted ||= []).push({
+        srcdoc: window.frameElement?.getAttribute('srcdoc') ?? null,
+        svg: document.querySelector('svg')?.outerHTML ?? null,
+      });
+    };
+  });
+}
+
+async function printedAfter(page, action) {
+  const count = await page.evaluate(() => window.zvPrinted?.length || 0);
+  await action();
+  await page.waitForFunction((n) => (window.zvPrinted?.length || 0) > n, count, { timeout: 10000 });
+  return page.evaluate(() => window.zvPrinted.at(-1));
+}
+
+async function plotHasFocus(page) {
+  return page.evaluate(() => {
+    const open = [...document.querySelectorAll('#dialogs dialog[open]')].pop();
+    return document.activeElement?.matches('canvas.plot-canvas') && document.activeElement.closest('dialog') === open;
+  });
+}
+
+// The names of the controls Tab reaches from the plot, then whether Shift+Tab as often comes back
+// to it.
+async function tabsFromPlot(page, count) {
+  const names = [];
+  for (let k = 0; k < count; ++k) {
+    await page.keyboard.press('Tab');
+    names.push(await page.evaluate(() => document.activeElement.textContent));
+  }
+  for (let k = 0; k < count; ++k) await page.keyboard.press('Shift+Tab');
+  return { names, back: await plotHasFocus(page) };
+}
+
+async function exportPlot(page, name) {
+  const downloading = page.waitForEvent('download');
+  await press(page, 'Export...');
+  await expectDialog(page, 'Export the Plot');
+  await topDialog(page).getByLabel('File name:').fill(name);
+  await page.keyboard.press('Enter');
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), name);
+  await (await downloading).saveAs(file);
+  return fs.readFileSync(file);
+}
+
+// A session made by the desktop program's core: a kinetic analysis, then a run far above Km and
+// runs at five pH values.
+const REPORTS_JOURNEY = `
+group 1
+run 20 7 0.5 0
+run 20 7 1 0
+run 20 7 2 0
+run 20 7 4 0
+run 20 7 8 0
+kinetics 0
+run 20 7 60 0
+run 20 6 16 0
+run 20 6.5 16 0
+run 20 7 16 0
+run 20 7.5 16 0
+run 20 8 16 0
+save
+`;
+
+test('printing hands the browser the reports as the program writes them and the plots as drawn; plots export as SVG and PNG; plot dialogs open on the plot', async (t) => {
+  if (!replayProgram() || !tool()) { t.skip('the native build (build-test) has no zv_journey_replay or zymvera-tool'); return; }
+  const desktop = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'reports.zvb_mac');
+  replayNatively(REPORTS_JOURNEY, 20261217, desktop);
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    await capturePrints(context);
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(String(e)));
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    await drop(page, 'reports.zvb_mac', fs.readFileSync(desktop));
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');
+    await noDialog(page);
+
+    // The reports: the HTML the desktop core writes for the same file, handed over as it is.
+    const reports = [['Control+l', 'Zymvera: Experimental Runs', '--runs-html'],
+      ['Control+Shift+l', 'Zymvera: Kinetic Analyses', '--analyses-html']];
+    for (const [key, title, option] of reports) {
+      await page.keyboard.press(key);
+      await expectDialog(page, title);
+      const printed = await printedAfter(page, () => press(page, 'Print...'));
+      assert.equal(printed.srcdoc, execFileSync(tool(), ['export', desktop, option]).toString(), title);
+      // The focus stays in the list, where Escape closes it.
+      await page.keyboard.press('Escape');
+      await noDialog(page);
+    }
+
+    // The kinetic analysis of the runs at pH 7, one of them above 50 Km.
+    await menu(page, 'Analysis', 'Kinetics...');
+    await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+    await topDialog(page).locator('tbody tr').first().click();
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis');
+    // As on the desktop: the plot first, then Help, Export..., Print..., OK; Return means OK.
+    assert.ok(await plotHasFocus(page), 'the kinetic result opens on its plot');
+    assert.deepEqual(await tabsFromPlot(page, 4), { names: ['Help', 'Export...', 'Print...', 'OK'], back: true });
+    const description = await topDialog(page).locator('.part-plot p').textContent();
+    const points = Number(/Points \((\d+)\)/.exec(description)[1]);
+    assert.equal(points, 7);
+    const yTitle = await topDialog(page).locator('.y-title').textContent();
+    assert.deepEqual(await axeViolations(page), []);
+
+    const printed = await printedAfter(page, () => press(page, 'Print...'));
+    const svg = (await exportPlot(page, 'kinetics.svg')).toString();
+    const drawing = await page.evaluate((text) => {
+      const d = new DOMParser().parseFromString(text, 'image/svg+xml');
+      const paths = [...d.querySelectorAll('path')].map((p) => p.getAttribute('d').split('M').filter((s) => s.trim()));
+      return {
+        error: d.querySelector('parsererror')?.textContent ?? null,
+        root: d.documentElement.localName,
+        width: Number(d.documentElement.getAttribute('width')),
+        height: Number(d.documentElement.getAttribute('height')),
+        texts: [...d.querySelectorAll('text')].map((e) => e.textContent),
+        lastPath: paths.at(-1).map((s) => s.split('L').length),
+      };
+    }, svg);
+    assert.equal(drawing.error, null);
+    assert.equal(drawing.root, 'svg');
+    // The marks: each point a cross of two single strokes; the titles and the vertical axis's.
+    assert.deepEqual(drawing.lastPath, Array(2 * points).fill(2));
+    for (const text of ['Initial Rate Against Substrate Concentration', 'S (mM)', yTitle]) {
+      assert.ok(drawing.texts.includes(text), `the SVG shows "${text}" among ${JSON.stringify(drawing.texts)}`);
+    }
+    // What was printed is the same drawing, on a page of its own.
+    assert.ok(printed.srcdoc.includes(svg), 'the printed document holds the exported drawing');
+    assert.equal(printed.svg !== null, true);
+
+    const png = await exportPlot(page, 'kinetics.png');
+    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    assert.equal(png.toString('latin1', 12, 16), 'IHDR');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [Math.round(drawing.width * 2), Math.round(drawing.height * 2)]);
+
+    await topDialog(page).locator('canvas').focus();
+    await page.keyboard.press('Enter');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis - Points Above 50 Km');
+    assert.ok(await plotHasFocus(page), 'the points above 50 Km open on their plot');
+    assert.deepEqual(await tabsFromPlot(page, 2), { names: ['Help', 'OK'], back: true });
+    await page.keyboard.press('Enter');
+    await closeDialogs(page);
+
+    await menu(page, 'Analysis', 'pH profile...');
+    await expectDialog(page, 'Zymvera: Select Experiments for a pH Profile');
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera: pH Profile');
+    assert.ok(await plotHasFocus(page), 'the pH profile opens on its plot');
+    assert.deepEqual(await tabsFromPlot(page, 4), { names: ['Help', 'Export...', 'Print...', 'OK'], back: true });
+    assert.deepEqual(await axeViolations(page), []);
+    await page.keyboard.press('Enter');
+    await closeDialogs(page);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+// Closes the page as the student's browser would on leaving it. Returns whether the page asked
+// first; asked, the student stays.
+async function leaveAsks(page) {
+  const asked = new Promise((resolve) => {
+    page.once('dialog', async (d) => { resolve(d.type()); await d.dismiss(); });
+    page.once('close', () => resolve('closed'));
+  });
+  await page.close({ runBeforeUnload: true });
+  const outcome = await asked;
+  assert.ok(outcome === 'beforeunload' || outcome === 'closed', outcome);
+  return outcome === 'beforeunload';
+}
+
+test('leaving the page asks first when there are runs not saved, and not after a save or in a new session', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const saving = await context.newPage();
+    await saving.goto(`${server.address}?lang=en`);
+    await openingToBench(saving);
+    await run(saving, 20, 7, 1, 0);
+    assert.equal(await leaveAsks(saving), true, 'a run not saved');
+    await saveInPage(saving, 'left.zvb_mac');
+    assert.equal(await leaveAsks(saving), false, 'everything saved');
+
+    const restarting = await context.newPage();
+    await restarting.goto(`${server.address}?lang=en`);
+    await expectDialog(restarting, 'Zymvera');
+    await press(restarting, 'Start afresh');                 // the session this browser kept
+    await openingToBench(restarting);
+    await run(restarting, 20, 7, 2, 0);
+    assert.equal(await leaveAsks(restarting), true, 'a run not saved');
+    await menu(restarting, 'File', 'Restart...');
+    await expectDialog(restarting, 'Zymvera');
+    await press(restarting, 'Yes');
+    await groupToBench(restarting);
+    assert.equal(await leaveAsks(restarting), false, 'a new session');
   } finally {
     await close();
   }
