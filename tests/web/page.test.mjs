@@ -726,6 +726,15 @@ test('printing hands the browser the reports as the program writes them and the 
     assert.equal(png.toString('latin1', 12, 16), 'IHDR');
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [Math.round(drawing.width * 2), Math.round(drawing.height * 2)]);
 
+    // A PDF is the browser's to make, from its print.
+    const asPdf = await printedAfter(page, async () => {
+      await press(page, 'Export...');
+      await expectDialog(page, 'Export the Plot');
+      await topDialog(page).getByLabel('File name:').fill('kinetics.pdf');
+      await page.keyboard.press('Enter');
+    });
+    assert.equal(asPdf.srcdoc, printed.srcdoc);
+
     await topDialog(page).locator('canvas').focus();
     await page.keyboard.press('Enter');
     await expectDialog(page, 'Zymvera: Kinetic Analysis - Points Above 50 Km');
