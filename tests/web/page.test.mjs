@@ -74,8 +74,17 @@ async function fillBoxes(page, vol, pH, s, i) {
 // first button, their texts returned.
 async function run(page, vol, pH, s, i) {
   await fillBoxes(page, vol, pH, s, i);
+  return runSettled(page, () => page.getByLabel('Inhibitor').press('Enter'));
+}
+
+// The same conditions again, by the Repeat button.
+async function repeat(page) {
+  return runSettled(page, () => page.getByRole('button', { name: 'Repeat', exact: true }).click());
+}
+
+async function runSettled(page, start) {
   const before = await page.locator('#label-VolRemaining').textContent();
-  await page.getByLabel('Inhibitor').press('Enter');
+  await start();
   const notes = [];
   // The run takes its enzyme solution (or a note comes first), then its trace is drawn.
   await page.waitForFunction((vol) => document.querySelector('#dialogs dialog[open]') ||
@@ -166,6 +175,8 @@ async function journeyInPage(page, journey) {
       await openingToBench(page, { group: Number(args[0]) });
     } else if (what === 'run') {
       await run(page, ...args);
+    } else if (what === 'repeat') {
+      await repeat(page);
     } else if (what === 'kinetics') {
       await menu(page, 'Analysis', 'Kinetics...');
       await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
@@ -536,7 +547,8 @@ test('a session file from the desktop program, dropped on the page, loads; saved
 });
 
 // Two days of a student's work: a refused entry, a failed run, lunch, a kinetic analysis, the
-// end of a day with solution wasted and the thaw of the next.
+// end of a day with solution wasted and the thaw of the next, a repeated run, inhibitor and the
+// ends of the pH range.
 const JOURNEY = `
 group 1
 run 20 7 0.5 0
@@ -550,7 +562,10 @@ run 20 7 0 0
 kinetics 0
 gohome
 run 30 7.5 2.5 1
-run 35 7.3 2.5 0.25
+repeat
+run 35 7.25 0.333 0.25
+run 12.5 5.5 3 0
+run 40 8.8 40 2
 save
 `;
 

@@ -11,6 +11,7 @@
 //                     the first line: the program starts with it
 //   run V P S I       one run with these four entry texts; every note it brings is answered
 //                     with its first button (No to a question)
+//   repeat            the last run's conditions again, by the Repeat button
 //   kinetics ROW      a kinetic analysis of the runs that a click on this row of the selection
 //                     table selects; every result and note closed with its first button
 //   gohome            Go home, Yes to both questions, the next day's panel as it stands
@@ -66,6 +67,7 @@ public:
         if (what == "group" && words.size() == 2 && !started_) return start(std::atoi(words[1].c_str()));
         if (!started_) return fail("the journey begins with \"group ROW\"");
         if (what == "run" && words.size() == 5) return run(words);
+        if (what == "repeat" && words.size() == 1) return repeat();
         if (what == "kinetics" && words.size() == 2) return kinetics(std::atoll(words[1].c_str()));
         if (what == "gohome" && words.size() == 1) return goHome();
         if (what == "save" && words.size() == 1) return save();
@@ -121,6 +123,14 @@ private:
         session().ec->controlTextDidChange();
         if (!bench.goEnabled) return fail("Go is not enabled");
         session().ec->GoButtonClicked();
+        settle();
+        return true;
+    }
+
+    bool repeat()
+    {
+        if (!ts_.fakes.bench.repeatEnabled) return fail("Repeat is not enabled");
+        session().ec->RepeatButtonClicked();
         settle();
         return true;
     }
