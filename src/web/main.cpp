@@ -73,6 +73,17 @@ void sendAnimating()
     zv_WebCall("setAnimating", {now ? "1" : ""});
 }
 
+// Whether leaving the page would lose work: the program's own rule (runs or analyses made
+// since the session was last saved, loaded or begun), as the desktop program asks before it quits.
+void sendUnsavedWork()
+{
+    static bool was = false;
+    const bool now = app && !app->terminating && app->hasUnsavedWork();
+    if (now == was) return;
+    was = now;
+    zv_WebCall("setUnsavedWork", {now ? "1" : ""});
+}
+
 // After each run and analysis the session is kept in the browser, through the same encoder
 // as Save, so that a closed tab or a reload loses nothing.
 std::vector<uint8_t> lastKept;
@@ -197,6 +208,7 @@ int main()
         handOverDownloads();
         sendMenuState();
         sendAnimating();
+        sendUnsavedWork();
     });
     static zv_AppDelegate session(zv_Web().seams());
     zv_WebCall("started", {});
