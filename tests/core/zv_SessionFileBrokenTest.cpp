@@ -301,6 +301,25 @@ TEST(SessionFileBudget, EveryFixtureIsReadWithinWorkProportionalToItsSize)
     }
 }
 
+// Decoding only looks texts up: it never asks the student anything, whatever the file. The web
+// page relies on it: the decoding is built without the means to wait for the page
+// (src/web/asyncify-remove.txt), so a question asked from inside it could never be answered.
+TEST(SessionFileDecoding, NeverAsksTheStudentAnything)
+{
+    for (const char* folder : {"", "broken", "shared"}) {
+        for (const auto& path : fixturesIn(zv_TestDataFolder() / "sessions" / folder)) {
+            if (!std::filesystem::is_regular_file(path)) continue;
+            zv_FakeDialogs dialogs;
+            std::string message;
+            zv_DecodeSession(zv_ReadBytes(path.string()), path.filename().string(), dialogs, message);
+            EXPECT_TRUE(dialogs.alerts.empty()) << path.filename();
+            EXPECT_TRUE(dialogs.helpAnchors.empty() && dialogs.openedURLs.empty() && dialogs.saveSuggestions.empty() &&
+                        dialogs.exportPanels.empty() && dialogs.menuBarHistory.empty() && !dialogs.terminated)
+                << path.filename();
+        }
+    }
+}
+
 TEST(SessionFileBudget, ARunSharedByTheWholeListIsDecodedOnceAndLoadedAtEveryPlace)
 {
     zv_FakeDialogs dialogs;
