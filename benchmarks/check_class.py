@@ -3,8 +3,8 @@
 
 Usage: benchmarks/check_class.py <build-dir> [students]
 Makes a class with "zymvera-tool assign" (a fixed seed), fills every file with 50 runs and
-three kinetic analyses (zv_FillClassFiles), then runs "check --key" over all the files, as text
-and as CSV, and prints the CPU time (user + system) each took; the goal is under 2 s.
+three kinetic analyses (zv_FillClassFiles), then runs "check --key" over all the files, as text,
+as CSV and as the HTML class report (--html), and prints the CPU time (user + system) each took; the goal is under 2 s.
 The build needs -DZV_BUILD_BENCHMARKS=ON.
 """
 import glob
@@ -34,7 +34,8 @@ def main():
         key = os.path.join(folder, "key.csv")
         size = sum(os.path.getsize(f) for f in files)
         print(f"{len(files)} files of 50 runs, {size / 1e6:.2f} MB")
-        for name, extra in (("report", []), ("CSV", ["--csv"])):
+        report = os.path.join(folder, "report.html")
+        for name, extra in (("report", []), ("CSV", ["--csv"]), ("HTML class report", ["--html", report])):
             best = min(cpu_of([tool, "check", *files, "--key", key, *extra]) for _ in range(3))
             print(f"check ({name}): {best:.3f} s of CPU, goal < 2 s: {'met' if best < 2 else 'MISSED'}")
 

@@ -15,9 +15,9 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZV_FUZZ=ON \
         ${ZV_FUZZ_CMAKE_ARGS:-}
 fi
-cmake --build "$build" --parallel "$(nproc)" --target zv_fuzz_session_decoder zv_fuzz_bench_entries
+cmake --build "$build" --parallel "$(nproc)" --target zv_fuzz_session_decoder zv_fuzz_bench_entries zv_fuzz_class_report
 
-mkdir -p "$build/artifacts" "$build/corpus-session" "$build/corpus-bench"
+mkdir -p "$build/artifacts" "$build/corpus-session" "$build/corpus-bench" "$build/corpus-report"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
@@ -31,3 +31,4 @@ seeds=("$here/tests/data/sessions" "$here/tests/data/sessions/broken")
 [ -d "$here/tests/data/sessions/fuzz" ] && seeds+=("$here/tests/data/sessions/fuzz")
 run zv_fuzz_session_decoder "$build/corpus-session" "${seeds[@]}" -dict="$here/fuzz/session.dict" -max_len=4096
 run zv_fuzz_bench_entries "$build/corpus-bench" "$here/fuzz/bench-seeds" -max_len=256
+run zv_fuzz_class_report "$build/corpus-report" "${seeds[@]}" -dict="$here/fuzz/session.dict" -max_len=4096

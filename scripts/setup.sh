@@ -14,6 +14,7 @@ packages=(
     # The Debian package (scripts/package.sh).
     dpkg-dev file
     tidy   # the tests check the printed reports with it
+    libxml2-dev   # the tool's tests read the class report with a strict XML parser
     clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
     # The screen-reader test: its own X server, session bus and accessibility bus.
     xvfb xauth xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi

@@ -40,7 +40,7 @@ if [ "${ZV_SKIP_SANITIZERS:-0}" != "1" ]; then
     (cd "$here/build-asan" && ctest --output-on-failure --timeout 600 -j "$(nproc)")
 fi
 
-# A short run of each fuzz target (about a minute in all), in a build of its own.
+# A short run of each fuzz target (about a minute and a half in all), in a build of its own.
 if [ "${ZV_SKIP_FUZZ:-0}" != "1" ]; then
     ZV_FUZZ_BUILD="$here/build-fuzz" ZV_FUZZ_CMAKE_ARGS=-DZV_WERROR=ON bash "$here/scripts/fuzz.sh" 30
 fi

@@ -477,12 +477,12 @@ El programa te dará una enzima desconocida de ese grupo.</translation>
     </message>
     <message>
         <source>Initial Rate Against Substrate Concentration</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:146</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:166</extracomment>
         <translation>Velocidad inicial frente a la concentración de sustrato</translation>
     </message>
     <message>
         <source>for enzyme %@</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:147</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:167</extracomment>
         <translation>de la enzima %@</translation>
     </message>
     <message>
@@ -1024,12 +1024,12 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>Km (mM)</source>
-        <extracomment>src/core/commands/zv_AnListController.cpp:50</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:673</extracomment>
         <translation>Km (mM)</translation>
     </message>
     <message>
         <source>Vmax (µmol/min)</source>
-        <extracomment>src/core/commands/zv_AnListController.cpp:52</extracomment>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:674</extracomment>
         <translation>Vmáx (µmol/min)</translation>
     </message>
     <message>
@@ -1079,47 +1079,47 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>%@ is not a number</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:213</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:188</extracomment>
         <translation>%@ no es un número</translation>
     </message>
     <message>
         <source>%@ has the impossible value %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:221</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:196</extracomment>
         <translation>%@ tiene el valor imposible %@</translation>
     </message>
     <message>
         <source>%@ is not a text</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:284</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:259</extracomment>
         <translation>%@ no es un texto</translation>
     </message>
     <message>
         <source>%@ is not a %@ object</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:291</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:266</extracomment>
         <translation>%@ no es un objeto %@</translation>
     </message>
     <message>
         <source>%@ is of class %@ instead of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:299</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:274</extracomment>
         <translation>%@ es de la clase %@ en lugar de %@</translation>
     </message>
     <message>
         <source>%@ holds a value of an unexpected kind</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:231</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:206</extracomment>
         <translation>%@ contiene un valor de un tipo inesperado</translation>
     </message>
     <message>
         <source>%@ holds the key %@ twice</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:313</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:288</extracomment>
         <translation>%@ contiene la clave %@ dos veces</translation>
     </message>
     <message>
         <source>%@ holds more keys than any record</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:316</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:291</extracomment>
         <translation>%@ contiene más claves que cualquier registro</translation>
     </message>
     <message>
         <source>%@ is a property list in XML form; Zymvera reads session files in the binary form in which it saves them.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:480</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:455</extracomment>
         <translation>%@ es una lista de propiedades en forma XML; Zymvera lee los archivos de sesión en la forma binaria en que los guarda.</translation>
     </message>
     <message>
@@ -1129,102 +1129,102 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>%@ is not a list</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:330</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:305</extracomment>
         <translation>%@ no es una lista</translation>
     </message>
     <message>
         <source>the enzyme</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:400</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:375</extracomment>
         <translation>la enzima</translation>
     </message>
     <message>
         <source>the session&apos;s flags</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:401</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:376</extracomment>
         <translation>los indicadores de la sesión</translation>
     </message>
     <message>
         <source>the day</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:402</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:377</extracomment>
         <translation>el día</translation>
     </message>
     <message>
         <source>the hour</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:403</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:378</extracomment>
         <translation>la hora</translation>
     </message>
     <message>
         <source>the minute</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:404</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:379</extracomment>
         <translation>el minuto</translation>
     </message>
     <message>
         <source>the number of samples left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:405</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:380</extracomment>
         <translation>el número de muestras que quedan</translation>
     </message>
     <message>
         <source>the enzyme solution left</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:406</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:381</extracomment>
         <translation>la disolución de enzima que queda</translation>
     </message>
     <message>
         <source>the list of runs</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:407</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:382</extracomment>
         <translation>la lista de ensayos</translation>
     </message>
     <message>
         <source>run %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:421</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:396</extracomment>
         <translation>el ensayo %ld</translation>
     </message>
     <message>
         <source>the list of kinetic analyses</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:408</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:383</extracomment>
         <translation>la lista de análisis cinéticos</translation>
     </message>
     <message>
         <source>kinetic analysis %ld</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:422</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:397</extracomment>
         <translation>el análisis cinético %ld</translation>
     </message>
     <message>
         <source>%@ is damaged: %@.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:477</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:452</extracomment>
         <translation>%@ está dañado: %@.</translation>
     </message>
     <message>
         <source>%@ is not a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:503</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:478</extracomment>
         <translation>%@ no es un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>it is cut short or garbled</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:505</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:480</extracomment>
         <translation>está cortado o alterado</translation>
     </message>
     <message>
         <source>%@ is too large to be a Zymvera session file.</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:507</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:482</extracomment>
         <translation>%@ es demasiado grande para ser un archivo de sesión de Zymvera.</translation>
     </message>
     <message>
         <source>a reference points outside the file</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:509</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:484</extracomment>
         <translation>una referencia apunta fuera del archivo</translation>
     </message>
     <message>
         <source>its objects refer to each other in a loop</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:511</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:486</extracomment>
         <translation>sus objetos se remiten unos a otros en un bucle</translation>
     </message>
     <message>
         <source>an object has no proper class</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:513</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:488</extracomment>
         <translation>un objeto no tiene una clase válida</translation>
     </message>
     <message>
         <source>it holds a value of an unexpected kind</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:520</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:495</extracomment>
         <translation>contiene un valor de un tipo inesperado</translation>
     </message>
     <message>
@@ -1244,7 +1244,7 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
     </message>
     <message>
         <source>%@ of %@</source>
-        <extracomment>src/core/commands/zv_SessionCoding.cpp:204</extracomment>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:179</extracomment>
         <translation>%@ en %@</translation>
     </message>
     <message>
@@ -1317,12 +1317,12 @@ o -style fusion.</translation>
     </message>
     <message>
         <source>S %g mM, Vo %.4g</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:208</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:238</extracomment>
         <translation>S %g mM, Vo %.4g</translation>
     </message>
     <message>
         <source>A plot of the initial rate Vo (µmol/min, vertical axis) against the substrate concentration S (mM, horizontal axis) for enzyme %@. Points (%ld): %@.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:210</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:240</extracomment>
         <translation>Un gráfico de la velocidad inicial Vo (µmol/min, eje vertical) frente a la concentración de sustrato S (mM, eje horizontal) para la enzima %@. Puntos (%ld): %@.</translation>
     </message>
     <message>
@@ -1332,12 +1332,12 @@ o -style fusion.</translation>
     </message>
     <message>
         <source>%ld of the points were obtained at more than %gKm, marked by a dashed line; the kinetic analysis should be repeated without them.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:215</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:245</extracomment>
         <translation>%ld de los puntos se obtuvieron a más de %gKm, marcados con una línea discontinua; el análisis cinético debe repetirse sin ellos.</translation>
     </message>
     <message>
         <source>The curve fitted by nonlinear least squares: Km = %.3g ± %.3g mM, Vmax = %.3g ± %.3g µmol/min (95%% confidence limits) at pH %g.</source>
-        <extracomment>src/core/analysis/zv_KinView.cpp:219</extracomment>
+        <extracomment>src/core/analysis/zv_KinView.cpp:249</extracomment>
         <translation>La curva ajustada por mínimos cuadrados no lineales: Km = %.3g ± %.3g mM, Vmáx = %.3g ± %.3g µmol/min (límites de confianza del 95%%) a pH %g.</translation>
     </message>
     <message>
@@ -1514,17 +1514,17 @@ Si no los guardas, se perderán.</translation>
     </message>
     <message>
         <source>This browser kept the session you were working on (day %lu, %2lu:%02lu). Carry on with it, or start afresh?</source>
-        <extracomment>src/web/main.cpp:98</extracomment>
+        <extracomment>src/web/main.cpp:100</extracomment>
         <translation>Este navegador guardó la sesión en la que trabajabas (día %lu, %2lu:%02lu). ¿Quieres continuarla o empezar de nuevo?</translation>
     </message>
     <message>
         <source>Carry on</source>
-        <extracomment>src/web/main.cpp:102</extracomment>
+        <extracomment>src/web/main.cpp:104</extracomment>
         <translation>Continuar</translation>
     </message>
     <message>
         <source>Start afresh</source>
-        <extracomment>src/web/main.cpp:102</extracomment>
+        <extracomment>src/web/main.cpp:104</extracomment>
         <translation>Empezar de nuevo</translation>
     </message>
     <message>
@@ -1541,6 +1541,306 @@ Si no los guardas, se perderán.</translation>
         <source>Zymvera has ended. Reload the page to start again.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:52</extracomment>
         <translation>Zymvera ha terminado. Vuelve a cargar la página para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Student and file</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
+        <translation>Estudiante y archivo</translation>
+    </message>
+    <message>
+        <source>Enzyme</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
+        <translation>Enzima</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:845</extracomment>
+        <translation>Ensayos</translation>
+    </message>
+    <message>
+        <source>Failed runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
+        <translation>Ensayos fallidos</translation>
+    </message>
+    <message>
+        <source>Kinetic analyses</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
+        <translation>Análisis cinéticos</translation>
+    </message>
+    <message>
+        <source>Precision analyses</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:846</extracomment>
+        <translation>Análisis de precisión</translation>
+    </message>
+    <message>
+        <source>pH profiles</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
+        <translation>Perfiles de pH</translation>
+    </message>
+    <message>
+        <source>Km holds</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
+        <translation>Km acierta</translation>
+    </message>
+    <message>
+        <source>Vmax holds</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:847</extracomment>
+        <translation>Vmáx acierta</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:848</extracomment>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>limits hold the truth</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:172</extracomment>
+        <translation>los límites contienen el valor real</translation>
+    </message>
+    <message>
+        <source>truth outside the limits</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:173</extracomment>
+        <translation>valor real fuera de los límites</translation>
+    </message>
+    <message>
+        <source>limits not determined</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:174</extracomment>
+        <translation>límites no determinados</translation>
+    </message>
+    <message>
+        <source>volume not told by the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:175</extracomment>
+        <translation>los ensayos no indican el volumen</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:229</extracomment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>analysis %ld: pH %g, %g mM inhibitor</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:458</extracomment>
+        <translation>análisis %ld: pH %g, inhibidor %g mM</translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: the file cannot be read</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:526</extracomment>
+        <translation>NO COMPROBADO: no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>NO ENZYME: the student started a new session and chose no group</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:533</extracomment>
+        <translation>SIN ENZIMA: el estudiante empezó una sesión nueva y no eligió grupo</translation>
+    </message>
+    <message>
+        <source>RESELECTED: assigned %@, worked on %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:537</extracomment>
+        <translation>OTRA ENZIMA: asignada %@, trabajó con %@</translation>
+    </message>
+    <message>
+        <source>renamed file (handed out as %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:541</extracomment>
+        <translation>archivo renombrado (entregado como %@)</translation>
+    </message>
+    <message>
+        <source>not in the key</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:543</extracomment>
+        <translation>no está en la clave</translation>
+    </message>
+    <message>
+        <source>ALTERED: the enzyme&apos;s constants are not those its reference number names</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:546</extracomment>
+        <translation>ALTERADO: las constantes de la enzima no son las que indica su número de referencia</translation>
+    </message>
+    <message>
+        <source>SAME WORK as %@: the very same runs, handed in under another name</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:552</extracomment>
+        <translation>MISMO TRABAJO que %@: exactamente los mismos ensayos, entregados con otro nombre</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:561</extracomment>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>as assigned</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:564</extracomment>
+        <translation>la asignada</translation>
+    </message>
+    <message>
+        <source>reselected</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:565</extracomment>
+        <translation>cambiada</translation>
+    </message>
+    <message>
+        <source>renamed file</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:566</extracomment>
+        <translation>archivo renombrado</translation>
+    </message>
+    <message>
+        <source>no enzyme</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:569</extracomment>
+        <translation>sin enzima</translation>
+    </message>
+    <message>
+        <source>%ld of %ld</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:587</extracomment>
+        <translation>%ld de %ld</translation>
+    </message>
+    <message>
+        <source>Day %ld. Runs: %ld (%ld failed, %ld set aside as N/A). Kinetic analyses: %ld. Precision analyses: %ld. pH profiles: %ld.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:644</extracomment>
+        <translation>Día %ld. Ensayos: %ld (%ld fallidos, %ld apartados como N/A). Análisis cinéticos: %ld. Análisis de precisión: %ld. Perfiles de pH: %ld.</translation>
+    </message>
+    <message>
+        <source>No kinetic analysis.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:651</extracomment>
+        <translation>Ningún análisis cinético.</translation>
+    </message>
+    <message>
+        <source>The runs of analysis %ld, the fitted curve and the true curve</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:662</extracomment>
+        <translation>Los ensayos del análisis %ld, la curva ajustada y la curva real</translation>
+    </message>
+    <message>
+        <source>, %g µL</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:666</extracomment>
+        <translation>, %g µL</translation>
+    </message>
+    <message>
+        <source>Crosses: the runs; black line: the fitted curve;</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:667</extracomment>
+        <translation>Cruces: los ensayos; línea negra: la curva ajustada;</translation>
+    </message>
+    <message>
+        <source>blue dashed line: the true curve.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:668</extracomment>
+        <translation>línea azul discontinua: la curva real.</translation>
+    </message>
+    <message>
+        <source>no true curve: the runs do not tell which volume was fitted.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:669</extracomment>
+        <translation>sin curva real: los ensayos no indican qué volumen se ajustó.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:672</extracomment>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>true Km</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:673</extracomment>
+        <translation>Km real</translation>
+    </message>
+    <message>
+        <source>true Vmax</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:674</extracomment>
+        <translation>Vmáx real</translation>
+    </message>
+    <message>
+        <source>, %ld runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:679</extracomment>
+        <translation>, %ld ensayos</translation>
+    </message>
+    <message>
+        <source>The key &quot;%@&quot; cannot be read: %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:727</extracomment>
+        <translation>No se puede leer la clave «%@»: %@</translation>
+    </message>
+    <message>
+        <source>{language of the class report}en</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:792</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Class report: %@, %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:793</extracomment>
+        <translation>Informe de la clase: %@, %@</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:795</extracomment>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Date: %@. Key: %@. Group: %@. Files handed in: %ld.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:796</extracomment>
+        <translation>Fecha: %@. Clave: %@. Grupo: %@. Archivos entregados: %ld.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:809</extracomment>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>no kinetic analysis</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:811</extracomment>
+        <translation>ningún análisis cinético</translation>
+    </message>
+    <message>
+        <source>Km: each analysis beside the truth</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:822</extracomment>
+        <translation>Km: cada análisis frente al valor real</translation>
+    </message>
+    <message>
+        <source>Each student&apos;s Km over the true Km, with the 95 % limits</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:830</extracomment>
+        <translation>La Km de cada estudiante dividida por la Km real, con los límites del 95 %</translation>
+    </message>
+    <message>
+        <source>student&apos;s Km ÷ true Km</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:831</extracomment>
+        <translation>Km del estudiante ÷ Km real</translation>
+    </message>
+    <message>
+        <source>Vmax: each analysis beside the truth</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:833</extracomment>
+        <translation>Vmáx: cada análisis frente al valor real</translation>
+    </message>
+    <message>
+        <source>The same for Vmax, for the analyses whose runs tell the volume of enzyme solution used.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:835</extracomment>
+        <translation>Lo mismo para Vmáx, en los análisis cuyos ensayos indican el volumen de disolución de enzima empleado.</translation>
+    </message>
+    <message>
+        <source>Each student&apos;s Vmax over the true Vmax, with the 95 % limits</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:838</extracomment>
+        <translation>La Vmáx de cada estudiante dividida por la Vmáx real, con los límites del 95 %</translation>
+    </message>
+    <message>
+        <source>student&apos;s Vmax ÷ true Vmax</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:839</extracomment>
+        <translation>Vmáx del estudiante ÷ Vmáx real</translation>
+    </message>
+    <message>
+        <source>The class</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:843</extracomment>
+        <translation>La clase</translation>
+    </message>
+    <message>
+        <source>NOT HANDED IN</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:872</extracomment>
+        <translation>NO ENTREGADO</translation>
+    </message>
+    <message>
+        <source>Each student</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:876</extracomment>
+        <translation>Cada estudiante</translation>
+    </message>
+    <message>
+        <source>%ld: pH %g, %g mM inhibitor</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:700</extracomment>
+        <translation>%ld: pH %g, inhibidor %g mM</translation>
+    </message>
+    <message>
+        <source>The student&apos;s Km over the true apparent Km at the analysis&apos;s pH and inhibitor concentration, on a logarithmic scale; the bar is the 95 % limits. A green circle (✓): the limits hold the truth; a red diamond (✗): the truth lies outside them; an open circle (?): the fit could not determine them. Each student&apos;s best analysis comes first, with its number, pH and inhibitor concentration.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp:824</extracomment>
+        <translation>La Km del estudiante dividida por la Km aparente real al pH y a la concentración de inhibidor del análisis, en escala logarítmica; la barra son los límites del 95 %. Un círculo verde (✓): los límites contienen el valor real; un rombo rojo (✗): el valor real queda fuera de ellos; un círculo vacío (?): el ajuste no pudo determinarlos. El mejor análisis de cada estudiante va primero, con su número, su pH y su concentración de inhibidor.</translation>
     </message>
 </context>
 </TS>

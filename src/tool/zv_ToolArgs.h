@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces shared by the teacher's commands: reading options and numbers from the command
-// line, and writing and reading the fields of CSV lines.
+// line; the fields of CSV lines are the core's (classcheck/zv_ClassCsv.h).
+
+#include "classcheck/zv_ClassCsv.h"
 
 #include <optional>
 #include <string>
@@ -18,19 +20,6 @@ std::optional<double> zv_ToolNumber(std::string_view text);
 
 // A whole number from 0 up that is the whole of `text`.
 std::optional<unsigned long long> zv_ToolWholeNumber(std::string_view text);
-
-// One CSV field: quoted when it holds a comma, a quote, a line break or blanks at its ends.
-std::string zv_CsvField(std::string_view text);
-
-// A text of a file or of a user as a CSV field of a report meant for a spreadsheet: shown as
-// zv_VisibleText shows it, and, where it starts with "=", "+", "-", "@", a tab or a carriage
-// return, after a "'", so that no spreadsheet takes it for a formula. Numbers are written
-// with zv_CsvNumber and never pass here.
-std::string zv_CsvCell(std::string_view text);
-
-// A line of CSV split into its fields (quotes removed, doubled quotes made single). False
-// when a quoted field is not closed.
-bool zv_CsvSplit(std::string_view line, std::vector<std::string>& fields);
 
 // The shortest text that reads back as the same 32-bit float.
 std::string zv_CsvNumber(float v);

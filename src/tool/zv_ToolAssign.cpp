@@ -274,8 +274,10 @@ Each file holds a session on day 1 at 10:00: the student has chosen the group, o
 sample of 500 µL is thawed (five remain), and the hour of planning is over, so the first
 run can be made as soon as the file is loaded.
 
-Files are named after the students: letters, digits, '-', '_' and '.' are kept, anything
-else becomes '_'; two students never share a file (a second "Anna" gets Anna-2.zvb_mac).
+Files are named after the students: accented letters are written without their accents
+("José Núñez" gets Jose_Nunez.zvb_mac, "Weiß" Weiss, "Łucja" Lucja); letters, digits, '-',
+'_' and '.' are kept, anything else becomes '_'; two students never share a file (a second
+"Anna" gets Anna-2.zvb_mac).
 
 DIR/key.csv has one line per student: student, file, reference (the enzyme's reference
 number; "zymvera-tool key" decodes it), and the true Km (mM) and Vmax (µmol/min with

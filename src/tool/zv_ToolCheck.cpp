@@ -1,21 +1,22 @@
 #include "zv_ToolCheck.h"
 
 #include "zv_ToolArgs.h"
-#include "zv_ToolClassKey.h"
-#include "zv_ToolGrading.h"
+#include "classcheck/zv_ClassCheck.h"
+#include "classcheck/zv_ClassReport.h"
+#include "commands/zv_FileWriter.h"
 #include "zv_ToolPlatform.h"
+#include "zv_ToolText.h"
 
 #include "session/zv_Format.h"
 #include "session/zv_VisibleText.h"
 
 #include <cmath>
+#include <ctime>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <unordered_map>
 
 namespace {
 
@@ -24,6 +25,8 @@ const char* const kName = "zymvera-tool check";
 struct Options {
     std::vector<std::string> files;
     std::optional<std::string> key;
+    std::optional<std::string> html;
+    std::optional<std::string> date;
     bool csv = false;
     bool help = false;
 };
@@ -48,6 +51,18 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
                 return false;
             }
             o.key = value;
+        } else if (zv_ToolTakeOption(args, k, "--html", value)) {
+            if (!value || value->empty()) {
+                err << kName << ": --html needs the name of the report to write\n";
+                return false;
+            }
+            o.html = value;
+        } else if (zv_ToolTakeOption(args, k, "--date", value)) {
+            if (!value || value->empty()) {
+                err << kName << ": --date needs the date to show in the report\n";
+                return false;
+            }
+            o.date = value;
         } else {
             err << kName << ": unknown option \"" << a << "\"\n";
             return false;
@@ -58,66 +73,6 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
         return false;
     }
     return true;
-}
-
-// The class's key, found by a file's name and, for a file that was renamed, by its enzyme.
-class Key {
-public:
-    void add(const zv_ClassKeyRow& row)
-    {
-        rows_.push_back(row);
-        byFile_.emplace(row.file, rows_.size() - 1);
-        auto [at, fresh] = byReference_.emplace(row.reference, rows_.size() - 1);
-        if (!fresh) at->second = kAmbiguous;
-    }
-    const zv_ClassKeyRow* forFile(const std::string& file) const
-    {
-        const auto at = byFile_.find(file);
-        return at == byFile_.end() ? nullptr : &rows_[at->second];
-    }
-    const zv_ClassKeyRow* forReference(const std::string& ref) const
-    {
-        const auto at = byReference_.find(ref);
-        return at == byReference_.end() || at->second == kAmbiguous ? nullptr : &rows_[at->second];
-    }
-
-private:
-    static constexpr size_t kAmbiguous = static_cast<size_t>(-1);
-    std::vector<zv_ClassKeyRow> rows_;
-    std::unordered_map<std::string, size_t> byFile_;
-    std::unordered_map<std::string, size_t> byReference_;
-};
-
-// What the file's enzyme is, measured against the key.
-struct Identity {
-    std::string student;
-    std::string assigned; // empty when the key does not say
-    std::string status;   // as assigned, reselected, renamed file, not in the key, no key, no enzyme
-};
-
-Identity identify(const std::string& fileName, const zv_SessionContent& content, bool hasEnzyme,
-                  const std::optional<Key>& key)
-{
-    Identity id;
-    id.student = std::filesystem::path(fileName).stem().string();
-    const zv_ClassKeyRow* row = key ? key->forFile(fileName) : nullptr;
-    if (row) {
-        id.student = row->student;
-        id.assigned = row->reference;
-    }
-    if (!hasEnzyme)
-        id.status = "no enzyme";
-    else if (!key)
-        id.status = "no key";
-    else if (row)
-        id.status = row->reference == content.enzyme.ref ? "as assigned" : "reselected";
-    else if (const zv_ClassKeyRow* owner = key->forReference(content.enzyme.ref)) {
-        id.student = owner->student;
-        id.assigned = owner->reference;
-        id.status = "renamed file (handed out as " + owner->file + ")";
-    } else
-        id.status = "not in the key";
-    return id;
 }
 
 std::string number(float v)
@@ -148,24 +103,8 @@ std::string plural(int64_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// The other files handed in with the very same runs (conditions and rates, in order), by their
-// names: one piece of work under several names. Files with no runs are never the same work.
 using SameWork = std::vector<std::string>;
-
-std::string runsOf(const zv_SessionContent& content)
-{
-    std::string key;
-    for (const zv_ExptRun& r : content.runs) {
-        key += std::to_string(r.n);
-        for (float x : {r.vol, r.pH, r.s, r.i, r.v}) {
-            uint32_t bits = 0;
-            std::memcpy(&bits, &x, sizeof bits);
-            key += ',' + std::to_string(bits);
-        }
-        key += ';';
-    }
-    return key;
-}
+using Identity = zv_FileIdentity;
 
 void writeText(const std::string& fileName, const Identity& id, const zv_SessionContent& content,
                const zv_SessionCheck& c, const SameWork& same, std::ostream& out)
@@ -266,11 +205,21 @@ void writeCsv(const std::string& fileName, const Identity& id, const zv_SessionC
     }
 }
 
+// The local date, as the report shows it.
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return {};
+    char buffer[32];
+    return std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local) ? std::string(buffer) : std::string();
+}
+
 } // namespace
 
 std::string zv_ToolCheckHelp()
 {
-    return R"(Usage: zymvera-tool check FILE... [--key key.csv] [--csv]
+    return R"(Usage: zymvera-tool check FILE... [--key key.csv] [--csv] [--html report.html [--date D]]
 
 Checks students' session files (.zvb_mac) against the truth, without opening the program.
 
@@ -303,6 +252,16 @@ Options:
               when the enzyme's constants are those its reference number names; no when
               the file was edited by hand) and "same_work_as" (the other files holding
               the very same runs) come first
+  --html FILE write the class report to FILE instead of the text: one HTML page that
+              needs nothing else (no script, nothing fetched) and prints on A4 and Letter.
+              It shows every kinetic analysis of the class as the student's Km over the
+              true apparent Km on a logarithmic axis, with the 95 % limits as a bar (and
+              Vmax where the runs tell the volume), each student's best analysis first;
+              a table of the work done and the flags (reselected enzyme, ALTERED, SAME
+              WORK, files that cannot be read, students of the key who handed nothing
+              in); and for each student a small plot of the runs with the fitted and the
+              true curve. An existing FILE is replaced only once the new one is complete
+  --date D    the date the report shows (today's by default)
   --help      this text
 
 A file that cannot be read is reported with the program's own message on standard
@@ -323,7 +282,7 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         out << zv_ToolCheckHelp();
         return 0;
     }
-    std::optional<Key> key;
+    std::optional<zv_ClassKeyIndex> key;
     if (o.key) {
         std::ifstream file(*o.key, std::ios::binary);
         std::vector<zv_ClassKeyRow> rows;
@@ -337,55 +296,46 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
             key->add(row);
     }
 
-    if (o.csv) out << kCsvHeader << "\r\n";
     zv_ToolDialogs dialogs;
     int status = 0;
     // Every file is read first, so that each can be told which others hold the same work.
-    struct HandedIn {
-        std::string fileName;
-        std::optional<zv_SessionContent> content;
-        std::string message;
-    };
-    std::vector<HandedIn> files;
-    std::unordered_map<std::string, std::vector<size_t>> byRuns;
+    std::vector<zv_CheckedFile> files;
+    files.reserve(o.files.size());
     for (const std::string& path : o.files) {
-        HandedIn f;
+        zv_CheckedFile f;
         f.fileName = std::filesystem::path(path).filename().string();
         f.content = zv_ReadSessionFile(path, dialogs, f.message);
-        if (f.content && !f.content->runs.empty()) byRuns[runsOf(*f.content)].push_back(files.size());
         files.push_back(std::move(f));
     }
-    for (size_t index = 0; index < files.size(); ++index) {
-        const std::string& fileName = files[index].fileName;
-        const std::string& message = files[index].message;
-        const std::optional<zv_SessionContent>& content = files[index].content;
-        SameWork same;
-        if (content && !content->runs.empty())
-            for (size_t other : byRuns.at(runsOf(*content)))
-                if (other != index) same.push_back(files[other].fileName);
-        if (!content) {
-            err << message << "\n";
+    zv_CheckClass(files, key ? &*key : nullptr);
+    // With --html the report takes the place of the text; --csv still goes to the output.
+    const bool text = !o.csv && !o.html;
+    if (o.csv) out << kCsvHeader << "\r\n";
+    for (const zv_CheckedFile& f : files) {
+        if (!f.content) {
+            err << f.message << "\n";
             status = 1;
-            Identity id;
-            id.student = std::filesystem::path(fileName).stem().string();
-            if (const zv_ClassKeyRow* row = key ? key->forFile(fileName) : nullptr) {
-                id.student = row->student;
-                id.assigned = row->reference;
-            }
-            id.status = "unreadable";
+            if (!o.csv && !text) continue;
             if (o.csv)
-                writeCsv(fileName, id, nullptr, nullptr, same, out);
+                writeCsv(f.fileName, f.identity, nullptr, nullptr, f.sameWork, out);
             else
-                out << zv_VisibleText(fileName) << " (" << zv_VisibleText(id.student)
+                out << zv_VisibleText(f.fileName) << " (" << zv_VisibleText(f.identity.student)
                     << "): NOT CHECKED, the file cannot be read\n\n";
             continue;
         }
-        const zv_SessionCheck c = zv_CheckSession(*content);
-        const Identity id = identify(fileName, *content, c.hasEnzyme, key);
         if (o.csv)
-            writeCsv(fileName, id, &*content, &c, same, out);
-        else
-            writeText(fileName, id, *content, c, same, out);
+            writeCsv(f.fileName, f.identity, &*f.content, &f.check, f.sameWork, out);
+        else if (text)
+            writeText(f.fileName, f.identity, *f.content, f.check, f.sameWork, out);
+    }
+    if (o.html) {
+        const std::string keyName = o.key ? std::filesystem::path(*o.key).filename().string() : std::string();
+        const std::string html = zv_ClassReportHtml(files, key ? &*key : nullptr, keyName, o.date.value_or(today()));
+        std::string reason;
+        if (!zv_WriteFileAtomically(*o.html, std::vector<uint8_t>(html.begin(), html.end()), reason)) {
+            err << kName << ": the report " << zv_ToolQuoted(*o.html) << " could not be written: " << reason << "\n";
+            return 1;
+        }
     }
     return status;
 }

@@ -1,5 +1,7 @@
 #include "zv_ToolFileNames.h"
 
+#include "classcheck/zv_LatinInAscii.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -33,7 +35,7 @@ bool isReservedOnWindows(const std::string& stem)
 std::string zv_SafeFileStem(const std::string& name)
 {
     std::string stem;
-    for (const char ch : name) {
+    for (const char ch : zv_LatinInAscii(name)) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80 && isKept(c))
             stem += ch;

@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
-// The part of a student's name that can stand in a file name on every common system: ASCII
-// letters and digits, '-', '_' and '.' are kept; blanks, other characters, and every byte of
+// The part of a student's name that can stand in a file name on every common system: accented
+// Latin letters (Latin-1 and Latin Extended-A) are written in ASCII first ("José Núñez" gives
+// Jose_Nunez, "Weiß" Weiss, "Łucja" Lucja, "Søren" Soren, "Æsir" AEsir); ASCII letters and
+// digits, '-', '_' and '.' are kept; blanks, other characters, and every byte of
 // a character outside ASCII become '_' (one for each run of them); dots and hyphens at the
 // start, dots and underscores at the ends are dropped; names the Windows file system reserves
 // (CON, NUL, COM1...) get a '_'; at most 60 characters. Empty when nothing usable is left.

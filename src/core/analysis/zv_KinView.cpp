@@ -79,7 +79,7 @@ std::vector<std::string> wrap(zv_FontMetrics& fonts, const std::string& text, fl
 // each, they stand where they always have (the last one 1.5 lines above the bottom edge); lines
 // that wrapping adds push the block upward, and when it would reach the axis title above it the
 // block is set in a smaller size until it fits.
-void textBlock(zv_AnalysisPlot& p, const zv_AppDelegate& a, zv_FontMetrics& fonts)
+void textBlock(zv_AnalysisPlot& p, const zv_KineticsFigure& a, zv_FontMetrics& fonts)
 {
     const float W = p.W(), H = p.H(), yChar = p.m.yChar;
     std::string paragraphs[3];
@@ -99,7 +99,7 @@ void textBlock(zv_AnalysisPlot& p, const zv_AppDelegate& a, zv_FontMetrics& font
         paragraphs[0] = zv_Text("Results obtained from nonlinear least squares regression:");
         paragraphs[1] = zv_Text("(with 95% confidence limits)");
         paragraphs[2] = zv_Format(zv_Text("Km = %.3g ± %.3g    Vmax = %.3g ± %.3g  (at pH %g) "),
-                                  {a.Km, a.cKm, a.Vmax, a.cVmax, a.rpH});
+                                  {a.Km, a.cKm, a.Vmax, a.cVmax, a.pH});
     }
 
     const float width = W - 2 * p.m.xChar;
@@ -133,30 +133,48 @@ void textBlock(zv_AnalysisPlot& p, const zv_AppDelegate& a, zv_FontMetrics& font
         }
     }
 }
+
+// The curve v = Vmax S / (Km + S) over the plot's axes, one segment end every two points of the
+// horizontal axis.
+std::vector<std::vector<zv_Point>> curvePath(const zv_AnalysisPlot& p, float Km_, float Vmax_, float Smax, float Vtop)
+{
+    const float sX = p.sX, sY = p.sY;
+    std::vector<zv_Point> path{{0.18f * sX, 0.92f * sY}};
+    const int n = static_cast<int>(sX);
+    for (int k = 0; k < n; k += 2) {
+        const float S = static_cast<float>(k) / sX * Smax;
+        // Worked out in double and held to a few heights of the axis: a curve far off the
+        // scale (fitted figures near the largest float) still leaves the plot as a line
+        // rather than overflowing to a point at infinity.
+        const double Km = Km_, Vmax = Vmax_, s = S, top = 4.0 * std::fabs(static_cast<double>(Vtop));
+        const double v = Km + s != 0 ? std::clamp(Vmax * s / (Km + s), -top, top) : 0.0;
+        path.push_back({0.18f * sX + static_cast<float>(k), p.yOfRate(static_cast<float>(v), Vtop)});
+    }
+    // Within the axes only: a curve that rises above the top of the rate scale (a fitted Vmax
+    // above the largest rate) stops at it, on screen, on paper and in every exported copy.
+    return zv_ClipPolyline(path, 0.18f * sX, 0.15f * sY, 1.18f * sX, 0.92f * sY);
+}
 }  // namespace
 
-zv_DisplayList zv_KinView::drawRect() const
+zv_DisplayList zv_DrawKinetics(zv_FontMetrics& fonts, float width, float height, const zv_KineticsFigure& a)
 {
-    const zv_AppDelegate& a = *app;
-    zv_AnalysisPlot p(*a.platform.fonts, width_, height_, 0.0f);
+    zv_AnalysisPlot p(fonts, width, height, 0.0f);
     const float W = p.W(), sX = p.sX, sY = p.sY;
     p.background();
-    textBlock(p, a, *a.platform.fonts);
-
-    p.text(zv_Text("Initial Rate Against Substrate Concentration"), W / 2, 0);
-    p.text(zv_Format(zv_Text("for enzyme %@"), {a.EnzChar ? a.EnzChar->ref : std::string()}), W / 2, p.m.yChar);
-    if (printing) p.verticalTitle();
+    if (a.texts) {
+        textBlock(p, a, fonts);
+        p.text(zv_Text("Initial Rate Against Substrate Concentration"), W / 2, 0);
+        p.text(zv_Format(zv_Text("for enzyme %@"), {a.ref}), W / 2, p.m.yChar);
+    }
+    if (a.printing) p.verticalTitle();
     p.text("S (mM)", W / 2, sY);
     p.axes();
 
-    // Every marked run is drawn, however many there are.
-    std::vector<zv_Point> runs;
+    // Every run is drawn, however many there are.
     float Smax = 0, vmax = 0;
-    for (const auto& run : a.list) {
-        if (!run->sel) continue;
-        runs.push_back({run->s, run->v});
-        if (run->s > Smax) Smax = run->s;
-        if (run->v > vmax) vmax = run->v;
+    for (const zv_Point& r : a.runs) {
+        if (static_cast<float>(r.x) > Smax) Smax = static_cast<float>(r.x);
+        if (static_cast<float>(r.y) > vmax) vmax = static_cast<float>(r.y);
     }
 
     for (int i = 0; i <= 5; ++i) {
@@ -167,26 +185,20 @@ zv_DisplayList zv_KinView::drawRect() const
     const float Vtop = zv_AnalysisPlot::topOfScale(vmax);
     p.rateTicks(Vtop);
 
-    // The fitted curve, one segment end every two points of the axis.
     zv_StrokeItem curve;
-    std::vector<zv_Point> path{{0.18f * sX, 0.92f * sY}};
-    const int n = static_cast<int>(sX);
-    for (int k = 0; k < n; k += 2) {
-        const float S = static_cast<float>(k) / sX * Smax;
-        // Worked out in double and held to a few heights of the axis: a curve far off the
-        // scale (fitted figures near the largest float) still leaves the plot as a line
-        // rather than overflowing to a point at infinity.
-        const double Km = a.Km, Vmax = a.Vmax, s = S, top = 4.0 * std::fabs(static_cast<double>(Vtop));
-        const double v = Km + s != 0 ? std::clamp(Vmax * s / (Km + s), -top, top) : 0.0;
-        path.push_back({0.18f * sX + static_cast<float>(k), p.yOfRate(static_cast<float>(v), Vtop)});
-    }
-    // Within the axes only: a curve that rises above the top of the rate scale (a fitted Vmax
-    // above the largest rate) stops at it, on screen, on paper and in every exported copy.
-    curve.subpaths = zv_ClipPolyline(path, 0.18f * sX, 0.15f * sY, 1.18f * sX, 0.92f * sY);
+    curve.subpaths = curvePath(p, a.Km, a.Vmax, Smax, Vtop);
     if (!curve.subpaths.empty()) p.list.stroke(std::move(curve));
+    for (const zv_KineticsFigure::Curve& more : a.moreCurves) {
+        zv_StrokeItem c;
+        c.subpaths = curvePath(p, more.Km, more.Vmax, Smax, Vtop);
+        c.color = more.color;
+        c.dash = more.dash;
+        c.lineWidth = more.lineWidth;
+        if (!c.subpaths.empty()) p.list.stroke(std::move(c));
+    }
 
-    p.reserveCrosses(runs.size());
-    for (const zv_Point& r : runs) {
+    p.reserveCrosses(a.runs.size());
+    for (const zv_Point& r : a.runs) {
         const float x = sX * (zv_PlotRatio(static_cast<float>(r.x), Smax) + 0.18f);
         p.cross(x, p.yOfRate(static_cast<float>(r.y), Vtop));
     }
@@ -200,6 +212,24 @@ zv_DisplayList zv_KinView::drawRect() const
         p.text(zv_Format("%gKm", {zv_OutlierFactor}), x, 0.465f * sY);
     }
     return std::move(p.list);
+}
+
+zv_DisplayList zv_KinView::drawRect() const
+{
+    const zv_AppDelegate& a = *app;
+    zv_KineticsFigure figure;
+    // The marked runs, in list order.
+    for (const auto& run : a.list)
+        if (run->sel) figure.runs.push_back({run->s, run->v});
+    figure.Km = a.Km;
+    figure.cKm = a.cKm;
+    figure.Vmax = a.Vmax;
+    figure.cVmax = a.cVmax;
+    figure.pH = a.rpH;
+    figure.nOutliers = static_cast<long>(a.nOutliers);
+    figure.ref = a.EnzChar ? a.EnzChar->ref : std::string();
+    figure.printing = printing;
+    return zv_DrawKinetics(*a.platform.fonts, width_, height_, figure);
 }
 
 std::string zv_KinView::description()

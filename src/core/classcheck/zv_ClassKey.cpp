@@ -1,6 +1,6 @@
-#include "zv_ToolClassKey.h"
+#include "classcheck/zv_ClassKey.h"
 
-#include "zv_ToolArgs.h"
+#include "classcheck/zv_ClassCsv.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "zv_ToolGrading.h"
+#include "classcheck/zv_SessionCheck.h"
 
-#include "zv_ToolEnzymeRef.h"
+#include "classcheck/zv_EnzymeRef.h"
 
 #include "session/zv_Expt.h"
 

@@ -1,4 +1,4 @@
-#include "zv_ToolEnzymeRef.h"
+#include "classcheck/zv_EnzymeRef.h"
 
 
 #include <cctype>
