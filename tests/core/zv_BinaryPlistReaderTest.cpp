@@ -109,12 +109,9 @@ TEST(BinaryPlistReader, RefusesObjectsThatLeaveTheFileOrAreUnknown)
     for (const auto& [name, object] : cases) {
         SCOPED_TRACE(name);
         const std::vector<uint8_t> bytes = oneObject(object);
-        EXPECT_THROW(
-            {
-                const zv_BinaryPlistReader r(bytes);
-                if (r.kind(r.top()) == Kind::Array) (void)r.element(r.top(), 0);
-            },
-            zv_PlistDamage);
+        const zv_BinaryPlistReader r(bytes);
+        if (r.kind(r.top()) == Kind::Array) (void)r.element(r.top(), 0);
+        EXPECT_TRUE(r.damaged());
     }
     // The frame itself is sound: a one-object file of an empty array reads.
     const std::vector<uint8_t> empty = oneObject({0xA0});
