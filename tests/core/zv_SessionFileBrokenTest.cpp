@@ -395,3 +395,27 @@ TEST(SessionFileBudget, AnalysesWhoseLimitsAreNotNumbersLoad)
     ASSERT_TRUE(again) << message;
     EXPECT_EQ(zv_EncodeSession(*again), zv_EncodeSession(*content));
 }
+
+// The first fault found ends the decoding: the message names it, whatever comes after it in
+// the file (a later field of the same run, later runs, the minute checked at the end), and the
+// rest of the file is not read.
+TEST(SessionFileDecoding, TheFirstFaultIsTheOneReportedAndEndsTheReading)
+{
+    zv_FakeDialogs dialogs;
+    std::string message;
+    zv_SessionContent content = widestSession(20000, 0);
+    uint64_t soundWork = 0;
+    ASSERT_TRUE(zv_DecodeSession(zv_EncodeSession(content), "sound.zvb_mac", dialogs, message, &soundWork)) << message;
+
+    content.runs[1].vol = -1.0f;
+    content.runs[1].s = -2.0f;
+    content.runs[2].i = -3.0f;
+    content.runs.back().vol = -4.0f;
+    content.minute = 15;
+    uint64_t work = 0;
+    EXPECT_FALSE(zv_DecodeSession(zv_EncodeSession(content), "faults.zvb_mac", dialogs, message, &work));
+    EXPECT_EQ(message, "faults.zvb_mac is damaged: \"vol\" of run 2 has the impossible value -1.");
+    // The list of runs is gone through once before its first run is read (one step a run);
+    // reading each run takes twenty more.
+    EXPECT_LT(work, soundWork / 10);
+}
