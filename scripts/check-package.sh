@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# check-package.sh [package.deb]: installs the Debian package on this machine with apt, checks
-# that the program answers and starts, that the desktop knows its menu entry, icon and file
-# type, then purges it and checks that nothing of it is left. Without an argument it makes the
-# package first (scripts/package.sh). Needs root (or sudo); changes the system while it runs.
+# check-package.sh [zymvera.deb zymvera-teacher.deb]: installs the student's package on this
+# machine with apt, checks that the program answers and starts, that the desktop knows its menu
+# entry, icon and file type, and that no teacher's tool came with it; then the teachers'
+# package, whose zymvera-tool must answer; then purges both and checks that nothing of them is
+# left. Without arguments it makes the packages first (scripts/package.sh). Needs root (or sudo); changes the system while it runs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -18,12 +19,15 @@ check() { # check <what> <command...>
     if "$@"; then echo "ok    $what"; else echo "FAIL  $what"; failures=$((failures + 1)); fi
 }
 
-if [ $# -ge 1 ]; then
+if [ $# -ge 2 ]; then
     package="$(realpath "$1")"
+    teacher="$(realpath "$2")"
 else
-    package="$(bash "$here/scripts/package.sh" | tail -n 1)"
+    made="$(bash "$here/scripts/package.sh" | tail -n 2)"
+    package="$(head -n 1 <<<"$made")"
+    teacher="$(tail -n 1 <<<"$made")"
 fi
-echo "Checking $package"
+echo "Checking $package and $teacher"
 
 # The desktop's own checkers: validation of the menu entry, and the file-type queries.
 tools=()
@@ -35,21 +39,25 @@ if [ "${#tools[@]}" -gt 0 ]; then
     apt_get install --no-install-recommends "${tools[@]}" >/dev/null
 fi
 
-if dpkg-query -W -f='${Status}' zymvera 2>/dev/null | grep -q "installed"; then
-    echo "A zymvera package is installed already: purging it first."
-    apt_get purge zymvera >/dev/null
-fi
-mapfile -t files < <(dpkg-deb --fsys-tarfile "$package" | tar -t | sed -e 's|^\./|/|' | grep -v '/$')
+for name in zymvera-teacher zymvera; do
+    if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "installed"; then
+        echo "A $name package is installed already: purging it first."
+        apt_get purge "$name" >/dev/null
+    fi
+done
+mapfile -t files < <(for p in "$package" "$teacher"; do
+    dpkg-deb --fsys-tarfile "$p" | tar -t | sed -e 's|^\./|/|' | grep -v '/$'
+done)
 
 apt_get install "$package" >/dev/null
-# Whatever happens below, the machine is left without the package.
-trap 'apt_get purge zymvera >/dev/null 2>&1 || true' EXIT
+# Whatever happens below, the machine is left without the packages.
+trap 'apt_get purge zymvera-teacher zymvera >/dev/null 2>&1 || true' EXIT
 check "installed with apt" bash -c 'dpkg-query -W -f="\${Status}" zymvera | grep -q "install ok installed"'
+check "no teacher's tool in the student's package" bash -c '! command -v zymvera-tool >/dev/null'
 
 # No display at all: --version must still answer.
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM zymvera --version 2>&1 || true)"
 check "zymvera --version prints \"$version\"" grep -qx "Zymvera [0-9][0-9.]*" <<<"$version"
-check "zymvera-tool answers --help" bash -c 'zymvera-tool --help >/dev/null'
 
 # Started offscreen, the program shows its opening panel and waits for the student; still
 # running after a few seconds means it got that far.
@@ -93,9 +101,15 @@ handler="$(xdg-mime query default application/x-zymvera-session 2>/dev/null || t
 check "xdg-mime: sessions open with ${handler:-nothing}" test "$handler" = zymvera.desktop
 rm -rf "$session_dir"
 
-apt_get purge zymvera >/dev/null
+apt_get install "$teacher" >/dev/null
+check "teachers' package installed with apt" \
+    bash -c 'dpkg-query -W -f="\${Status}" zymvera-teacher | grep -q "install ok installed"'
+check "zymvera-tool answers --help" bash -c 'zymvera-tool --help >/dev/null'
+check "zymvera-tool key answers" bash -c 'zymvera-tool key DH/37-141-102 | grep -q "Km"'
+
+apt_get purge zymvera-teacher zymvera >/dev/null
 trap - EXIT
-check "purged" bash -c '! dpkg-query -W -f="\${Status}" zymvera 2>/dev/null | grep -q installed'
+check "purged" bash -c '! dpkg-query -W -f="\${Status}" zymvera zymvera-teacher 2>/dev/null | grep -q installed'
 left=()
 for f in "${files[@]}"; do [ -e "$f" ] && left+=("$f"); done
 check "no file of the package left (${#files[@]} files)" test "${#left[@]}" -eq 0

@@ -133,7 +133,8 @@ export function panelCreate(id, specJson, sendEvent) {
         },
       };
     } else if (part.type === 'plot') {
-      const canvas = el('canvas', { class: 'plot-canvas', role: 'img', id: labelId });
+      // The plot takes the focus by Tab, before the buttons, and is read with its description.
+      const canvas = el('canvas', { class: 'plot-canvas', role: 'img', id: labelId, tabindex: '0' });
       const description = el('p', { class: 'visually-hidden', id: nextUid() });
       canvas.setAttribute('aria-describedby', description.id);
       canvas.setAttribute('aria-label', spec.title);
@@ -150,6 +151,7 @@ export function panelCreate(id, specJson, sendEvent) {
           ctx.fillRect(0, 0, canvas.width, canvas.height);
           paint(ctx, list, ratio);
         },
+        focus: () => canvas.focus(),
       };
       parts[`${part.key}.description`] = { set: (v) => { description.textContent = v; } };
     }

@@ -85,8 +85,6 @@ function download(name, bytes) {
   a.remove();
   setTimeout(() => URL.revokeObjectURL(a.href), 60000);
   window.zvLastDownload = { name, bytes: bytes instanceof Blob ? null : Array.from(bytes) };
-  // A session saved to a file: leaving the page loses nothing until the next run.
-  if (name.endsWith('.zvb_mac')) dirty = false;
 }
 let uploads = 0;
 async function storeFile(file) {
@@ -108,15 +106,30 @@ function helpUrl(anchor) {
 function openHelp(anchor) { window.open(helpUrl(anchor), 'zymvera-help'); }
 
 // ---- printing ----
-function printHtml(html) {
-  let area = document.getElementById('print-area');
-  if (!area) { area = document.createElement('div'); area.id = 'print-area'; document.body.append(area); }
-  area.innerHTML = html;
-  window.print();
+// What the program prints goes to the browser's print in a frame of its own, as the document it
+// is: a report's HTML as the program wrote it, a plot as its SVG drawing on a page.
+function printDocument(html) {
+  document.getElementById('print-frame')?.remove();
+  const frame = document.createElement('iframe');
+  frame.id = 'print-frame';
+  frame.title = tr('Print...');
+  frame.setAttribute('aria-hidden', 'true');
+  frame.tabIndex = -1;
+  // The focus stays where the student pressed Print..., so Return and Escape keep their meaning.
+  frame.addEventListener('load', () => frame.contentWindow.print(), { once: true });
+  frame.srcdoc = html;
+  document.body.append(frame);
+}
+function plotDocument(list) {
+  return `<!DOCTYPE html>\n<html lang="${language}"><head><meta charset="utf-8"><title>${tr('Zymvera')}</title>`
+    + '<style>@page { margin: 15mm; } html, body { margin: 0; } svg { display: block; margin: auto; max-width: 100%; height: auto; }</style>'
+    + `</head><body>${toSvg(list)}</body></html>`;
 }
 
 let module = null;
-let dirty = false;
+// Whether the session has runs or analyses that were not saved to a file: the program's answer
+// (setUnsavedWork), asked before the page is left.
+let unsaved = false;
 const host = {
   nextEvent,
   lookup: tr,
@@ -141,7 +154,7 @@ const host = {
   terminate() {
     document.body.classList.add('ended');
     document.getElementById('status').textContent = tr('Zymvera has ended. Reload the page to start again.');
-    dirty = false;
+    unsaved = false;
   },
   boxText: (b) => box(b).value,
   setBoxText: (b, t) => { box(b).value = t; },
@@ -167,15 +180,16 @@ const host = {
   panelShow: dialogs.panelShow,
   panelHide: dialogs.panelHide,
   panelDestroy: dialogs.panelDestroy,
-  printPlot(json) { printHtml(toSvg(JSON.parse(json))); },
+  printPlot(json) { printDocument(plotDocument(JSON.parse(json))); },
   async exportPlot(name, format, json) {
     const list = JSON.parse(json);
     if (format === 'svg') download(name, new TextEncoder().encode(toSvg(list)));
     else download(name, await toPng(list));
   },
-  printReport: printHtml,
+  printReport: printDocument,
   download,
-  keepSession(day, bytes) { dirty = true; keepSession(bytes, Number(day)); },
+  keepSession(day, bytes) { keepSession(bytes, Number(day)); },
+  setUnsavedWork(on) { unsaved = !!on; },
   forgetSession,
   setMenuState,
 };
@@ -212,7 +226,7 @@ async function start() {
     if (file && !dialogs.topDialogOpen()) sendEvent(`drop\t${await storeFile(file)}`);
   });
   window.addEventListener('beforeunload', (e) => {
-    if (dirty && !document.body.classList.contains('ended')) { e.preventDefault(); e.returnValue = ''; }
+    if (unsaved) { e.preventDefault(); e.returnValue = ''; }
   });
 
   const kept = await keptSession();

@@ -73,6 +73,17 @@ void sendAnimating()
     zv_WebCall("setAnimating", {now ? "1" : ""});
 }
 
+// Whether leaving the page would lose work: the program's own rule (runs or analyses made
+// since the session was last saved, loaded or begun), as the desktop program asks before it quits.
+void sendUnsavedWork()
+{
+    static bool was = false;
+    const bool now = app && !app->terminating && app->hasUnsavedWork();
+    if (now == was) return;
+    was = now;
+    zv_WebCall("setUnsavedWork", {now ? "1" : ""});
+}
+
 // After each run and analysis the session is kept in the browser, through the same encoder
 // as Save, so that a closed tab or a reload loses nothing.
 std::vector<uint8_t> lastKept;
@@ -148,6 +159,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE uint32_t zv_web_entry_bits(const char* text)
 
 // The 20-point fit of the benchmarks (benchmarks/zv_KineticFitBench.cpp), done `repeats` times,
 // for benchmarks/web_bench.mjs to time in the page against the native build. Returns the Km.
+// The benchmark calls it many times with few repeats: the browser compiles a function again,
+// optimised, only once it has been called often, and a call already running keeps its first
+// (baseline) code.
 extern "C" EMSCRIPTEN_KEEPALIVE float zv_web_bench_fit(int n, int repeats)
 {
     std::vector<float> S, v;
@@ -166,6 +180,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE float zv_web_bench_fit(int n, int repeats)
     return Km;
 }
 
+// The load of a session file (benchmarks/web_bench.mjs hands over the file the native load
+// benchmark reads, benchmarks/tools/zv_WriteLongSession), decoded `repeats` times as Load
+// decodes it. Returns the number of runs, or -1 when the file is refused.
+extern "C" EMSCRIPTEN_KEEPALIVE int zv_web_bench_load(const uint8_t* bytes, int size, int repeats)
+{
+    const std::vector<uint8_t> file(bytes, bytes + size);
+    int runs = -1;
+    for (int r = 0; r < repeats; ++r) {
+        std::string message;
+        const std::optional<zv_SessionContent> content =
+            zv_DecodeSession(file, "long.zvb_mac", zv_Web().dialogs, message);
+        if (!content) return -1;
+        runs = static_cast<int>(content->runs.size());
+    }
+    return runs;
+}
+
 int main()
 {
     // emscripten starts with every permission masked, which would make the files the program
@@ -177,6 +208,7 @@ int main()
         handOverDownloads();
         sendMenuState();
         sendAnimating();
+        sendUnsavedWork();
     });
     static zv_AppDelegate session(zv_Web().seams());
     zv_WebCall("started", {});

@@ -400,14 +400,21 @@ public:
     bool exportPlot(const zv_DisplayList& copy, const std::string& path,
                     zv_PlotDialogController::ExportFormat format) override
     {
-        if (format == zv_PlotDialogController::ExportFormat::PDF) return false;
+        // A browser makes a PDF through its print ("Save as PDF"): a name ending in .pdf prints.
+        if (format == zv_PlotDialogController::ExportFormat::PDF) {
+            printPlot(copy);
+            return true;
+        }
         const std::string name = path.substr(path.rfind('/') + 1);
         zv_WebCall("exportPlot", {name, format == zv_PlotDialogController::ExportFormat::SVG ? "svg" : "png", zv_DisplayListJson(copy)});
         return true;
     }
+    // The plot first, as on the desktop: a screen reader reads its description at once, and
+    // Return still means OK.
     void runModal() override
     {
         draw();
+        set("focus", "\"plot\"");
         run();
     }
     void stopModal() override { stop(); }

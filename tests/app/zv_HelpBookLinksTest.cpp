@@ -213,3 +213,15 @@ TEST(HelpBookLinks, TheSciencePagesAreInEveryLanguage)
             EXPECT_TRUE(links.contains(QLatin1String(listed))) << contents.toStdString() << " lists " << listed;
     }
 }
+
+// The book ships with the student's program, and the teachers' tool prints the true constants
+// of any reference number: no page names the tool or a command of it, in any language.
+TEST(HelpBookLinks, NoPageLeadsAStudentToTheTeachersTool)
+{
+    static const QRegularExpression tool(QStringLiteral("zymvera-tool|\\b(?:key|assign|check) [A-Z]{2}/"));
+    for (const QString& name : pages()) {
+        const QRegularExpressionMatch match = tool.match(page(name));
+        EXPECT_FALSE(match.hasMatch()) << name.toStdString() << " names \"" << match.captured().toStdString()
+                                       << "\"";
+    }
+}

@@ -109,16 +109,20 @@ TEST(BinaryPlistReader, RefusesObjectsThatLeaveTheFileOrAreUnknown)
     for (const auto& [name, object] : cases) {
         SCOPED_TRACE(name);
         const std::vector<uint8_t> bytes = oneObject(object);
-        EXPECT_THROW(
-            {
-                const zv_BinaryPlistReader r(bytes);
-                if (r.kind(r.top()) == Kind::Array) (void)r.element(r.top(), 0);
-            },
-            zv_PlistDamage);
+        const zv_BinaryPlistReader r(bytes);
+        if (r.kind(r.top()) == Kind::Array) (void)r.element(r.top(), 0);
+        EXPECT_TRUE(r.damaged());
+        // Once damaged, every read answers nothing and leaves the bytes alone.
+        EXPECT_EQ(r.kind(r.top()), Kind::Null);
+        EXPECT_EQ(r.size(r.top()), 0u);
+        EXPECT_EQ(r.text(r.top()), "");
+        EXPECT_EQ(r.integer(r.top()), 0u);
+        EXPECT_EQ(r.lookup(r.top(), "a"), r.count());
     }
     // The frame itself is sound: a one-object file of an empty array reads.
     const std::vector<uint8_t> empty = oneObject({0xA0});
     const zv_BinaryPlistReader r(empty);
+    EXPECT_FALSE(r.damaged());
     EXPECT_EQ(r.size(r.top()), 0u);
 }
 

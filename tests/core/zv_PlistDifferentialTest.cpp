@@ -155,13 +155,11 @@ std::string describeOurs(const zv_BinaryPlistReader& r, uint64_t o, int depth, B
 std::optional<std::string> readOurs(const std::vector<uint8_t>& bytes)
 {
     if (zv_CheckBinaryPlistShape(bytes, zv_PlistShapeLimits{}) != zv_PlistShape::Sound) return std::nullopt;
-    try {
-        zv_BinaryPlistReader r(bytes);
-        Budget budget;
-        return describeOurs(r, r.top(), 0, budget);
-    } catch (const zv_PlistDamage&) {
-        return std::nullopt;
-    }
+    const zv_BinaryPlistReader r(bytes);
+    Budget budget;
+    std::string tree = describeOurs(r, r.top(), 0, budget);
+    if (r.damaged()) return std::nullopt;
+    return tree;
 }
 
 struct LibraryResult {
@@ -214,18 +212,16 @@ Difference explain(const std::vector<uint8_t>& bytes, const std::string& ours, c
     if (ours == library) return Difference::None;
     if (ours.find('w') != std::string::npos) return Difference::WideInteger;
     // Texts: any text of ours that is not well-formed UTF-8 explains a difference.
-    try {
-        zv_BinaryPlistReader r(bytes);
-        for (uint64_t o = 0; o < r.count(); ++o)
-            if (r.kind(o) == zv_BinaryPlistReader::Kind::Text && !wellFormedUtf8(r.text(o)))
-                return Difference::TextNotUnicode;
-        for (uint64_t o = 0; o < r.count(); ++o) {
-            if (r.kind(o) != zv_BinaryPlistReader::Kind::Dictionary) continue;
-            std::map<std::string, int> keys;
-            for (uint64_t k = 0; k < r.size(o); ++k)
-                if (++keys[r.text(r.key(o, k))] > 1) return Difference::DuplicateKey;
-        }
-    } catch (const zv_PlistDamage&) {
+    // A damaged reader reads on as nothing (no text, no dictionary): no difference explained.
+    const zv_BinaryPlistReader r(bytes);
+    for (uint64_t o = 0; o < r.count(); ++o)
+        if (r.kind(o) == zv_BinaryPlistReader::Kind::Text && !wellFormedUtf8(r.text(o)))
+            return Difference::TextNotUnicode;
+    for (uint64_t o = 0; o < r.count(); ++o) {
+        if (r.kind(o) != zv_BinaryPlistReader::Kind::Dictionary) continue;
+        std::map<std::string, int> keys;
+        for (uint64_t k = 0; k < r.size(o); ++k)
+            if (++keys[r.text(r.key(o, k))] > 1) return Difference::DuplicateKey;
     }
     return Difference::Unexplained;
 }

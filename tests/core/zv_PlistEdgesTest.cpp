@@ -49,15 +49,11 @@ std::vector<uint8_t> build(const Frame& f)
 
 bool readerRefuses(const std::vector<uint8_t>& bytes)
 {
-    try {
-        zv_BinaryPlistReader reader(bytes);
-        // Reading every object must stay inside the file; the reader refuses on the way.
-        for (uint64_t o = 0; o < reader.count(); ++o)
-            if (reader.kind(o) == zv_BinaryPlistReader::Kind::Integer) reader.integer(o);
-        return false;
-    } catch (const zv_PlistDamage&) {
-        return true;
-    }
+    const zv_BinaryPlistReader reader(bytes);
+    // Reading every object must stay inside the file; the reader refuses on the way.
+    for (uint64_t o = 0; o < reader.count(); ++o)
+        if (reader.kind(o) == zv_BinaryPlistReader::Kind::Integer) reader.integer(o);
+    return reader.damaged();
 }
 
 }  // namespace

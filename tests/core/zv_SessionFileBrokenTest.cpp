@@ -301,6 +301,25 @@ TEST(SessionFileBudget, EveryFixtureIsReadWithinWorkProportionalToItsSize)
     }
 }
 
+// Decoding only looks texts up: it never asks the student anything, whatever the file. The web
+// page relies on it: the decoding is built without the means to wait for the page
+// (src/web/asyncify-remove.txt), so a question asked from inside it could never be answered.
+TEST(SessionFileDecoding, NeverAsksTheStudentAnything)
+{
+    for (const char* folder : {"", "broken", "shared"}) {
+        for (const auto& path : fixturesIn(zv_TestDataFolder() / "sessions" / folder)) {
+            if (!std::filesystem::is_regular_file(path)) continue;
+            zv_FakeDialogs dialogs;
+            std::string message;
+            zv_DecodeSession(zv_ReadBytes(path.string()), path.filename().string(), dialogs, message);
+            EXPECT_TRUE(dialogs.alerts.empty()) << path.filename();
+            EXPECT_TRUE(dialogs.helpAnchors.empty() && dialogs.openedURLs.empty() && dialogs.saveSuggestions.empty() &&
+                        dialogs.exportPanels.empty() && dialogs.menuBarHistory.empty() && !dialogs.terminated)
+                << path.filename();
+        }
+    }
+}
+
 TEST(SessionFileBudget, ARunSharedByTheWholeListIsDecodedOnceAndLoadedAtEveryPlace)
 {
     zv_FakeDialogs dialogs;
@@ -375,4 +394,28 @@ TEST(SessionFileBudget, AnalysesWhoseLimitsAreNotNumbersLoad)
     const auto again = zv_DecodeSession(zv_EncodeSession(*content), "limits.zvb_mac", dialogs, message);
     ASSERT_TRUE(again) << message;
     EXPECT_EQ(zv_EncodeSession(*again), zv_EncodeSession(*content));
+}
+
+// The first fault found ends the decoding: the message names it, whatever comes after it in
+// the file (a later field of the same run, later runs, the minute checked at the end), and the
+// rest of the file is not read.
+TEST(SessionFileDecoding, TheFirstFaultIsTheOneReportedAndEndsTheReading)
+{
+    zv_FakeDialogs dialogs;
+    std::string message;
+    zv_SessionContent content = widestSession(20000, 0);
+    uint64_t soundWork = 0;
+    ASSERT_TRUE(zv_DecodeSession(zv_EncodeSession(content), "sound.zvb_mac", dialogs, message, &soundWork)) << message;
+
+    content.runs[1].vol = -1.0f;
+    content.runs[1].s = -2.0f;
+    content.runs[2].i = -3.0f;
+    content.runs.back().vol = -4.0f;
+    content.minute = 15;
+    uint64_t work = 0;
+    EXPECT_FALSE(zv_DecodeSession(zv_EncodeSession(content), "faults.zvb_mac", dialogs, message, &work));
+    EXPECT_EQ(message, "faults.zvb_mac is damaged: \"vol\" of run 2 has the impossible value -1.");
+    // The list of runs is gone through once before its first run is read (one step a run);
+    // reading each run takes twenty more.
+    EXPECT_LT(work, soundWork / 10);
 }

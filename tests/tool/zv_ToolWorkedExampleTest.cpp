@@ -1,5 +1,6 @@
-// The help book's worked example is made with the laboratory and the fit of this tool: its
-// script, run again, gives the rates and the results the page quotes, in both languages.
+// The help book's worked example is made with the laboratory and the fit of this tool: the
+// script kept for teachers beside the book (docs/worked-example-runs.md), run again, gives the
+// rates and the results the book's pages quote, in both languages.
 #include "zv_ToolFit.h"
 #include "zv_ToolLab.h"
 
@@ -16,10 +17,10 @@
 
 namespace {
 
-std::filesystem::path helpBook()
+std::filesystem::path sourceDir()
 {
-    if (const char* top = std::getenv("ZV_SOURCE_DIR")) return std::filesystem::path(top) / "resources" / "help";
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / "help";
+    if (const char* top = std::getenv("ZV_SOURCE_DIR")) return top;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
 }
 
 std::string readFile(const std::filesystem::path& path)
@@ -30,13 +31,13 @@ std::string readFile(const std::filesystem::path& path)
     return text.str();
 }
 
-// The page's laboratory script: the block that begins "<pre>thaw".
-std::string scriptOf(const std::string& page)
+// The laboratory script: the block of the document that begins "```\nthaw".
+std::string scriptOf(const std::string& document)
 {
-    const size_t begin = page.find("<pre>thaw");
+    const size_t begin = document.find("```\nthaw");
     if (begin == std::string::npos) return {};
-    const size_t end = page.find("</pre>", begin);
-    return page.substr(begin + 5, end - begin - 5);
+    const size_t end = document.find("```", begin + 4);
+    return document.substr(begin + 4, end - begin - 4);
 }
 
 // The "S,v" pairs of the measured runs at one inhibitor concentration, from the lab's CSV
@@ -80,11 +81,11 @@ Fit fitOf(const std::string& pairs)
 TEST(ToolWorkedExample, ThePagesScriptGivesThePagesResults)
 {
     const zv_RandState saved = zv_SaveRandState();
+    const std::string script = scriptOf(readFile(sourceDir() / "docs" / "worked-example-runs.md"));
+    ASSERT_FALSE(script.empty());
     for (const char* page : {"worked_example.html", "es/worked_example.html"}) {
         SCOPED_TRACE(page);
-        const std::string html = readFile(helpBook() / page);
-        const std::string script = scriptOf(html);
-        ASSERT_FALSE(script.empty());
+        const std::string html = readFile(sourceDir() / "resources" / "help" / page);
 
         zv_ResetRandState();   // a fresh invocation of the tool
         std::istringstream in(script);

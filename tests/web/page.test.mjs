@@ -1,6 +1,8 @@
 // The web page in a real browser: a student's journey by keyboard and mouse (the analysis dialogs
 // and lists checked for accessibility on the way), a damaged file, a reload in the middle of a
-// day, Spanish, and the accessibility of every panel.
+// day, Spanish, the accessibility of every panel, a session saved in the page equal byte for
+// byte to the desktop program's for the same journey, printing and plot export, and leaving the
+// page with work not saved.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -30,16 +32,22 @@ async function axeViolations(page) {
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-// From the first panel to the bench on day 1: the opening panels, the group, the new day.
-async function openingToBench(page, { checkAccessibility = null } = {}) {
+// From the first panel to the bench on day 1: the opening panels, the group (its row: 1 is
+// Dehydrogenase), the new day.
+async function openingToBench(page, { checkAccessibility = null, group = 1 } = {}) {
   await expectDialog(page, 'Zymvera');
   await checkAccessibility?.('opening panel');
   await page.keyboard.press('Enter');                     // OK, by keyboard
   await expectDialog(page, 'Zymvera');
   await press(page, 'OK');
+  await groupToBench(page, { checkAccessibility, group });
+}
+
+// From the enzyme-group panel to the bench on the session's first day.
+async function groupToBench(page, { checkAccessibility = null, group = 1 } = {}) {
   await expectDialog(page, 'Zymvera: Choose an Enzyme');
   await checkAccessibility?.('group choice');
-  await topDialog(page).getByRole('radio', { name: 'Dehydrogenase' }).check();
+  await topDialog(page).getByRole('radio').nth(group).check();
   await press(page, 'OK');
   await expectDialog(page, 'Zymvera: Your Enzyme');
   await checkAccessibility?.('enzyme information');
@@ -66,8 +74,17 @@ async function fillBoxes(page, vol, pH, s, i) {
 // first button, their texts returned.
 async function run(page, vol, pH, s, i) {
   await fillBoxes(page, vol, pH, s, i);
+  return runSettled(page, () => page.getByLabel('Inhibitor').press('Enter'));
+}
+
+// The same conditions again, by the Repeat button.
+async function repeat(page) {
+  return runSettled(page, () => page.getByRole('button', { name: 'Repeat', exact: true }).click());
+}
+
+async function runSettled(page, start) {
   const before = await page.locator('#label-VolRemaining').textContent();
-  await page.getByLabel('Inhibitor').press('Enter');
+  await start();
   const notes = [];
   // The run takes its enzyme solution (or a note comes first), then its trace is drawn.
   await page.waitForFunction((vol) => document.querySelector('#dialogs dialog[open]') ||
@@ -91,6 +108,105 @@ async function menu(page, name, item) {
 function tool() {
   const candidate = path.join(root, 'build-test', 'src', 'tool', 'zymvera-tool');
   return fs.existsSync(candidate) ? candidate : null;
+}
+
+// The desktop program's core replaying a journey (tests/web/native/zv_JourneyReplay.cpp).
+function replayProgram() {
+  const candidate = path.join(root, 'build-test', 'tests', 'zv_journey_replay');
+  return fs.existsSync(candidate) ? candidate : null;
+}
+
+// The journey made natively with the same seed: the session file it saved and the uniform draws
+// it took.
+function replayNatively(journey, seed, file) {
+  const out = execFileSync(replayProgram(), ['--seed', String(seed), '--out', file], { input: journey }).toString();
+  return { bytes: fs.readFileSync(file), draws: Number(/^draws (\d+)$/m.exec(out)[1]) };
+}
+
+// The uniform draws of the page from a seeded xorshift32, as zv_journey_replay draws them, and
+// counted.
+async function seededRandom(context, seed) {
+  await context.addInitScript((start) => {
+    let x = start >>> 0 || 1;
+    window.zvDraws = 0;
+    window.zvTestRandom = () => {
+      x ^= x << 13; x >>>= 0;
+      x ^= x >>> 17;
+      x ^= x << 5; x >>>= 0;
+      window.zvDraws += 1;
+      return x;
+    };
+  }, seed);
+}
+
+// Closes every dialog left open: an alert with its first button (No to a question), a panel
+// with OK.
+async function closeDialogs(page) {
+  for (;;) {
+    await page.waitForTimeout(50);
+    if (!(await page.locator('#dialogs dialog[open]').count())) return;
+    if (await topDialog(page).getAttribute('role') === 'alertdialog') await topDialog(page).getByRole('button').first().click();
+    else await press(page, 'OK');
+  }
+}
+
+async function saveInPage(page, name) {
+  const saving = page.waitForEvent('download');
+  await page.keyboard.press('Control+s');
+  await expectDialog(page, 'Save');
+  await topDialog(page).getByLabel('File name:').fill(name);
+  await page.keyboard.press('Enter');
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), name);
+  await (await saving).saveAs(file);
+  await expectDialog(page, 'Zymvera');
+  assert.match(await topDialog(page).locator('.message').textContent(), /saved to file/);
+  await press(page, 'OK');
+  await noDialog(page);
+  return file;
+}
+
+// A journey (the lines zv_journey_replay reads) made in the page through its controls; returns
+// the file the last "save" downloaded.
+async function journeyInPage(page, journey) {
+  let saved = null;
+  for (const line of journey.trim().split('\n')) {
+    const [what, ...args] = line.trim().split(/\s+/);
+    if (what === 'group') {
+      await openingToBench(page, { group: Number(args[0]) });
+    } else if (what === 'run') {
+      await run(page, ...args);
+    } else if (what === 'repeat') {
+      await repeat(page);
+    } else if (what === 'kinetics') {
+      await menu(page, 'Analysis', 'Kinetics...');
+      await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+      await topDialog(page).locator('tbody tr').nth(Number(args[0])).click();
+      await press(page, 'OK');
+      await closeDialogs(page);
+    } else if (what === 'gohome') {
+      await menu(page, 'Experiment', 'Go home');
+      await expectDialog(page, 'Zymvera');
+      await press(page, 'Yes');
+      await expectDialog(page, 'Zymvera');
+      await press(page, 'Yes');
+      await closeDialogs(page);                           // the new day as it stands, its notes
+    } else if (what === 'save') {
+      saved = await saveInPage(page, 'journey.zvb_mac');
+    } else {
+      throw new Error(`unknown journey line ${line}`);
+    }
+  }
+  return saved;
+}
+
+// Where two sessions, as the teacher's tool shows them in JSON, differ: each field's path and
+// its two values.
+function differences(a, b, at = 'session') {
+  if (typeof a !== 'object' || a === null || typeof b !== 'object' || b === null) {
+    return Object.is(a, b) ? [] : [`${at}: page ${JSON.stringify(a)}, desktop ${JSON.stringify(b)}`];
+  }
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+  return [...keys].flatMap((k) => differences(a[k], b[k], `${at}.${k}`));
 }
 
 test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, kinetics, lists, copy, save and load, precision, a pH profile', async () => {
@@ -425,6 +541,275 @@ test('a session file from the desktop program, dropped on the page, loads; saved
       const shown = (f) => execFileSync(tool(), ['show', f]).toString().split('\n').slice(1).join('\n');
       assert.equal(shown(file), shown(path.join(root, 'tests', 'data', 'sessions', 'well-formed.zvb_mac')));
     }
+  } finally {
+    await close();
+  }
+});
+
+// Two days of a student's work: a refused entry, a failed run, lunch, a kinetic analysis, the
+// end of a day with solution wasted and the thaw of the next, a repeated run, inhibitor and the
+// ends of the pH range.
+const JOURNEY = `
+group 1
+run 20 7 0.5 0
+run 20 12 1 0
+run 20 7 1 0
+run 20 7 2 0
+run 20 7 4.5 0
+run 20 7 8 0
+run 20 7 16 0
+run 20 7 0 0
+kinetics 0
+gohome
+run 30 7.5 2.5 1
+repeat
+run 35 7.25 0.333 0.25
+run 12.5 5.5 3 0
+run 40 8.8 40 2
+save
+`;
+
+test('a session made in the page and the same session made by the desktop program are the same bytes', async (t) => {
+  if (!replayProgram()) { t.skip('the native build (build-test) has no zv_journey_replay'); return; }
+  const seed = 20261217;
+  const { context, close } = await launch();
+  try {
+    await seededRandom(context, seed);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    const pageFile = await journeyInPage(page, JOURNEY);
+    const pageDraws = await page.evaluate(() => window.zvDraws);
+    const desktop = replayNatively(JOURNEY, seed, path.join(path.dirname(pageFile), 'desktop.zvb_mac'));
+    assert.equal(pageDraws, desktop.draws, 'the page and the desktop program drew as many random numbers');
+    const pageBytes = fs.readFileSync(pageFile);
+    if (!pageBytes.equals(desktop.bytes) && tool()) {
+      const show = (bytes) => {
+        const f = path.join(path.dirname(pageFile), 'shown.zvb_mac');
+        fs.writeFileSync(f, bytes);
+        return JSON.parse(execFileSync(tool(), ['show', f, '--json']).toString());
+      };
+      assert.fail(`the files differ in ${differences(show(pageBytes), show(desktop.bytes)).join('; ') || 'their encoding only'}`);
+    }
+    assert.ok(pageBytes.equals(desktop.bytes), 'the page\'s file and the desktop program\'s file are the same bytes');
+  } finally {
+    await close();
+  }
+});
+
+// What the page hands to the browser's print, in whichever frame print is called: the frame's
+// document as given (srcdoc), and its drawing.
+async function capturePrints(context) {
+  await context.addInitScript(() => {
+    window.print = () => {
+      (window.top.zvPrinted ||= []).push({
+        srcdoc: window.frameElement?.getAttribute('srcdoc') ?? null,
+        svg: document.querySelector('svg')?.outerHTML ?? null,
+      });
+    };
+  });
+}
+
+async function printedAfter(page, action) {
+  const count = await page.evaluate(() => window.zvPrinted?.length || 0);
+  await action();
+  await page.waitForFunction((n) => (window.zvPrinted?.length || 0) > n, count, { timeout: 10000 });
+  return page.evaluate(() => window.zvPrinted.at(-1));
+}
+
+async function plotHasFocus(page) {
+  return page.evaluate(() => {
+    const open = [...document.querySelectorAll('#dialogs dialog[open]')].pop();
+    return document.activeElement?.matches('canvas.plot-canvas') && document.activeElement.closest('dialog') === open;
+  });
+}
+
+// The names of the controls Tab reaches from the plot, then whether Shift+Tab as often comes back
+// to it.
+async function tabsFromPlot(page, count) {
+  const names = [];
+  for (let k = 0; k < count; ++k) {
+    await page.keyboard.press('Tab');
+    names.push(await page.evaluate(() => document.activeElement.textContent));
+  }
+  for (let k = 0; k < count; ++k) await page.keyboard.press('Shift+Tab');
+  return { names, back: await plotHasFocus(page) };
+}
+
+async function exportPlot(page, name) {
+  const downloading = page.waitForEvent('download');
+  await press(page, 'Export...');
+  await expectDialog(page, 'Export the Plot');
+  await topDialog(page).getByLabel('File name:').fill(name);
+  await page.keyboard.press('Enter');
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), name);
+  await (await downloading).saveAs(file);
+  return fs.readFileSync(file);
+}
+
+// A session made by the desktop program's core: a kinetic analysis, then a run far above Km and
+// runs at five pH values.
+const REPORTS_JOURNEY = `
+group 1
+run 20 7 0.5 0
+run 20 7 1 0
+run 20 7 2 0
+run 20 7 4 0
+run 20 7 8 0
+kinetics 0
+run 20 7 60 0
+run 20 6 16 0
+run 20 6.5 16 0
+run 20 7 16 0
+run 20 7.5 16 0
+run 20 8 16 0
+save
+`;
+
+test('printing hands the browser the reports as the program writes them and the plots as drawn; plots export as SVG and PNG; plot dialogs open on the plot', async (t) => {
+  if (!replayProgram() || !tool()) { t.skip('the native build (build-test) has no zv_journey_replay or zymvera-tool'); return; }
+  const desktop = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'reports.zvb_mac');
+  replayNatively(REPORTS_JOURNEY, 20261217, desktop);
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    await capturePrints(context);
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(String(e)));
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    await drop(page, 'reports.zvb_mac', fs.readFileSync(desktop));
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');
+    await noDialog(page);
+
+    // The reports: the HTML the desktop core writes for the same file, handed over as it is.
+    const reports = [['Control+l', 'Zymvera: Experimental Runs', '--runs-html'],
+      ['Control+Shift+l', 'Zymvera: Kinetic Analyses', '--analyses-html']];
+    for (const [key, title, option] of reports) {
+      await page.keyboard.press(key);
+      await expectDialog(page, title);
+      const printed = await printedAfter(page, () => press(page, 'Print...'));
+      assert.equal(printed.srcdoc, execFileSync(tool(), ['export', desktop, option]).toString(), title);
+      // The focus stays in the list, where Escape closes it.
+      await page.keyboard.press('Escape');
+      await noDialog(page);
+    }
+
+    // The kinetic analysis of the runs at pH 7, one of them above 50 Km.
+    await menu(page, 'Analysis', 'Kinetics...');
+    await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+    await topDialog(page).locator('tbody tr').first().click();
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis');
+    // As on the desktop: the plot first, then Help, Export..., Print..., OK; Return means OK.
+    assert.ok(await plotHasFocus(page), 'the kinetic result opens on its plot');
+    assert.deepEqual(await tabsFromPlot(page, 4), { names: ['Help', 'Export...', 'Print...', 'OK'], back: true });
+    const description = await topDialog(page).locator('.part-plot p').textContent();
+    const points = Number(/Points \((\d+)\)/.exec(description)[1]);
+    assert.equal(points, 7);
+    const yTitle = await topDialog(page).locator('.y-title').textContent();
+    assert.deepEqual(await axeViolations(page), []);
+
+    const printed = await printedAfter(page, () => press(page, 'Print...'));
+    const svg = (await exportPlot(page, 'kinetics.svg')).toString();
+    const drawing = await page.evaluate((text) => {
+      const d = new DOMParser().parseFromString(text, 'image/svg+xml');
+      const paths = [...d.querySelectorAll('path')].map((p) => p.getAttribute('d').split('M').filter((s) => s.trim()));
+      return {
+        error: d.querySelector('parsererror')?.textContent ?? null,
+        root: d.documentElement.localName,
+        width: Number(d.documentElement.getAttribute('width')),
+        height: Number(d.documentElement.getAttribute('height')),
+        texts: [...d.querySelectorAll('text')].map((e) => e.textContent),
+        lastPath: paths.at(-1).map((s) => s.split('L').length),
+      };
+    }, svg);
+    assert.equal(drawing.error, null);
+    assert.equal(drawing.root, 'svg');
+    // The marks: each point a cross of two single strokes; the titles and the vertical axis's.
+    assert.deepEqual(drawing.lastPath, Array(2 * points).fill(2));
+    for (const text of ['Initial Rate Against Substrate Concentration', 'S (mM)', yTitle]) {
+      assert.ok(drawing.texts.includes(text), `the SVG shows "${text}" among ${JSON.stringify(drawing.texts)}`);
+    }
+    // What was printed is the same drawing, on a page of its own.
+    assert.ok(printed.srcdoc.includes(svg), 'the printed document holds the exported drawing');
+    assert.equal(printed.svg !== null, true);
+
+    const png = await exportPlot(page, 'kinetics.png');
+    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    assert.equal(png.toString('latin1', 12, 16), 'IHDR');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [Math.round(drawing.width * 2), Math.round(drawing.height * 2)]);
+
+    // A PDF is the browser's to make, from its print.
+    const asPdf = await printedAfter(page, async () => {
+      await press(page, 'Export...');
+      await expectDialog(page, 'Export the Plot');
+      await topDialog(page).getByLabel('File name:').fill('kinetics.pdf');
+      await page.keyboard.press('Enter');
+    });
+    assert.equal(asPdf.srcdoc, printed.srcdoc);
+
+    await topDialog(page).locator('canvas').focus();
+    await page.keyboard.press('Enter');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis - Points Above 50 Km');
+    assert.ok(await plotHasFocus(page), 'the points above 50 Km open on their plot');
+    assert.deepEqual(await tabsFromPlot(page, 2), { names: ['Help', 'OK'], back: true });
+    await page.keyboard.press('Enter');
+    await closeDialogs(page);
+
+    await menu(page, 'Analysis', 'pH profile...');
+    await expectDialog(page, 'Zymvera: Select Experiments for a pH Profile');
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera: pH Profile');
+    assert.ok(await plotHasFocus(page), 'the pH profile opens on its plot');
+    assert.deepEqual(await tabsFromPlot(page, 4), { names: ['Help', 'Export...', 'Print...', 'OK'], back: true });
+    assert.deepEqual(await axeViolations(page), []);
+    await page.keyboard.press('Enter');
+    await closeDialogs(page);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+// Closes the page as the student's browser would on leaving it. Returns whether the page asked
+// first; asked, the student stays.
+async function leaveAsks(page) {
+  const asked = new Promise((resolve) => {
+    page.once('dialog', async (d) => { resolve(d.type()); await d.dismiss(); });
+    page.once('close', () => resolve('closed'));
+  });
+  await page.close({ runBeforeUnload: true });
+  const outcome = await asked;
+  assert.ok(outcome === 'beforeunload' || outcome === 'closed', outcome);
+  return outcome === 'beforeunload';
+}
+
+test('leaving the page asks first when there are runs not saved, and not after a save or in a new session', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const saving = await context.newPage();
+    await saving.goto(`${server.address}?lang=en`);
+    await openingToBench(saving);
+    await run(saving, 20, 7, 1, 0);
+    assert.equal(await leaveAsks(saving), true, 'a run not saved');
+    await saveInPage(saving, 'left.zvb_mac');
+    assert.equal(await leaveAsks(saving), false, 'everything saved');
+
+    const restarting = await context.newPage();
+    await restarting.goto(`${server.address}?lang=en`);
+    await expectDialog(restarting, 'Zymvera');
+    await press(restarting, 'Start afresh');                 // the session this browser kept
+    await openingToBench(restarting);
+    await run(restarting, 20, 7, 2, 0);
+    assert.equal(await leaveAsks(restarting), true, 'a run not saved');
+    await menu(restarting, 'File', 'Restart...');
+    await expectDialog(restarting, 'Zymvera');
+    await press(restarting, 'Yes');
+    await groupToBench(restarting);
+    assert.equal(await leaveAsks(restarting), false, 'a new session');
   } finally {
     await close();
   }

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <new>
+#include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace nrc {
@@ -11,14 +12,19 @@ namespace nrc {
 namespace {
 
 // A block for indices 0..last, of which first..last are used. Sizes that no allocator could
-// satisfy are refused here rather than handed to it.
+// satisfy are refused here rather than handed to it. The blocks hold plain numbers and
+// pointers, so they come from the C allocator: in the web page, where exceptions are caught
+// by JavaScript, the C++ operator new (even its nothrow form) is entered through a JavaScript
+// wrapper, and a fit takes a few dozen blocks.
 template <class T>
 T* allocateBlock(long first, long last)
 {
+    static_assert(std::is_trivial_v<T>);
     if (first < 0 || last < first - 1) return nullptr;
     const auto count = static_cast<unsigned long long>(last) + 1;
     if (count > static_cast<unsigned long long>(PTRDIFF_MAX) / sizeof(T) / 2) return nullptr;
-    return new (std::nothrow) T[static_cast<std::size_t>(count)];
+    // An empty block (last = first - 1) is a real one, never a null that would read as a failure.
+    return static_cast<T*>(std::malloc(static_cast<std::size_t>(count > 0 ? count : 1) * sizeof(T)));
 }
 
 }  // namespace
@@ -36,22 +42,22 @@ float** matrix(long firstRow, long lastRow, long firstCol, long lastCol)
         if (!m[r]) {
             // Give back the rows already taken, so a failed allocation costs nothing.
             for (long k = r - 1; k >= firstRow; --k) free_vector(m[k], firstCol, lastCol);
-            delete[] m;
+            std::free(m);
             return nullptr;
         }
     }
     return m;
 }
 
-void free_vector(float* v, long, long) { delete[] v; }
+void free_vector(float* v, long, long) { std::free(v); }
 
-void free_ivector(int* v, long, long) { delete[] v; }
+void free_ivector(int* v, long, long) { std::free(v); }
 
 void free_matrix(float** m, long firstRow, long lastRow, long firstCol, long lastCol)
 {
     if (!m) return;
     for (long r = lastRow; r >= firstRow; --r) free_vector(m[r], firstCol, lastCol);
-    delete[] m;
+    std::free(m);
 }
 
 // ---------------------------------------------------------------------------------------------

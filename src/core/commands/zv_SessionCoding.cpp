@@ -75,11 +75,6 @@ zv_KeyedArchiver::Uid archiveList(zv_KeyedArchiver& archive, const std::vector<R
 
 // ---- Reading -------------------------------------------------------------------------------
 
-// A file that decodes but must not reach the session; the text says what is wrong.
-struct Damage {
-    std::string detail;
-};
-
 using Range = zv_FieldRange;
 using Rules = std::map<std::string, Range>;
 
@@ -142,7 +137,7 @@ private:
 class SessionDecoder;
 
 // Reads one record's fields for its own initWithCoder, refusing any value of the wrong kind
-// or out of its range as it is read.
+// or out of its range as it is read. Once the reading has failed, every field reads as absent.
 class CheckedDecoder : public zv_Decoder {
 public:
     CheckedDecoder(SessionDecoder& session, const std::map<std::string, Node>& fields, const Rules& rules,
@@ -166,11 +161,19 @@ private:
     const Place& place_;
 };
 
+// Decodes the session, checking every value as it is read. The first fault found ends the
+// decoding: either a damage put into words here (`damage`) or the archive's own failure.
+// From then on every read answers a safe default and does no work, so nothing unwinds: the
+// decoding is built without C++ exceptions in the web page (src/web/CMakeLists.txt).
 class SessionDecoder {
 public:
     SessionDecoder(const zv_KeyedUnarchiver& archive, zv_DialogServices& dialogs) : archive_(archive), dialogs_(dialogs)
     {
     }
+
+    bool failed() const { return damage_.has_value() || archive_.failed(); }
+    // The words for what is wrong, when the fault was found here rather than by the archive.
+    const std::optional<std::string>& damage() const { return damage_; }
 
     std::string text(const char* key) { return dialogs_.lookup(key); }
     std::string fieldPlace(const std::string& key, const Place& place)
@@ -183,33 +186,37 @@ public:
     {
         return key.empty() ? place.text() : fieldPlace(key, place);
     }
-    [[noreturn]] void notNumber(const Place& place, const std::string& key = {})
+    // The faults found here, each put into words only when it is the first.
+    void notNumber(const Place& place, const std::string& key = {})
     {
-        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a number")), {describe(place, key)})};
+        if (failed()) return;
+        damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ is not a number")), {describe(place, key)});
     }
-    [[noreturn]] void impossible(const Place& place, double value, const std::string& key = {})
+    void impossible(const Place& place, double value, const std::string& key = {})
     {
+        if (failed()) return;
         impossibleText(place, numberText(value), key);
     }
-    [[noreturn]] void impossibleText(const Place& place, const std::string& value, const std::string& key = {})
+    void impossibleText(const Place& place, const std::string& value, const std::string& key = {})
     {
-        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ has the impossible value %@")), {describe(place, key), value})};
+        if (failed()) return;
+        damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ has the impossible value %@")), {describe(place, key), value});
     }
 
     // A value of the file, resolved; one of a kind no record holds is named with its place.
     Value resolve(Node node, const Place& place, const std::string& key = {})
     {
-        try {
-            return archive_.value(node);
-        } catch (const zv_ArchiveError& e) {
-            if (e.fault != zv_ArchiveFault::UnexpectedKind) throw;
-            throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ holds a value of an unexpected kind")), {describe(place, key)})};
-        }
+        if (failed()) return zv_KeyedUnarchiver::Null{};
+        Value value = archive_.value(node);
+        if (archive_.failed() && archive_.error().fault == zv_ArchiveFault::UnexpectedKind)
+            damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ holds a value of an unexpected kind")), {describe(place, key)});
+        return value;
     }
 
     // A whole number within a range; a real is rounded, a missing value is 0.
     int64_t integer(const Value& value, const Place& place, Range range, const std::string& key = {})
     {
+        if (failed()) return 0;
         double d = 0;
         int64_t result = 0;
         if (auto p = std::get_if<int64_t>(&value)) {
@@ -217,21 +224,30 @@ public:
             d = static_cast<double>(*p);
         } else if (auto p = std::get_if<double>(&value)) {
             d = *p;
-            if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) impossible(place, d, key);
+            if (!std::isfinite(d) || std::fabs(d) >= 9.2e18) {
+                impossible(place, d, key);
+                return 0;
+            }
             result = std::llround(d);
             d = static_cast<double>(result);
         } else if (auto p = std::get_if<zv_KeyedUnarchiver::WideInteger>(&value)) {
             impossibleText(place, p->digits, key);
+            return 0;
         } else if (!std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) {
             notNumber(place, key);
+            return 0;
         }
-        if (d < range.min || d > range.max) impossible(place, d, key);
+        if (d < range.min || d > range.max) {
+            impossible(place, d, key);
+            return 0;
+        }
         return result;
     }
 
     // A 32-bit float, finite and within a range; an integer is converted, a missing value is 0.
     float real(const Value& value, const Place& place, Range range, const std::string& key = {})
     {
+        if (failed()) return 0.0f;
         float f = 0.0f;
         double shown = 0;
         if (auto p = std::get_if<int64_t>(&value)) {
@@ -242,54 +258,68 @@ public:
             shown = *p;
         } else if (auto p = std::get_if<zv_KeyedUnarchiver::WideInteger>(&value)) {
             impossibleText(place, p->digits, key);
+            return 0.0f;
         } else if (!std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) {
             notNumber(place, key);
+            return 0.0f;
         }
         if (std::isnan(shown) && range.nanAllowed) return std::numeric_limits<float>::quiet_NaN();
         // A denormal constant is no constant of a table; divided by, it overflows.
-        if (!std::isfinite(f) || (range.normalOnly && f != 0 && !std::isnormal(f)) || f < range.min || f > range.max)
+        if (!std::isfinite(f) || (range.normalOnly && f != 0 && !std::isnormal(f)) || f < range.min || f > range.max) {
             impossible(place, shown, key);
+            return 0.0f;
+        }
         return f;
     }
 
     std::optional<std::string> string(const Value& value, const Place& place, const std::string& key)
     {
-        if (std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) return std::nullopt;
+        if (failed() || std::holds_alternative<zv_KeyedUnarchiver::Null>(value)) return std::nullopt;
         if (auto p = std::get_if<std::string>(&value); p && isText(*p)) return *p;
-        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a text")), {describe(place, key)})};
+        damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ is not a text")), {describe(place, key)});
+        return std::nullopt;
     }
 
-    // The object at a place, of the one class expected there.
+    // The object at a place, of the one class expected there (0 when the decoding failed).
     Uid object(const Value& value, const Place& place, const char* expected)
     {
+        if (failed()) return 0;
         auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
-        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a %@ object")), {place.text(), expected})};
-        if (!archive_.isOfClass(ref->uid, {expected})) wrongClass(place, ref->uid, expected);
+        if (!ref) {
+            damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ is not a %@ object")), {place.text(), expected});
+            return 0;
+        }
+        if (!archive_.isOfClass(ref->uid, {expected})) {
+            wrongClass(place, ref->uid, expected);
+            return 0;
+        }
         return ref->uid;
     }
-    [[noreturn]] void wrongClass(const Place& place, Uid uid, const char* expected)
+    void wrongClass(const Place& place, Uid uid, const char* expected)
     {
+        if (failed()) return;
         // The class name is the file's own: shown with its control characters written out and
         // cut short, never as it stands.
-        throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
-                               {place.text(), zv_VisibleText(archive_.className(uid)), expected})};
+        damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ is of class %@ instead of %@")),
+                            {place.text(), zv_VisibleText(archive_.className(uid)), expected});
     }
 
     template <class Record>
     Record record(const Value& value, const Place& place, const Rules& rules)
     {
         const Uid uid = object(value, place, Record::className);
+        if (failed()) return Record{};
         zv_KeyedUnarchiver::Visit visit(archive_, uid);
-        std::map<std::string, Node> fields;
-        try {
-            fields = archive_.fields(uid);
-        } catch (const zv_ArchiveError& e) {
+        if (failed()) return Record{};
+        const std::map<std::string, Node> fields = archive_.fields(uid);
+        if (archive_.failed()) {
+            const zv_ArchiveError e = archive_.error();
             if (e.fault == zv_ArchiveFault::DuplicateKey)
-                throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ holds the key %@ twice")),
-                                       {place.text(), "\"" + zv_VisibleText(e.found) + "\""})};
-            if (e.fault == zv_ArchiveFault::TooManyKeys)
-                throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ holds more keys than any record")), {place.text()})};
-            throw;
+                damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ holds the key %@ twice")),
+                                    {place.text(), "\"" + zv_VisibleText(e.found) + "\""});
+            else if (e.fault == zv_ArchiveFault::TooManyKeys)
+                damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ holds more keys than any record")), {place.text()});
+            return Record{};
         }
         CheckedDecoder decoder(*this, fields, rules, place);
         return Record::initWithCoder(decoder);
@@ -301,12 +331,24 @@ public:
     template <class Record>
     std::vector<Record> list(const Value& value, const Place& place, const char* itemFormat, const Rules& rules)
     {
+        if (failed()) return {};
         auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&value);
-        if (!ref) throw Damage{zv_Format(text(ZV_TEXT_NOOP("%@ is not a list")), {place.text()})};
+        if (!ref) {
+            damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ is not a list")), {place.text()});
+            return {};
+        }
         zv_KeyedUnarchiver::Visit visit(archive_, ref->uid);
-        if (!archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"})) wrongClass(place, ref->uid, "NSArray");
+        if (failed()) return {};
+        if (!archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"})) {
+            wrongClass(place, ref->uid, "NSArray");
+            return {};
+        }
         const auto elements = archive_.arrayNodes(ref->uid);
-        if (elements.size() > zv_MaxSessionRecords - records_) throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
+        if (failed()) return {};
+        if (elements.size() > zv_MaxSessionRecords - records_) {
+            archive_.fail(zv_ArchiveFault::TooLarge);
+            return {};
+        }
         records_ += elements.size();
         std::vector<Record> records;
         records.reserve(elements.size());
@@ -323,6 +365,7 @@ public:
             const Place item(format, static_cast<long long>(k + 1));
             decoded[elements[k]] = static_cast<uint32_t>(records.size());
             records.push_back(record<Record>(resolve(elements[k], item), item, rules));
+            if (failed()) return {};
         }
         return records;
     }
@@ -333,11 +376,13 @@ private:
     const zv_KeyedUnarchiver& archive_;
     zv_DialogServices& dialogs_;
     size_t records_ = 0;   // runs and analyses so far
+    std::optional<std::string> damage_;
 };
 
 // A key that is absent reads as nothing: 0 for a number, no text for a string.
 int64_t CheckedDecoder::decodeInt(const std::string& key) const
 {
+    if (session_.failed()) return 0;
     auto it = fields_.find(key);
     const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : session_.resolve(it->second, place_, key);
     return session_.integer(value, place_, rangeOf(key), key);
@@ -345,6 +390,7 @@ int64_t CheckedDecoder::decodeInt(const std::string& key) const
 
 float CheckedDecoder::decodeFloat(const std::string& key) const
 {
+    if (session_.failed()) return 0.0f;
     auto it = fields_.find(key);
     const Value value = it == fields_.end() ? Value{zv_KeyedUnarchiver::Null{}} : session_.resolve(it->second, place_, key);
     return session_.real(value, place_, rangeOf(key), key);
@@ -352,6 +398,7 @@ float CheckedDecoder::decodeFloat(const std::string& key) const
 
 std::optional<std::string> CheckedDecoder::decodeString(const std::string& key) const
 {
+    if (session_.failed()) return std::nullopt;
     auto it = fields_.find(key);
     if (it == fields_.end()) return std::nullopt;
     return session_.string(session_.resolve(it->second, place_, key), place_, key);
@@ -359,18 +406,28 @@ std::optional<std::string> CheckedDecoder::decodeString(const std::string& key) 
 
 zv_SessionContent SessionDecoder::session()
 {
+    zv_SessionContent c;
+    // Each failure is kept by the archive (the first one only), and ends the decoding.
     const Value root = archive_.root();
     auto ref = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&root);
-    if (!ref || !archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"}))
-        throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    if (!ref || !archive_.isOfClass(ref->uid, {"NSArray", "NSMutableArray"})) {
+        archive_.fail(zv_ArchiveFault::NotKeyedArchive);
+        return c;
+    }
     zv_KeyedUnarchiver::Visit visit(archive_, ref->uid);
     const auto nodes = archive_.arrayNodes(ref->uid);
-    if (nodes.size() != kRootElements) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    if (failed()) return c;
+    if (nodes.size() != kRootElements) {
+        archive_.fail(zv_ArchiveFault::NotKeyedArchive);
+        return c;
+    }
     // A file whose first element is no enzyme record is no session file.
     const Value firstValue = archive_.value(nodes[0]);
     const auto first = std::get_if<zv_KeyedUnarchiver::ObjectRef>(&firstValue);
-    if (!first || !archive_.isOfClass(first->uid, {zv_EnzChar::className}))
-        throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    if (!first || !archive_.isOfClass(first->uid, {zv_EnzChar::className})) {
+        archive_.fail(zv_ArchiveFault::NotKeyedArchive);
+        return c;
+    }
     const char* const places[kRootElements] = {
         ZV_TEXT_NOOP("the enzyme"),
         ZV_TEXT_NOOP("the session's flags"),
@@ -383,9 +440,9 @@ zv_SessionContent SessionDecoder::session()
         ZV_TEXT_NOOP("the list of kinetic analyses"),
     };
     std::vector<Value> e;
-    for (size_t k = 0; k < kRootElements; ++k) e.push_back(resolve(nodes[k], Place(text(places[k]))));
+    for (size_t k = 0; k < kRootElements && !failed(); ++k) e.push_back(resolve(nodes[k], Place(text(places[k]))));
+    if (failed()) return c;
 
-    zv_SessionContent c;
     c.enzyme = record<zv_EnzChar>(e[0], text(places[0]), rulesOf<zv_EnzChar>());
     c.flags = record<zv_SFlags>(e[1], text(places[1]), rulesOf<zv_SFlags>());
     c.day = integer(e[2], text(places[2]), {0, kMaxDay});
@@ -395,16 +452,22 @@ zv_SessionContent SessionDecoder::session()
     c.nulEnzyme = integer(e[6], text(places[6]), {0, kMaxSolution});
     c.runs = list<zv_ExptRun>(e[7], text(places[7]), ZV_TEXT_NOOP("run %ld"), rulesOf<zv_ExptRun>());
     c.analyses = list<zv_AnList>(e[8], text(places[8]), ZV_TEXT_NOOP("kinetic analysis %ld"), rulesOf<zv_AnList>());
+    if (failed()) return c;
 
     // The clock's daily events fall on the hour and the half hour; any other minute would
     // let the day run past midnight.
-    if (c.minute != 0 && c.minute != 30)
+    if (c.minute != 0 && c.minute != 30) {
         impossible(Place(text(ZV_TEXT_NOOP("the minute"))), static_cast<double>(c.minute));
+        return c;
+    }
     // Once an enzyme has been chosen, its group and the constants the rate law divides by
     // must be those of a real enzyme.
     if (c.flags.bEnzSel) {
         const std::string enzyme = text(ZV_TEXT_NOOP("the enzyme"));
-        if (c.enzyme.ID < zv_FirstGroup) impossible(enzyme, static_cast<double>(c.enzyme.ID), "ID");
+        if (c.enzyme.ID < zv_FirstGroup) {
+            impossible(enzyme, static_cast<double>(c.enzyme.ID), "ID");
+            return c;
+        }
         // Each constant within the range of the table it is drawn from: the rate law divides
         // by them and raises ten to the pK values.
         const std::pair<const char*, std::pair<float, Range>> constants[] = {
@@ -416,7 +479,10 @@ zv_SessionContent SessionDecoder::session()
         };
         for (const auto& [key, valueAndRange] : constants) {
             const auto& [value, range] = valueAndRange;
-            if (!(value >= range.min && value <= range.max)) impossible(enzyme, value, key);
+            if (!(value >= range.min && value <= range.max)) {
+                impossible(enzyme, value, key);
+                return c;
+            }
         }
     }
     return c;
@@ -455,24 +521,24 @@ std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& by
         return say(ZV_TEXT_NOOP("%@ is a property list in XML form; Zymvera reads session files in the binary form "
                                 "in which it saves them."),
                    {shownName});
+#if defined(__cpp_exceptions)
+    // Natively, memory running out while decoding is a file too large. The web page builds the
+    // decoding without exceptions: there an allocation that fails stops the program, and the
+    // page's memory is bounded by the limits of size and objects checked before any decoding.
     try {
+#endif
         zv_KeyedUnarchiver archive(bytes);
-        struct CountWork {
-            const zv_KeyedUnarchiver& archive;
-            uint64_t* work;
-            ~CountWork()
-            {
-                if (work) *work = archive.work();
+        if (!archive.failed()) {
+            SessionDecoder decoder(archive, dialogs);
+            zv_SessionContent content = decoder.session();
+            if (work) *work = archive.work();
+            if (decoder.damage()) return damaged(*decoder.damage());
+            if (!decoder.failed()) {
+                message.clear();
+                return content;
             }
-        } count{archive, work};
-        SessionDecoder decoder(archive, dialogs);
-        zv_SessionContent content = decoder.session();
-        message.clear();
-        return content;
-    } catch (const Damage& d) {
-        return damaged(d.detail);
-    } catch (const zv_ArchiveError& e) {
-        switch (e.fault) {
+        }
+        switch (archive.error().fault) {
         case zv_ArchiveFault::NotPropertyList:
         case zv_ArchiveFault::NotKeyedArchive:
             return say(ZV_TEXT_NOOP("%@ is not a Zymvera session file."), {shownName});
@@ -493,7 +559,9 @@ std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& by
             break;
         }
         return damaged(dialogs.lookup(ZV_TEXT_NOOP("it holds a value of an unexpected kind")));
+#if defined(__cpp_exceptions)
     } catch (const std::bad_alloc&) {
         return say(ZV_TEXT_NOOP("%@ is too large to be a Zymvera session file."), {shownName});
     }
+#endif
 }

@@ -30,12 +30,21 @@ void appendUtf8(std::string& out, uint32_t code)
 zv_BinaryPlistReader::zv_BinaryPlistReader(const std::vector<uint8_t>& bytes) : bytes_(bytes)
 {
     zv_PlistTrailer t;
-    if (!zv_IsBinaryPlist(bytes) || !zv_ReadPlistTrailer(bytes, t) || !zv_ReadPlistOffsets(bytes, t, offsets_))
-        throw zv_PlistDamage();
+    if (!zv_IsBinaryPlist(bytes) || !zv_ReadPlistTrailer(bytes, t) || !zv_ReadPlistOffsets(bytes, t, offsets_)) {
+        damage();
+        offsets_.clear();
+        return;
+    }
     top_ = t.top;
     tableAt_ = t.tableAt;
     refSize_ = t.refSize;
-    for (uint64_t k = 0; k < offsets_.size(); ++k) check(k);
+    for (uint64_t k = 0; k < offsets_.size() && !damaged_; ++k)
+        if (!sound(k)) damage();
+    // A damaged file's objects are never read: count() is 0, and no object is below it.
+    if (damaged_) {
+        offsets_.clear();
+        top_ = 0;
+    }
 }
 
 zv_BinaryPlistReader::Extent zv_BinaryPlistReader::extent(Object o) const
@@ -43,7 +52,11 @@ zv_BinaryPlistReader::Extent zv_BinaryPlistReader::extent(Object o) const
     const uint8_t type = bytes_[offsets_[o]] >> 4;
     Extent e;
     if (type == 0x4 || type == 0x5 || type == 0x6 || type >= 0xA) {
-        if (!zv_ReadPlistCount(bytes_, offsets_[o], tableAt_, e.count, e.start)) throw zv_PlistDamage();
+        // Every object's count was read once by the constructor's check: this fails there only.
+        if (!zv_ReadPlistCount(bytes_, offsets_[o], tableAt_, e.count, e.start)) {
+            damage();
+            return Extent{};
+        }
     } else {
         e.count = bytes_[offsets_[o]] & 0x0F;
         e.start = offsets_[o] + 1;
@@ -52,67 +65,73 @@ zv_BinaryPlistReader::Extent zv_BinaryPlistReader::extent(Object o) const
 }
 
 // Every object's contents must lie before the offset table, whatever reads it later.
-void zv_BinaryPlistReader::check(Object o) const
+bool zv_BinaryPlistReader::sound(Object o) const
 {
     const uint8_t marker = bytes_[offsets_[o]];
     const Extent e = extent(o);
+    if (damaged_) return false;
     const uint64_t room = tableAt_ - e.start;
     uint64_t need = 0;
     switch (marker >> 4) {
     case 0x0:
-        if (marker != 0x00 && marker != 0x08 && marker != 0x09) throw zv_PlistDamage();
+        if (marker != 0x00 && marker != 0x08 && marker != 0x09) return false;
         break;
     case 0x1:
-        if (e.count > 4) throw zv_PlistDamage();
+        if (e.count > 4) return false;
         need = uint64_t{1} << e.count;
         break;
     case 0x2:
-        if (e.count != 2 && e.count != 3) throw zv_PlistDamage();
+        if (e.count != 2 && e.count != 3) return false;
         need = uint64_t{1} << e.count;
         break;
     case 0x3:
-        if (e.count != 3) throw zv_PlistDamage();
+        if (e.count != 3) return false;
         need = 8;
         break;
     case 0x4:
     case 0x5: need = e.count; break;
     case 0x6:
-        if (e.count > room / 2) throw zv_PlistDamage();
+        if (e.count > room / 2) return false;
         need = 2 * e.count;
         break;
     case 0x8:
-        if (e.count > 7) throw zv_PlistDamage();
+        if (e.count > 7) return false;
         need = e.count + 1;
         break;
     case 0xA:
     case 0xB:
     case 0xC:
-        if (e.count > room / refSize_) throw zv_PlistDamage();
+        if (e.count > room / refSize_) return false;
         need = e.count * refSize_;
         break;
     case 0xD:
-        if (e.count > room / refSize_ / 2) throw zv_PlistDamage();
+        if (e.count > room / refSize_ / 2) return false;
         need = 2 * e.count * refSize_;
         for (uint64_t k = 0; k < e.count; ++k) {
             const Object keyObject = reference(e.start + k * refSize_);
+            if (damaged_) return false;
             const uint8_t keyType = bytes_[offsets_[keyObject]] >> 4;
-            if (keyType != 0x5 && keyType != 0x6) throw zv_PlistDamage();
+            if (keyType != 0x5 && keyType != 0x6) return false;
         }
         break;
-    default: throw zv_PlistDamage();
+    default: return false;
     }
-    if (need > room) throw zv_PlistDamage();
+    return need <= room;
 }
 
 uint64_t zv_BinaryPlistReader::reference(uint64_t at) const
 {
     const uint64_t object = zv_PlistBigEndian(bytes_.data() + at, refSize_);
-    if (object >= count()) throw zv_PlistDamage();
+    if (object >= count()) {
+        damage();
+        return 0;   // no object is read once damaged
+    }
     return object;
 }
 
 zv_BinaryPlistReader::Kind zv_BinaryPlistReader::kind(Object o) const
 {
+    if (damaged_) return Kind::Null;
     const uint8_t marker = bytes_[offsets_[o]];
     switch (marker >> 4) {
     case 0x0: return marker == 0x00 ? Kind::Null : Kind::Boolean;
@@ -130,14 +149,18 @@ zv_BinaryPlistReader::Kind zv_BinaryPlistReader::kind(Object o) const
     }
 }
 
-bool zv_BinaryPlistReader::boolean(Object o) const { return bytes_[offsets_[o]] == 0x09; }
+bool zv_BinaryPlistReader::boolean(Object o) const { return !damaged_ && bytes_[offsets_[o]] == 0x09; }
 
 uint64_t zv_BinaryPlistReader::integer(Object o) const
 {
+    if (damaged_) return 0;
     const Extent e = extent(o);
     const size_t width = size_t{1} << e.count;
     if (width == 16) {
-        if (!integerFits(o)) throw zv_PlistDamage();
+        if (!integerFits(o)) {
+            damage();
+            return 0;
+        }
         return zv_PlistBigEndian(bytes_.data() + e.start + 8, 8);
     }
     return zv_PlistBigEndian(bytes_.data() + e.start, width);
@@ -145,6 +168,7 @@ uint64_t zv_BinaryPlistReader::integer(Object o) const
 
 bool zv_BinaryPlistReader::integerFits(Object o) const
 {
+    if (damaged_) return true;
     const Extent e = extent(o);
     if (e.count != 4) return true;
     // The upper half must only extend the sign of the lower one.
@@ -155,6 +179,7 @@ bool zv_BinaryPlistReader::integerFits(Object o) const
 
 std::string zv_BinaryPlistReader::integerDigits(Object o) const
 {
+    if (damaged_) return "0";
     const Extent e = extent(o);
     const size_t width = size_t{1} << e.count;
     // Big-endian 32-bit limbs of the magnitude, divided by ten until nothing is left.
@@ -190,6 +215,7 @@ std::string zv_BinaryPlistReader::integerDigits(Object o) const
 
 double zv_BinaryPlistReader::real(Object o) const
 {
+    if (damaged_) return 0;
     const Extent e = extent(o);
     if (e.count == 2) return zv_BitCast<float>(static_cast<uint32_t>(zv_PlistBigEndian(bytes_.data() + e.start, 4)));
     return zv_BitCast<double>(zv_PlistBigEndian(bytes_.data() + e.start, 8));
@@ -197,12 +223,14 @@ double zv_BinaryPlistReader::real(Object o) const
 
 uint64_t zv_BinaryPlistReader::uid(Object o) const
 {
+    if (damaged_) return 0;
     const Extent e = extent(o);
     return zv_PlistBigEndian(bytes_.data() + e.start, static_cast<size_t>(e.count + 1));
 }
 
 std::string zv_BinaryPlistReader::text(Object o) const
 {
+    if (damaged_) return {};
     const Extent e = extent(o);
     const auto* p = bytes_.data() + e.start;
     if (bytes_[offsets_[o]] >> 4 == 0x5) return std::string(reinterpret_cast<const char*>(p), e.count);
@@ -224,6 +252,7 @@ std::string zv_BinaryPlistReader::text(Object o) const
 
 bool zv_BinaryPlistReader::textEquals(Object o, std::string_view value) const
 {
+    if (damaged_) return false;
     const uint8_t type = bytes_[offsets_[o]] >> 4;
     if (type == 0x6) return text(o) == value;
     if (type != 0x5) return false;
@@ -231,28 +260,32 @@ bool zv_BinaryPlistReader::textEquals(Object o, std::string_view value) const
     return e.count == value.size() && std::memcmp(bytes_.data() + e.start, value.data(), value.size()) == 0;
 }
 
-uint64_t zv_BinaryPlistReader::size(Object o) const { return extent(o).count; }
+uint64_t zv_BinaryPlistReader::size(Object o) const { return damaged_ ? 0 : extent(o).count; }
 
 zv_BinaryPlistReader::Object zv_BinaryPlistReader::element(Object o, uint64_t k) const
 {
+    if (damaged_) return 0;
     return reference(extent(o).start + k * refSize_);
 }
 
 zv_BinaryPlistReader::Object zv_BinaryPlistReader::key(Object o, uint64_t k) const
 {
+    if (damaged_) return 0;
     return reference(extent(o).start + k * refSize_);
 }
 
 zv_BinaryPlistReader::Object zv_BinaryPlistReader::value(Object o, uint64_t k) const
 {
+    if (damaged_) return 0;
     const Extent e = extent(o);
     return reference(e.start + (e.count + k) * refSize_);
 }
 
 zv_BinaryPlistReader::Object zv_BinaryPlistReader::lookup(Object dictionary, std::string_view keyText) const
 {
+    if (damaged_) return count();
     const Extent e = extent(dictionary);
-    for (uint64_t k = 0; k < e.count; ++k)
+    for (uint64_t k = 0; k < e.count && !damaged_; ++k)
         if (textEquals(reference(e.start + k * refSize_), keyText))
             return reference(e.start + (e.count + k) * refSize_);
     return count();

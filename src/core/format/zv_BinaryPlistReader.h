@@ -6,18 +6,18 @@
 // The bytes must have passed zv_CheckBinaryPlistShape (offsets and references inside the file,
 // no container inside itself). The constructor then checks every object: a known kind, its
 // contents inside the objects, a dictionary's keys all texts. After that no read can leave the
-// file. A fault found is thrown as zv_PlistDamage.
+// file.
+//
+// A fault found marks the reader damaged, for good: the reader then holds no objects (when the
+// constructor found it) or reads nothing more, every read answering a safe default (no object,
+// zero, an empty text, Kind::Null) without touching the bytes. The caller asks `damaged()`
+// once it has read what it needs; it never has to unwind, so the reader is built without C++
+// exceptions in the web page (see src/web/CMakeLists.txt).
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class zv_PlistDamage : public std::runtime_error {
-public:
-    zv_PlistDamage() : std::runtime_error("binary property list damaged") {}
-};
 
 class zv_BinaryPlistReader {
 public:
@@ -26,6 +26,9 @@ public:
 
     // The bytes are read in place and must outlive the reader.
     explicit zv_BinaryPlistReader(const std::vector<uint8_t>& bytes);
+
+    // Whether a fault was found, on construction or by a read since.
+    bool damaged() const { return damaged_; }
 
     Object top() const { return top_; }
     uint64_t count() const { return offsets_.size(); }
@@ -63,11 +66,13 @@ private:
     };
     Extent extent(Object o) const;
     uint64_t reference(uint64_t at) const;
-    void check(Object o) const;
+    bool sound(Object o) const;
+    void damage() const { damaged_ = true; }
 
     const std::vector<uint8_t>& bytes_;
     std::vector<uint64_t> offsets_;
     uint64_t top_ = 0;
     uint64_t tableAt_ = 0;
     unsigned refSize_ = 1;
+    mutable bool damaged_ = false;
 };

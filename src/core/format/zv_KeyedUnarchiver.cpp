@@ -10,12 +10,6 @@
 using Reader = zv_BinaryPlistReader;
 using Kind = zv_BinaryPlistReader::Kind;
 
-zv_ArchiveError::zv_ArchiveError(zv_ArchiveFault f, std::string foundText, std::string expectedText)
-    : std::runtime_error("keyed archive: " + foundText), fault(f), found(std::move(foundText)),
-      expected(std::move(expectedText))
-{
-}
-
 // The file is read where it lies; the objects of "$objects" are found by number in a table.
 struct zv_KeyedUnarchiver::Plist {
     explicit Plist(const std::vector<uint8_t>& bytes) : reader(bytes) {}
@@ -26,7 +20,13 @@ struct zv_KeyedUnarchiver::Plist {
 
 zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits limits) : limits_(limits)
 {
-    if (bytes.size() > limits.maxBytes) throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
+    open(bytes);
+}
+
+void zv_KeyedUnarchiver::open(const std::vector<uint8_t>& bytes)
+{
+    const Limits& limits = limits_;
+    if (bytes.size() > limits.maxBytes) return fail(zv_ArchiveFault::TooLarge);
     // Checked first, so that a hostile file costs neither time nor memory.
     zv_PlistShapeLimits shapeLimits;
     shapeLimits.maxObjects = limits.maxObjects;
@@ -37,22 +37,19 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
     shapeLimits.maxExpandedNodes = std::min(limits.maxExpandedNodes, nodesForSize);
     switch (zv_CheckBinaryPlistShape(bytes, shapeLimits)) {
     case zv_PlistShape::Sound: break;
-    case zv_PlistShape::NotBinaryPlist: throw zv_ArchiveError(zv_ArchiveFault::NotPropertyList);
-    case zv_PlistShape::Garbled: throw zv_ArchiveError(zv_ArchiveFault::DamagedPropertyList);
+    case zv_PlistShape::NotBinaryPlist: return fail(zv_ArchiveFault::NotPropertyList);
+    case zv_PlistShape::Garbled: return fail(zv_ArchiveFault::DamagedPropertyList);
     // No keyed archive nests containers deeper than a few levels.
-    case zv_PlistShape::TooDeep: throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
-    case zv_PlistShape::TooLarge: throw zv_ArchiveError(zv_ArchiveFault::TooLarge);
+    case zv_PlistShape::TooDeep: return fail(zv_ArchiveFault::NotKeyedArchive);
+    case zv_PlistShape::TooLarge: return fail(zv_ArchiveFault::TooLarge);
     }
-    try {
-        plist_ = std::make_unique<Plist>(bytes);
-    } catch (const zv_PlistDamage&) {
-        throw zv_ArchiveError(zv_ArchiveFault::DamagedPropertyList);
-    }
+    plist_ = std::make_unique<Plist>(bytes);
     const Reader& r = plist_->reader;
+    if (r.damaged()) return fail(zv_ArchiveFault::DamagedPropertyList);
     const Reader::Object top = r.top();
     const Reader::Object none = r.count();
-    if (r.kind(top) != Kind::Dictionary) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
-    checkKeys(top);
+    if (r.kind(top) != Kind::Dictionary) return fail(zv_ArchiveFault::NotKeyedArchive);
+    if (auto fault = keysFault(top)) return fail(fault->fault, std::move(fault->found));
 
     const Reader::Object archiver = r.lookup(top, "$archiver");
     const Reader::Object version = r.lookup(top, "$version");
@@ -61,13 +58,14 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
     if (archiver == none || !r.textEquals(archiver, "NSKeyedArchiver") || version == none ||
         r.kind(version) != Kind::Integer || topDict == none || r.kind(topDict) != Kind::Dictionary ||
         objects == none || r.kind(objects) != Kind::Array)
-        throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+        return fail(zv_ArchiveFault::NotKeyedArchive);
     const uint64_t count = r.size(objects);
     plist_->nodes.reserve(count);
-    for (uint64_t k = 0; k < count; ++k) plist_->nodes.push_back(r.element(objects, k));
-    if (count == 0 || !r.textEquals(plist_->nodes[0], "$null")) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    for (uint64_t k = 0; k < count && !r.damaged(); ++k) plist_->nodes.push_back(r.element(objects, k));
+    if (r.damaged()) return fail(zv_ArchiveFault::DamagedPropertyList);
+    if (count == 0 || !r.textEquals(plist_->nodes[0], "$null")) return fail(zv_ArchiveFault::NotKeyedArchive);
     const Reader::Object rootRef = r.lookup(topDict, "root");
-    if (rootRef == none || r.kind(rootRef) != Kind::Uid) throw zv_ArchiveError(zv_ArchiveFault::NotKeyedArchive);
+    if (rootRef == none || r.kind(rootRef) != Kind::Uid) return fail(zv_ArchiveFault::NotKeyedArchive);
     plist_->rootRef = rootRef;
     visiting_.assign(count, false);
     classChecked_.assign(count, false);
@@ -75,20 +73,47 @@ zv_KeyedUnarchiver::zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits
 
 zv_KeyedUnarchiver::~zv_KeyedUnarchiver() = default;
 
-uint64_t zv_KeyedUnarchiver::objectCount() const { return plist_->nodes.size(); }
+// A fault of the property list found by a read (none is expected once the reader has checked
+// the file) is kept as a damaged property list, in its turn.
+bool zv_KeyedUnarchiver::failed() const { return error_.has_value() || (plist_ && plist_->reader.damaged()); }
 
-uint64_t zv_KeyedUnarchiver::nodeCount() const { return plist_->reader.count(); }
+zv_ArchiveError zv_KeyedUnarchiver::error() const
+{
+    if (error_) return *error_;
+    return {zv_ArchiveFault::DamagedPropertyList, {}, {}};
+}
+
+void zv_KeyedUnarchiver::fail(zv_ArchiveFault fault, std::string found, std::string expected) const
+{
+    if (error_) return;
+    if (plist_ && plist_->reader.damaged())
+        error_ = zv_ArchiveError{zv_ArchiveFault::DamagedPropertyList, {}, {}};
+    else
+        error_ = zv_ArchiveError{fault, std::move(found), std::move(expected)};
+}
+
+uint64_t zv_KeyedUnarchiver::objectCount() const { return plist_ ? plist_->nodes.size() : 0; }
+
+uint64_t zv_KeyedUnarchiver::nodeCount() const { return plist_ ? plist_->reader.count() : 0; }
 
 uint64_t zv_KeyedUnarchiver::objectNode(Uid uid) const
 {
-    if (uid >= plist_->nodes.size()) throw zv_ArchiveError(zv_ArchiveFault::BadReference);
+    if (uid >= plist_->nodes.size()) {
+        fail(zv_ArchiveFault::BadReference);
+        return 0;   // read no further: the caller asks `failed` first
+    }
     return plist_->nodes[uid];
 }
 
-zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::root() const { return value(plist_->rootRef); }
+zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::root() const
+{
+    if (failed()) return Null{};
+    return value(plist_->rootRef);
+}
 
 zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::value(Node node) const
 {
+    if (failed()) return Null{};
     const Reader& r = plist_->reader;
     ++work_;
     bool referenced = false;
@@ -97,8 +122,13 @@ zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::value(Node node) const
         uid = r.uid(node);
         if (uid == 0) return Null{};
         node = objectNode(uid);
+        if (failed()) return Null{};
         referenced = true;
     }
+    auto unexpected = [this](const char* found) -> Value {
+        fail(zv_ArchiveFault::UnexpectedKind, found, "value");
+        return Null{};
+    };
     switch (r.kind(node)) {
     // Integers of 8 bytes and more are signed, as the platform's writer stores them.
     case Kind::Integer:
@@ -108,78 +138,97 @@ zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::value(Node node) const
     case Kind::Boolean: return static_cast<int64_t>(r.boolean(node) ? 1 : 0);
     case Kind::Text: return r.text(node);
     case Kind::Dictionary: {
-        if (!referenced) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "dictionary", "value");
-        if (visiting_[uid]) throw zv_ArchiveError(zv_ArchiveFault::ReferenceCycle);
+        if (!referenced) return unexpected("dictionary");
+        if (visiting_[uid]) {
+            fail(zv_ArchiveFault::ReferenceCycle);
+            return Null{};
+        }
         // A string may also be archived as an object of its own class.
         if (isOfClass(uid, {"NSString", "NSMutableString"})) {
             const uint64_t text = r.lookup(node, "NS.string");
-            if (text == r.count() || r.kind(text) != Kind::Text)
-                throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "object", "text");
+            if (text == r.count() || r.kind(text) != Kind::Text) {
+                fail(zv_ArchiveFault::UnexpectedKind, "object", "text");
+                return Null{};
+            }
             return r.text(text);
         }
+        if (failed()) return Null{};
         return ObjectRef{uid};
     }
-    case Kind::Null: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "null", "value");
-    case Kind::Date: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "date", "value");
-    case Kind::Data: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "data", "value");
-    case Kind::Uid: throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "reference", "value");
+    case Kind::Null: return unexpected("null");
+    case Kind::Date: return unexpected("date");
+    case Kind::Data: return unexpected("data");
+    case Kind::Uid: return unexpected("reference");
     case Kind::Array:
     case Kind::Set: break;
     }
-    throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind, "list", "value");
+    return unexpected("list");
 }
 
 // Keys no archiver writes: more than any archived object holds, or one of them twice. Both
 // the lookups of this class (first match) and `fields` (every key) then read the same.
-void zv_KeyedUnarchiver::checkKeys(uint64_t dictionary) const
+std::optional<zv_ArchiveError> zv_KeyedUnarchiver::keysFault(uint64_t dictionary) const
 {
     const Reader& r = plist_->reader;
     const uint64_t n = r.size(dictionary);
-    if (n > limits_.maxKeys) throw zv_ArchiveError(zv_ArchiveFault::TooManyKeys);
+    if (n > limits_.maxKeys) return zv_ArchiveError{zv_ArchiveFault::TooManyKeys, {}, {}};
     work_ += n;
     std::vector<std::string> keys;
     keys.reserve(n);
     for (uint64_t k = 0; k < n; ++k) keys.push_back(r.text(r.key(dictionary, k)));
     std::sort(keys.begin(), keys.end());
     const auto twice = std::adjacent_find(keys.begin(), keys.end());
-    if (twice != keys.end()) throw zv_ArchiveError(zv_ArchiveFault::DuplicateKey, *twice);
+    if (twice != keys.end()) return zv_ArchiveError{zv_ArchiveFault::DuplicateKey, *twice, {}};
+    return std::nullopt;
 }
 
+// The dictionary of an object's class, its keys and chain checked; 0 (and a failure) when the
+// object has no proper class.
 uint64_t zv_KeyedUnarchiver::classDictionary(Uid object) const
 {
     const Reader& r = plist_->reader;
     const uint64_t node = objectNode(object);
-    if (r.kind(node) != Kind::Dictionary) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
+    if (failed()) return 0;
+    if (r.kind(node) != Kind::Dictionary) {
+        fail(zv_ArchiveFault::UnexpectedKind);
+        return 0;
+    }
     const uint64_t ref = r.lookup(node, "$class");
-    if (ref == r.count() || r.kind(ref) != Kind::Uid) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
+    if (ref == r.count() || r.kind(ref) != Kind::Uid) {
+        fail(zv_ArchiveFault::UnexpectedClass);
+        return 0;
+    }
     const Uid classUid = r.uid(ref);
     const uint64_t dict = objectNode(classUid);
+    if (failed()) return 0;
     if (classChecked_[classUid]) return dict;
-    if (r.kind(dict) != Kind::Dictionary) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
-    try {
-        checkKeys(dict);
-    } catch (const zv_ArchiveError&) {
-        throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
+    const bool keyed = r.kind(dict) == Kind::Dictionary && !keysFault(dict);
+    const uint64_t name = keyed ? r.lookup(dict, "$classname") : r.count();
+    const uint64_t chain = keyed ? r.lookup(dict, "$classes") : r.count();
+    if (!keyed || name == r.count() || r.kind(name) != Kind::Text ||
+        (chain != r.count() && (r.kind(chain) != Kind::Array || r.size(chain) > limits_.maxClassChain))) {
+        fail(zv_ArchiveFault::UnexpectedClass);
+        return 0;
     }
-    const uint64_t name = r.lookup(dict, "$classname");
-    if (name == r.count() || r.kind(name) != Kind::Text) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
-    const uint64_t chain = r.lookup(dict, "$classes");
-    if (chain != r.count() && (r.kind(chain) != Kind::Array || r.size(chain) > limits_.maxClassChain))
-        throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass);
     classChecked_[classUid] = true;
     return dict;
 }
 
 std::string zv_KeyedUnarchiver::className(Uid object) const
 {
+    if (failed()) return {};
     const Reader& r = plist_->reader;
-    return r.text(r.lookup(classDictionary(object), "$classname"));
+    const uint64_t dict = classDictionary(object);
+    if (failed()) return {};
+    return r.text(r.lookup(dict, "$classname"));
 }
 
 bool zv_KeyedUnarchiver::isOfClass(Uid object, const std::vector<std::string>& accepted) const
 {
+    if (failed()) return false;
     const Reader& r = plist_->reader;
     const uint64_t dict = classDictionary(object);
+    if (failed()) return false;
     auto acceptedName = [&](uint64_t name) {
         ++work_;
         for (const auto& a : accepted)
@@ -190,26 +239,35 @@ bool zv_KeyedUnarchiver::isOfClass(Uid object, const std::vector<std::string>& a
     const uint64_t chain = r.lookup(dict, "$classes");
     if (chain == r.count()) return false;
     const uint64_t n = r.size(chain);
-    for (uint64_t k = 0; k < n; ++k)
+    for (uint64_t k = 0; k < n && !r.damaged(); ++k)
         if (acceptedName(r.element(chain, k))) return true;
     return false;
 }
 
 std::vector<zv_KeyedUnarchiver::Node> zv_KeyedUnarchiver::arrayNodes(Uid array) const
 {
-    const Reader& r = plist_->reader;
-    if (!isOfClass(array, {"NSArray", "NSMutableArray"}))
-        throw zv_ArchiveError(zv_ArchiveFault::UnexpectedClass, className(array), "NSArray");
-    const uint64_t list = r.lookup(objectNode(array), "NS.objects");
     std::vector<Node> elements;
+    if (failed()) return elements;
+    const Reader& r = plist_->reader;
+    if (!isOfClass(array, {"NSArray", "NSMutableArray"})) {
+        if (!failed()) fail(zv_ArchiveFault::UnexpectedClass, className(array), "NSArray");
+        return elements;
+    }
+    const uint64_t list = r.lookup(objectNode(array), "NS.objects");
     if (list == r.count()) return elements;   // an empty array may leave its elements out
-    if (r.kind(list) != Kind::Array) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
+    if (r.kind(list) != Kind::Array) {
+        fail(zv_ArchiveFault::UnexpectedKind);
+        return elements;
+    }
     const uint64_t n = r.size(list);
     work_ += n;
     elements.reserve(n);
     for (uint64_t k = 0; k < n; ++k) {
         const uint64_t item = r.element(list, k);
-        if (r.kind(item) != Kind::Uid) throw zv_ArchiveError(zv_ArchiveFault::UnexpectedKind);
+        if (r.kind(item) != Kind::Uid) {
+            fail(zv_ArchiveFault::UnexpectedKind);
+            return {};
+        }
         elements.push_back(item);
     }
     return elements;
@@ -218,23 +276,35 @@ std::vector<zv_KeyedUnarchiver::Node> zv_KeyedUnarchiver::arrayNodes(Uid array) 
 std::vector<zv_KeyedUnarchiver::Value> zv_KeyedUnarchiver::arrayElements(Uid array) const
 {
     std::vector<Value> elements;
-    for (const Node node : arrayNodes(array)) elements.push_back(value(node));
+    for (const Node node : arrayNodes(array)) {
+        Value v = value(node);
+        if (failed()) return {};
+        elements.push_back(std::move(v));
+    }
     return elements;
 }
 
 std::map<std::string, zv_KeyedUnarchiver::Node> zv_KeyedUnarchiver::fields(Uid object) const
 {
+    std::map<std::string, Node> result;
+    if (failed()) return result;
     const Reader& r = plist_->reader;
     classDictionary(object);
+    if (failed()) return result;
     const uint64_t dict = objectNode(object);
     const uint64_t n = r.size(dict);
-    if (n > limits_.maxKeys) throw zv_ArchiveError(zv_ArchiveFault::TooManyKeys);
+    if (n > limits_.maxKeys) {
+        fail(zv_ArchiveFault::TooManyKeys);
+        return result;
+    }
     work_ += n;
-    std::map<std::string, Node> result;
     for (uint64_t k = 0; k < n; ++k) {
         const uint64_t key = r.key(dict, k);
         auto [at, fresh] = result.emplace(r.text(key), r.value(dict, k));
-        if (!fresh) throw zv_ArchiveError(zv_ArchiveFault::DuplicateKey, at->first);
+        if (!fresh) {
+            fail(zv_ArchiveFault::DuplicateKey, at->first);
+            return {};
+        }
     }
     result.erase("$class");
     return result;
@@ -242,12 +312,21 @@ std::map<std::string, zv_KeyedUnarchiver::Node> zv_KeyedUnarchiver::fields(Uid o
 
 zv_KeyedUnarchiver::Visit::Visit(const zv_KeyedUnarchiver& archive, Uid object) : archive_(archive), object_(object)
 {
-    if (object_ >= archive_.visiting_.size()) throw zv_ArchiveError(zv_ArchiveFault::BadReference);
-    if (archive_.visiting_[object_]) throw zv_ArchiveError(zv_ArchiveFault::ReferenceCycle);
-    archive_.visiting_[object_] = true;
+    if (archive_.failed()) return;
+    if (object_ >= archive_.visiting_.size()) {
+        archive_.fail(zv_ArchiveFault::BadReference);
+    } else if (archive_.visiting_[object_]) {
+        archive_.fail(zv_ArchiveFault::ReferenceCycle);
+    } else {
+        archive_.visiting_[object_] = true;
+        marked_ = true;
+    }
 }
 
-zv_KeyedUnarchiver::Visit::~Visit() { archive_.visiting_[object_] = false; }
+zv_KeyedUnarchiver::Visit::~Visit()
+{
+    if (marked_) archive_.visiting_[object_] = false;
+}
 
 const char* zv_KeyedUnarchiver::kindName(const Value& value)
 {

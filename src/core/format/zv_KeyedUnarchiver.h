@@ -9,7 +9,12 @@
 // again on the way down from the root is a reference cycle, and a file larger than the
 // limits, or shaped to make the reading recurse or go on without end, is refused before any
 // of it is decoded (see zv_BinaryPlistShape.h). The file is read where it lies
-// (zv_BinaryPlistReader.h). Every failure is thrown as a zv_ArchiveError.
+// (zv_BinaryPlistReader.h).
+//
+// The first failure found is kept (`failed`, `error`) and ends the reading: from then on every
+// read answers a safe default (nothing, no fields, no elements, no class) and does no work, so
+// a caller reads on without unwinding and asks once it is done. Nothing here throws, so the
+// web page builds the decoding without C++ exceptions (src/web/CMakeLists.txt).
 //
 // The archive's own references are plain numbers to the property list, so that its check
 // cannot see an archive share an object: the work here is bounded where the sharing is. An
@@ -20,7 +25,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,10 +43,8 @@ enum class zv_ArchiveFault {
     TooManyKeys,         // a dictionary holding more keys than any archived object
 };
 
-class zv_ArchiveError : public std::runtime_error {
-public:
-    zv_ArchiveError(zv_ArchiveFault fault, std::string found = {}, std::string expected = {});
-    zv_ArchiveFault fault;
+struct zv_ArchiveError {
+    zv_ArchiveFault fault = zv_ArchiveFault::NotPropertyList;
     std::string found;      // the class name or kind found, where there is one
     std::string expected;   // the class name or kind expected
 };
@@ -79,12 +82,19 @@ public:
     // Where a value lies in the file, before it is resolved.
     using Node = uint64_t;
 
-    // Parses the bytes and checks the top of the archive. Throws zv_ArchiveError.
+    // Parses the bytes and checks the top of the archive; a failure is kept (`failed`).
     explicit zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes, Limits limits);
     explicit zv_KeyedUnarchiver(const std::vector<uint8_t>& bytes) : zv_KeyedUnarchiver(bytes, Limits{}) {}
     ~zv_KeyedUnarchiver();
     zv_KeyedUnarchiver(const zv_KeyedUnarchiver&) = delete;
     zv_KeyedUnarchiver& operator=(const zv_KeyedUnarchiver&) = delete;
+
+    // Whether a failure was found, by the constructor or by a read since; the first one.
+    bool failed() const;
+    zv_ArchiveError error() const;
+    // Keeps a failure the caller found in what it read, unless one is kept already: the
+    // reading ends there as for one found here.
+    void fail(zv_ArchiveFault fault, std::string found = {}, std::string expected = {}) const;
 
     // The object under "root" of "$top".
     Value root() const;
@@ -100,16 +110,17 @@ public:
     std::vector<Node> arrayNodes(Uid array) const;
 
     // The keyed fields of an object, each value left where it lies; "$class" is left out.
-    // Throws TooManyKeys or DuplicateKey for a dictionary no archiver writes.
+    // Fails with TooManyKeys or DuplicateKey for a dictionary no archiver writes.
     std::map<std::string, Node> fields(Uid object) const;
 
-    // A value, resolved: an inline number or text, or what a reference points to. Throws
+    // A value, resolved: an inline number or text, or what a reference points to. Fails with
     // UnexpectedKind, with the kind found ("date", "data", "null", "reference"), for a value
     // no archived field holds.
     Value value(Node node) const;
 
     // Marks an object as being decoded until the guard goes; a reference to it from
-    // anything decoded meanwhile is a reference cycle.
+    // anything decoded meanwhile is a reference cycle (and an object already being decoded,
+    // or none, fails at once: the guard then marks nothing).
     class Visit {
     public:
         Visit(const zv_KeyedUnarchiver& archive, Uid object);
@@ -120,6 +131,7 @@ public:
     private:
         const zv_KeyedUnarchiver& archive_;
         Uid object_;
+        bool marked_ = false;
     };
 
     // How many entries "$objects" holds.
@@ -137,14 +149,17 @@ public:
 
 private:
     struct Plist;
+    void open(const std::vector<uint8_t>& bytes);
     // Objects of the file, by their number in it.
     uint64_t objectNode(Uid uid) const;
     uint64_t classDictionary(Uid object) const;
-    void checkKeys(uint64_t dictionary) const;
+    // What is wrong with a dictionary's keys, if anything.
+    std::optional<zv_ArchiveError> keysFault(uint64_t dictionary) const;
 
     std::unique_ptr<Plist> plist_;
     Limits limits_;
     mutable std::vector<bool> visiting_;
     mutable std::vector<bool> classChecked_;   // class dictionaries whose keys and chain are checked
     mutable uint64_t work_ = 0;
+    mutable std::optional<zv_ArchiveError> error_;
 };
