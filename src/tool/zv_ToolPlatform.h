@@ -16,21 +16,10 @@ struct zv_ToolAlert {
     std::string text;
 };
 
-class zv_ToolDialogs : public zv_DialogServices {
+class zv_ToolDialogs : public zv_UnattendedDialogs {
 public:
-    std::string lookup(const std::string& key) override { return key; }
     int runAlert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
                  zv_AlertStyle style) override;
-    void openHelpAnchor(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void openURL(const std::string&) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> chooseSaveFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
-    std::optional<std::string> chooseExportFile(const std::string&, const std::vector<std::string>&) override
-    {
-        return std::nullopt;
-    }
     void terminate() override { terminated = true; }
 
     std::vector<zv_ToolAlert> shown;

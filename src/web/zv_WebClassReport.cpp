@@ -28,7 +28,7 @@ namespace {
 
 // The report speaks the page's language: its texts are looked up in the page's table. The page
 // asks nothing and opens nothing, so the rest of the seam is never used.
-class PageTexts : public zv_DialogServices {
+class PageTexts : public zv_UnattendedDialogs {
 public:
     std::string lookup(const std::string& key) override
     {
@@ -37,21 +37,6 @@ public:
         std::free(text);
         return found;
     }
-    int runAlert(const std::string&, const std::string&, const std::vector<std::string>&, zv_AlertStyle) override
-    {
-        return zv_AlertFirstButton;
-    }
-    void openHelpAnchor(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void openURL(const std::string&) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> chooseSaveFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
-    std::optional<std::string> chooseExportFile(const std::string&, const std::vector<std::string>&) override
-    {
-        return std::nullopt;
-    }
-    void terminate() override {}
 };
 
 // The program's texts are found through the running session's seams, which here hold only the

@@ -86,7 +86,9 @@ void opacity(std::string& out, const char* name, const zv_Color& c)
     out += '"';
 }
 
-void attribute(std::string& out, const char* name, double v)
+} // namespace
+
+void zv_AppendSvgAttribute(std::string& out, const char* name, double v)
 {
     out += ' ';
     out += name;
@@ -94,8 +96,6 @@ void attribute(std::string& out, const char* name, double v)
     zv_AppendSvgNumber(out, v);
     out += '"';
 }
-
-} // namespace
 
 void zv_AppendDisplayListSvg(std::string& out, const zv_DisplayList& list, const zv_SvgOptions& options)
 {
@@ -117,10 +117,10 @@ void zv_AppendDisplayListSvg(std::string& out, const zv_DisplayList& list, const
     for (const zv_DisplayItem& item : list.items) {
         if (const auto* f = std::get_if<zv_FillItem>(&item)) {
             out += "<rect";
-            attribute(out, "x", f->x);
-            attribute(out, "y", f->y);
-            attribute(out, "width", f->width);
-            attribute(out, "height", f->height);
+            zv_AppendSvgAttribute(out, "x", f->x);
+            zv_AppendSvgAttribute(out, "y", f->y);
+            zv_AppendSvgAttribute(out, "width", f->width);
+            zv_AppendSvgAttribute(out, "height", f->height);
             out += " fill=\"";
             color(out, f->color);
             out += '"';
@@ -144,7 +144,7 @@ void zv_AppendDisplayListSvg(std::string& out, const zv_DisplayList& list, const
             color(out, s->color);
             out += '"';
             opacity(out, "stroke-opacity", s->color);
-            attribute(out, "stroke-width", s->lineWidth);
+            zv_AppendSvgAttribute(out, "stroke-width", s->lineWidth);
             if (!s->dash.empty()) {
                 out += " stroke-dasharray=\"";
                 for (size_t k = 0; k < s->dash.size(); ++k) {
@@ -156,12 +156,12 @@ void zv_AppendDisplayListSvg(std::string& out, const zv_DisplayList& list, const
             out += "/>\n";
         } else if (const auto* t = std::get_if<zv_TextItem>(&item)) {
             out += "<text";
-            attribute(out, "x", t->baseline.x);
-            attribute(out, "y", t->baseline.y);
+            zv_AppendSvgAttribute(out, "x", t->baseline.x);
+            zv_AppendSvgAttribute(out, "y", t->baseline.y);
             out += " font-family=\"";
             zv_AppendXmlEscaped(out, t->font);
             out += ", 'Nimbus Sans', 'Liberation Sans', Arial, sans-serif\"";
-            attribute(out, "font-size", t->fontSize);
+            zv_AppendSvgAttribute(out, "font-size", t->fontSize);
             out += " fill=\"";
             color(out, t->color);
             out += '"';

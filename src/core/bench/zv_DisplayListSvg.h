@@ -22,6 +22,8 @@ void zv_AppendDisplayListSvg(std::string& out, const zv_DisplayList& list, const
 // A number with at most two decimals, trailing zeros dropped, a point for the decimals in every
 // locale ("12.5", "-3", "0.07").
 void zv_AppendSvgNumber(std::string& out, double v);
+// Appends ` name="v"` with v written as above.
+void zv_AppendSvgAttribute(std::string& out, const char* name, double v);
 
 // Text made safe for XML and HTML: & < > " and ' written as entities, and any other control
 // character than tab and line ends replaced by U+FFFD.

@@ -53,27 +53,12 @@ std::string number(double v)
 }
 
 // The dialog services the decoder looks its messages up in: the running session's, or none.
-class ReportDialogs : public zv_DialogServices {
+class ReportDialogs : public zv_UnattendedDialogs {
 public:
     std::string lookup(const std::string& key) override
     {
         return app && app->platform.dialogs ? app->platform.dialogs->lookup(key) : key;
     }
-    int runAlert(const std::string&, const std::string&, const std::vector<std::string>&, zv_AlertStyle) override
-    {
-        return zv_AlertFirstButton;
-    }
-    void openHelpAnchor(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void openURL(const std::string&) override {}
-    void setClipboardText(const std::string&) override {}
-    std::optional<std::string> chooseSaveFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
-    std::optional<std::string> chooseExportFile(const std::string&, const std::vector<std::string>&) override
-    {
-        return std::nullopt;
-    }
-    void terminate() override {}
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -294,21 +279,12 @@ struct PictureRow {
     std::string note; // instead of marks: why there are none (looked up)
 };
 
-void appendNumberAttribute(std::string& out, const char* name, double v)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    zv_AppendSvgNumber(out, v);
-    out += '"';
-}
-
 void appendText(std::string& out, double x, double y, const std::string& escapedText, const char* cls,
                 const char* anchor = nullptr)
 {
     out += "<text";
-    appendNumberAttribute(out, "x", x);
-    appendNumberAttribute(out, "y", y);
+    zv_AppendSvgAttribute(out, "x", x);
+    zv_AppendSvgAttribute(out, "y", y);
     out += " class=\"";
     out += cls;
     out += '"';
@@ -325,10 +301,10 @@ void appendText(std::string& out, double x, double y, const std::string& escaped
 void appendLine(std::string& out, double x1, double y1, double x2, double y2, const char* cls)
 {
     out += "<line";
-    appendNumberAttribute(out, "x1", x1);
-    appendNumberAttribute(out, "y1", y1);
-    appendNumberAttribute(out, "x2", x2);
-    appendNumberAttribute(out, "y2", y2);
+    zv_AppendSvgAttribute(out, "x1", x1);
+    zv_AppendSvgAttribute(out, "y1", y1);
+    zv_AppendSvgAttribute(out, "x2", x2);
+    zv_AppendSvgAttribute(out, "y2", y2);
     out += " class=\"";
     out += cls;
     out += "\"/>\n";
@@ -386,10 +362,10 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
     out += ' ';
     zv_AppendSvgNumber(out, height);
     out += "\" width=\"100%\" role=\"img\"";
-    appendNumberAttribute(out, "data-axis-low", axis.low);
-    appendNumberAttribute(out, "data-axis-high", axis.high);
-    appendNumberAttribute(out, "data-x-low", kAxisLeft);
-    appendNumberAttribute(out, "data-x-high", kAxisRight);
+    zv_AppendSvgAttribute(out, "data-axis-low", axis.low);
+    zv_AppendSvgAttribute(out, "data-axis-high", axis.high);
+    zv_AppendSvgAttribute(out, "data-x-low", kAxisLeft);
+    zv_AppendSvgAttribute(out, "data-x-high", kAxisRight);
     out += ">\n<title>" + esc(title) + "</title>\n";
 
     // Ticks and their grid, the truth's line at 1, and the axis title.
@@ -417,7 +393,7 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
             out += verdictClass(m.verdict);
             out += "\" data-file=\"" + r.file + "\"";
             out += " data-analysis=\"" + std::to_string(m.analysis) + "\"";
-            appendNumberAttribute(out, "data-ratio", m.ratio);
+            zv_AppendSvgAttribute(out, "data-ratio", m.ratio);
             out += ">\n";
             appendText(out, kNameRight, y + kBaseline, esc(m.label), "analysis", "end");
             if (m.verdict != Verdict::NotDetermined) {
@@ -431,8 +407,8 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
             if (m.verdict == Verdict::Outside) {
                 // A diamond: told from the circle by its shape as well as its colour.
                 out += "<rect class=\"point\"";
-                appendNumberAttribute(out, "x", cx - 4.5);
-                appendNumberAttribute(out, "y", cy - 4.5);
+                zv_AppendSvgAttribute(out, "x", cx - 4.5);
+                zv_AppendSvgAttribute(out, "y", cy - 4.5);
                 out += " width=\"9\" height=\"9\" transform=\"rotate(45 ";
                 zv_AppendSvgNumber(out, cx);
                 out += ' ';
@@ -440,8 +416,8 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
                 out += ")\"/>\n";
             } else {
                 out += "<circle class=\"point\"";
-                appendNumberAttribute(out, "cx", cx);
-                appendNumberAttribute(out, "cy", cy);
+                zv_AppendSvgAttribute(out, "cx", cx);
+                zv_AppendSvgAttribute(out, "cy", cy);
                 out += " r=\"5\"/>\n";
             }
             appendText(out, kVerdictLeft, y + kBaseline, esc(verdictText(m.verdict)), "verdict");

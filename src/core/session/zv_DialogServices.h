@@ -44,3 +44,26 @@ public:
     // Ends the program once control returns to the event loop. Callers return promptly.
     virtual void terminate() = 0;
 };
+
+// Dialog services for a program with no one to ask (the command-line tool, the class report):
+// texts are their English keys, an alert is answered with its first button, and every panel is
+// cancelled. Subclasses replace what they do differently.
+class zv_UnattendedDialogs : public zv_DialogServices {
+public:
+    std::string lookup(const std::string& key) override { return key; }
+    int runAlert(const std::string&, const std::string&, const std::vector<std::string>&, zv_AlertStyle) override
+    {
+        return zv_AlertFirstButton;
+    }
+    void openHelpAnchor(const std::string&) override {}
+    void setMenuBarVisible(bool) override {}
+    void openURL(const std::string&) override {}
+    void setClipboardText(const std::string&) override {}
+    std::optional<std::string> chooseSaveFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> chooseOpenFile() override { return std::nullopt; }
+    std::optional<std::string> chooseExportFile(const std::string&, const std::vector<std::string>&) override
+    {
+        return std::nullopt;
+    }
+    void terminate() override {}
+};
