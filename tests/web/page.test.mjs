@@ -313,13 +313,7 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file day1\.zvb_mac/);
     await press(page, 'OK');
     await noDialog(page);
-    const again = page.waitForEvent('download');
-    await page.keyboard.press('Control+s');
-    await topDialog(page).getByLabel('File name:').fill('again.zvb_mac');
-    await page.keyboard.press('Enter');
-    const second = path.join(path.dirname(file), 'again.zvb_mac');
-    await (await again).saveAs(second);
-    await press(page, 'OK');
+    const second = await saveInPage(page, 'again.zvb_mac');
     assert.deepEqual(fs.readFileSync(second), bytes);
 
     // Replicates for a precision analysis: the dialog opens on the latest run's conditions, which
@@ -386,13 +380,7 @@ test('a damaged file dropped on the page is refused with the program\'s message,
     await run(page, 20, 7, 1, 0);
     await run(page, 20, 7, 2, 0);
     // The session as the page's own Save writes it.
-    const saving = page.waitForEvent('download');
-    await page.keyboard.press('Control+s');
-    await topDialog(page).getByLabel('File name:').fill('two.zvb_mac');
-    await page.keyboard.press('Enter');
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'two.zvb_mac');
-    await (await saving).saveAs(file);
-    await press(page, 'OK');
+    const file = await saveInPage(page, 'two.zvb_mac');
     const good = fs.readFileSync(file);
     const clock = await page.locator('#label-Clock').textContent();
 
@@ -529,13 +517,7 @@ test('a session file from the desktop program, dropped on the page, loads; saved
     assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file well-formed\.zvb_mac/);
     await press(page, 'OK');
     assert.match(await page.locator('#label-Clock').textContent(), /14:30[\s\S]*day 2/);
-    const saving = page.waitForEvent('download');
-    await page.keyboard.press('Control+s');
-    await topDialog(page).getByLabel('File name:').fill('again.zvb_mac');
-    await page.keyboard.press('Enter');
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'again.zvb_mac');
-    await (await saving).saveAs(file);
-    await press(page, 'OK');
+    const file = await saveInPage(page, 'again.zvb_mac');
     // The same session, as the teacher's tool reads each file (all but the line with its name).
     if (tool()) {
       const shown = (f) => execFileSync(tool(), ['show', f]).toString().split('\n').slice(1).join('\n');
