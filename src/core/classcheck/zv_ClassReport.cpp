@@ -221,7 +221,7 @@ struct Axis {
     double low = 0.5, high = 2;
 };
 
-constexpr double kPictureWidth = 1000;
+constexpr double kPictureWidth = 1000; // at the least: wider when the verdicts need it
 constexpr double kNameRight = 345;    // names and analyses end here
 constexpr double kAxisLeft = 368;     // the axis's lowest ratio
 constexpr double kAxisRight = 826;    // the axis's highest ratio
@@ -231,6 +231,20 @@ constexpr double kRowHeight = 20;
 constexpr double kBaseline = 14.5;   // of a row's texts, below its top
 constexpr size_t kLinesPerPart = 34; // lines of one picture: a printed page holds it whole
 constexpr double kTop = 44;           // room for the tick labels and the axis title
+
+// The class picture's width: room after kVerdictLeft for the longest verdict in words in the
+// report's language (13 px type, at most about 6.2 px a character).
+double pictureWidth()
+{
+    size_t longest = 0;
+    for (Verdict v : {Verdict::Holds, Verdict::Outside, Verdict::NotDetermined, Verdict::NotChecked}) {
+        size_t characters = 0;
+        for (unsigned char c : verdictText(v))
+            if ((c & 0xC0) != 0x80) ++characters;
+        longest = std::max(longest, characters);
+    }
+    return std::max(kPictureWidth, kVerdictLeft + 8 + static_cast<double>(longest) * 6.2);
+}
 
 // The ladder of tick values, 1-2-5 in each decade from 0.01 to 100.
 std::vector<double> ladder()
@@ -350,6 +364,7 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
                        size_t part)
 {
     const double height = kTop + static_cast<double>(lines) * kRowHeight + 8;
+    const double width = pictureWidth();
     auto X = [&](double ratio) { return zv_ClassPictureX(ratio, axis.low, axis.high, kAxisLeft, kAxisRight); };
 
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"picture ";
@@ -358,7 +373,7 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
     out += id;
     out += "-" + std::to_string(part);
     out += "\" viewBox=\"0 0 ";
-    zv_AppendSvgNumber(out, kPictureWidth);
+    zv_AppendSvgNumber(out, width);
     out += ' ';
     zv_AppendSvgNumber(out, height);
     out += "\" width=\"100%\" role=\"img\"";
@@ -380,7 +395,7 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
     double y = kTop;
     for (size_t k = first; k < end; ++k) {
         const PictureRow& r = rows[k];
-        appendLine(out, 0, y, kPictureWidth, y, "row");
+        appendLine(out, 0, y, width, y, "row");
         appendText(out, 2, y + kBaseline, r.student, "student");
         if (r.marks.empty()) {
             appendText(out, kAxisLeft, y + kBaseline, esc(r.note), "note");
@@ -425,7 +440,7 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
             y += kRowHeight;
         }
     }
-    appendLine(out, 0, y, kPictureWidth, y, "row");
+    appendLine(out, 0, y, width, y, "row");
     out += "</svg>\n";
 }
 
