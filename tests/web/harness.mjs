@@ -15,8 +15,9 @@ export const CHROMIUM_FLAGS = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-export async function serve() {
-  const server = spawn(process.execPath, [path.join(root, 'scripts', 'web', 'serve.mjs'), site, '0'], {
+// Serves a folder (the built site unless another is given) on a free loopback port.
+export async function serve(folder = site) {
+  const server = spawn(process.execPath, [path.join(root, 'scripts', 'web', 'serve.mjs'), folder, '0'], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const address = await new Promise((resolve, reject) => {
