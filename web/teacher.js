@@ -22,35 +22,84 @@ function format(text, ...values) {
 const $ = (id) => document.getElementById(id);
 
 // ---- the program ----
-// The report speaks the page's language: the program looks its texts up here.
-const programReady = createZymveraTeacher({
-  wasmBinary: Uint8Array.from(atob(programBase64), (c) => c.charCodeAt(0)),
-  zvLookup: tr,
-  print: (t) => console.log(t),
-  printErr: (t) => console.warn(t),
-});
+// The report speaks the page's language: the program looks its texts up here. A program that
+// stopped (its memory ran out in the middle of a report) is set aside, and the next report, or
+// Start again, begins a fresh one.
+const wasmBinary = Uint8Array.from(atob(programBase64), (c) => c.charCodeAt(0));
+let program = null;   // the running program, as a promise; null until one is needed
+function running() {
+  if (!program) {
+    const starting = createZymveraTeacher({
+      wasmBinary,
+      zvLookup: tr,
+      print: (t) => console.log(t),
+      printErr: (t) => console.warn(t),
+    });
+    program = starting;
+    starting.catch(() => { if (program === starting) program = null; });
+  }
+  return program;
+}
 
-function withText(module, text, work) {
-  const bytes = new TextEncoder().encode(text);
-  const at = module._malloc(bytes.length + 1);
+// The program's memory is the page's to ask for: a malloc that finds none answers 0.
+class OutOfMemory extends Error {
+  constructor(name) {
+    super(name);
+    this.fileName = name;
+  }
+}
+
+function copyIn(module, bytes, what) {
+  const at = module._malloc(Math.max(bytes.length, 1));
+  if (!at) throw new OutOfMemory(what);
   module.HEAPU8.set(bytes, at);
-  module.HEAPU8[at + bytes.length] = 0;
+  return at;
+}
+
+function withText(module, text, work, what = text) {
+  const bytes = new TextEncoder().encode(`${text}\0`);
+  const at = copyIn(module, bytes, what);
+  try { return work(at, bytes.length - 1); } finally { module._free(at); }
+}
+
+function withBytes(module, bytes, work, what) {
+  const at = copyIn(module, bytes, what);
   try { return work(at, bytes.length); } finally { module._free(at); }
 }
 
-function withBytes(module, bytes, work) {
-  const at = module._malloc(Math.max(bytes.length, 1));
-  module.HEAPU8.set(bytes, at);
-  try { return work(at, bytes.length); } finally { module._free(at); }
+// A name from the files (a file's or a folder's) as the program shows such texts.
+function shown(module, text) {
+  return withText(module, text, (at) => {
+    const from = module._zv_class_report_visible_text(at);
+    const end = module.HEAPU8.indexOf(0, from);
+    return new TextDecoder().decode(module.HEAPU8.subarray(from, end));
+  });
 }
 
 // ---- what the page holds ----
-const sessions = new Map();   // name → bytes, a file of a name replacing the one held before
+// Every file is held under its path in what was dropped or chosen: its name for a file on its
+// own, "folder/…/name" for a file from a folder. A file of a path held already replaces it (the
+// same file given again); files of one name from different folders are all kept. The report
+// names a file by its name, and where files share a name, by its path from the folder given
+// ("Bea/Ana_Ruiz.zvb_mac": the folder names the student), or where that is shared too, by its
+// whole path: a file right inside the folder given keeps its own name, and with it its row of
+// the key, whatever a student's folder holds.
+const sessions = new Map();   // path → { path, bytes } or { path, tooLarge: true }
 let key = null;               // { name, bytes }
-let skipped = 0;              // files that are neither a session file nor the key
+let keyRefused = false;       // the program could not read the key held: it is no key
+let skipped = 0;              // files that are neither a session file nor a key
 let replaced = 0;
-const unreadable = [];        // names of files the browser could not read
+const unreadable = [];        // paths of files the browser could not read
+const unusedKeys = [];        // paths of keys that were not taken as the class's key
 let report = null;            // { bytes, date }
+// Start again begins a new generation: what a reading of the one before finds is dropped.
+let generation = 0;
+
+const leaf = (path) => path.slice(path.lastIndexOf('/') + 1);
+const depth = (path) => path.split('/').length - 1;
+// What the teacher gave at the top: a file on its own, or one right inside a folder given.
+const atTop = (path) => depth(path) <= 1;
+const namedKey = (path) => leaf(path).toLowerCase() === 'key.csv';
 
 // Today's date as the report shows it, as "zymvera-tool check" dates it: the computer's day.
 function today() {
@@ -59,72 +108,172 @@ function today() {
   return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
 }
 
-// The key by its name, or a CSV file that begins with the key's header line.
-function isKey(name, bytes) {
-  if (name.toLowerCase() === 'key.csv') return true;
-  const head = new TextDecoder().decode(bytes.subarray(0, 64)).replace(/^\uFEFF/, '');
-  return /^student,file,reference(,|\r?\n|$)/.test(head);
+// A CSV file whose first line names the key's columns (student, file and reference), with or
+// without a spreadsheet's byte-order mark: a key, whatever its name.
+async function looksLikeKey(file) {
+  try {
+    const head = new TextDecoder().decode(await file.slice(0, 256).arrayBuffer()).replace(/^\uFEFF/, '');
+    const names = head.split(/\r?\n/)[0].split(',').map((n) => n.trim().replace(/^"(.*)"$/, '$1').toLowerCase());
+    return ['student', 'file', 'reference'].every((n) => names.includes(n));
+  } catch {
+    return false;
+  }
 }
 
+async function readBytes(file) {
+  try {
+    return new Uint8Array(await file.arrayBuffer());
+  } catch {
+    return null;
+  }
+}
+
+const sameBytes = (a, b) => a.length === b.length && a.every((x, k) => x === b[k]);
+
 // Names in the order of their bytes, as a command line's sorted list gives them to the tool.
-function byName([a], [b]) {
-  const x = new TextEncoder().encode(a), y = new TextEncoder().encode(b);
+function byName(a, b) {
+  const x = new TextEncoder().encode(a.name), y = new TextEncoder().encode(b.name);
   for (let k = 0; k < Math.min(x.length, y.length); ++k) if (x[k] !== y[k]) return x[k] - y[k];
   return x.length - y.length;
 }
 
-async function take(files) {
+// Takes what was dropped or chosen: [{ file, path }]. With `chosenKey`, the one file the teacher
+// chose as the key. Otherwise the key is a file named key.csv at the top of what was given, when
+// it is the only one there and the page holds no key yet; every other key (one inside a folder,
+// one under another name, a second one) is listed and never used.
+async function take(entries, chosenKey = false) {
+  const mine = generation;
   say(tr('Reading the files...'));
-  const wanted = files.filter((file) => /\.(zvb_mac|csv)$/i.test(file.name));
-  skipped += files.length - wanted.length;
-  // Read all at once; taken in the order given, so that of two files of a name the later counts.
-  const read = await Promise.all(wanted.map((file) => file.arrayBuffer().then((b) => new Uint8Array(b), () => null)));
-  for (const [k, file] of wanted.entries()) {
-    const name = file.name;
-    const lower = name.toLowerCase();
-    const bytes = read[k];
-    if (!bytes) {
-      unreadable.push(name);
-      continue;
-    }
-    if (lower.endsWith('.zvb_mac')) {
-      if (sessions.has(name)) ++replaced;
-      sessions.set(name, bytes);
-    } else if (isKey(name, bytes)) {
-      key = { name, bytes };
+  let failure = null;
+  try {
+    const module = await running();
+    const largest = module._zv_class_report_largest_file();
+    if (chosenKey) {
+      for (const { file, path } of entries) {
+        const bytes = await readBytes(file);
+        if (mine !== generation) return;
+        if (bytes) {
+          key = { name: leaf(path), bytes };
+          keyRefused = false;
+        } else {
+          unreadable.push(path);
+        }
+      }
     } else {
-      ++skipped;
+      const candidates = entries.filter(({ path }) => namedKey(path) && atTop(path) && /\.csv$/i.test(path));
+      const keyHere = (!key || keyRefused) && candidates.length === 1 ? candidates[0] : null;
+      for (const entry of entries) {
+        const { file, path } = entry;
+        if (/\.zvb_mac$/i.test(path)) {
+          // Larger than any session file: refused by its size, unread.
+          const bytes = file.size > largest ? null : await readBytes(file);
+          if (mine !== generation) return;
+          if (file.size <= largest && !bytes) {
+            unreadable.push(path);
+            continue;
+          }
+          if (sessions.has(path)) ++replaced;
+          sessions.set(path, bytes ? { path, bytes } : { path, tooLarge: true });
+        } else if (/\.csv$/i.test(path)) {
+          if (entry === keyHere) {
+            const bytes = await readBytes(file);
+            if (mine !== generation) return;
+            if (bytes) {
+              key = { name: leaf(path), bytes };
+              keyRefused = false;
+            } else {
+              unreadable.push(path);
+            }
+          } else if (key && file.size === key.bytes.length && sameBytes(await readBytes(file) ?? [], key.bytes)) {
+            // The key the page holds, given again.
+          } else if (namedKey(path) || await looksLikeKey(file)) {
+            unusedKeys.push(path);
+          } else {
+            ++skipped;
+          }
+          if (mine !== generation) return;
+        } else {
+          ++skipped;
+        }
+      }
     }
+  } catch (error) {
+    failure = error;
   }
-  await build();
+  if (mine !== generation) return;
+  await build(mine, failure);
 }
 
-async function build() {
-  const module = await programReady;
-  const notes = [format('Session files: %d.', sessions.size)];
-  notes.push(key ? format('Key: %@.', key.name) : tr("No key yet: add the class's key.csv."));
-  if (skipped) notes.push(format('Other files skipped (not session files): %d.', skipped));
-  if (replaced) notes.push(format('Files replaced by a later file of the same name: %d.', replaced));
-  if (unreadable.length) notes.push(format('Files that could not be read: %@.', unreadable.join(', ')));
+async function build(mine, failure = null) {
+  const notes = [];
   report = null;
-  // Without a key the report still checks every file against the enzyme in it.
-  if (sessions.size) {
-    const date = today();
-    module._zv_class_report_clear();
-    for (const [name, bytes] of [...sessions].sort(byName)) {
-      withText(module, name, (n) => withBytes(module, bytes, (at, size) => module._zv_class_report_add_file(n, at, size)));
+  let module = null;
+  try {
+    if (failure) throw failure;
+    module = await running();
+    if (mine !== generation) return;
+    const list = (paths) => paths.map((p) => shown(module, p)).join(', ');
+    // The report's name of each file: its own, or with its folders where files share a name.
+    const inner = (path) => (depth(path) >= 1 ? path.slice(path.indexOf('/') + 1) : path);
+    const count = new Map();
+    const counted = (name) => count.set(name, (count.get(name) || 0) + 1);
+    for (const { path } of sessions.values()) {
+      counted(`leaf:${leaf(path)}`);
+      counted(`inner:${inner(path)}`);
     }
-    if (key) withText(module, key.name, (n) => withBytes(module, key.bytes, (at, size) => module._zv_class_report_set_key(n, at, size)));
-    const made = withText(module, date, (d) => module._zv_class_report_build(d));
-    const at = module._zv_class_report_text(), size = module._zv_class_report_text_size();
-    const bytes = module.HEAPU8.slice(at, at + size);
-    if (made) {
-      report = { bytes, date };
-      notes.push(tr('The report is ready below.'));
+    const nameOf = (path) => {
+      if (count.get(`leaf:${leaf(path)}`) === 1) return leaf(path);
+      return count.get(`inner:${inner(path)}`) === 1 ? inner(path) : path;
+    };
+    const held = [...sessions.values()].map((f) => ({ ...f, name: nameOf(f.path) }));
+    const sharing = held.filter((f) => f.name !== leaf(f.path)).length;
+    notes.push(format('Session files: %d.', sessions.size));
+    notes.push(key ? format('Key: %@.', shown(module, key.name)) : tr("No key yet: add the class's key.csv."));
+    if (unusedKeys.length) notes.push(format('Unexpected keys, not used: %@.', list(unusedKeys)));
+    if (skipped) notes.push(format('Other files skipped (not session files): %d.', skipped));
+    if (replaced) notes.push(format('Files replaced by a later file of the same name: %d.', replaced));
+    if (sharing) notes.push(format('Files of the same name from different folders, each named with its folder: %d.', sharing));
+    if (unreadable.length) notes.push(format('Files that could not be read: %@.', list(unreadable)));
+    // Without a key the report still checks every file against the enzyme in it; a key without
+    // files is read all the same, so that one that cannot be read is said at once.
+    if (sessions.size || key) {
+      const date = today();
+      module._zv_class_report_clear();
+      for (const f of held.sort(byName)) {
+        if (f.tooLarge) withText(module, f.name, (n) => module._zv_class_report_add_too_large_file(n));
+        else withText(module, f.name, (n) => withBytes(module, f.bytes, (at, size) => module._zv_class_report_add_file(n, at, size), f.name));
+      }
+      if (key) withText(module, key.name, (n) => withBytes(module, key.bytes, (at, size) => module._zv_class_report_set_key(n, at, size), key.name));
+      const made = withText(module, date, (d) => module._zv_class_report_build(d));
+      const at = module._zv_class_report_text(), size = module._zv_class_report_text_size();
+      const bytes = module.HEAPU8.slice(at, at + size);
+      keyRefused = !made;
+      if (made && sessions.size) {
+        report = { bytes, date };
+        notes.push(tr('The report is ready below.'));
+      } else if (!made) {
+        notes.push(new TextDecoder().decode(bytes));
+      }
+    }
+  } catch (error) {
+    if (mine !== generation) return;
+    report = null;
+    if (error instanceof OutOfMemory) {
+      // What the program read of the class so far is let go, and the file is named.
+      let name = error.fileName;
+      try {
+        module._zv_class_report_clear();
+        name = shown(module, name);
+      } catch {
+        program = null;
+      }
+      notes.push(format('There is not enough memory to read %@: no report was made.', name));
     } else {
-      notes.push(new TextDecoder().decode(bytes));
+      notes.push(format('The report could not be made: %@.', String(error?.message ?? error)));
+      program = null;
     }
   }
+  if (mine !== generation) return;
   show(notes.join(' '));
 }
 
@@ -136,7 +285,6 @@ function show(status) {
   if (report) frame.srcdoc = new TextDecoder().decode(report.bytes);
   else frame.removeAttribute('srcdoc');
   $('report-box').hidden = !report;
-  $('start-again').disabled = !sessions.size && !key && !skipped && !unreadable.length;
   say(status);
 }
 
@@ -158,56 +306,69 @@ function save() {
   setTimeout(() => URL.revokeObjectURL(a.href), 60000);
 }
 
+// Whatever happened before, the page lets go of every file and of the key; the program lets go
+// of what it read, and a program that stopped, or never started, is started afresh.
 function startAgain() {
+  ++generation;
   sessions.clear();
   key = null;
+  keyRefused = false;
   skipped = 0;
   replaced = 0;
   unreadable.length = 0;
+  unusedKeys.length = 0;
   report = null;
+  const before = program;
+  before?.then((module) => {
+    try { module._zv_class_report_clear(); } catch { if (program === before) program = null; }
+  }, () => {});
   show(tr('The page holds no files now.'));
+  whenReady();
 }
 
 // ---- dropped files and folders ----
 // A dropped folder is read with everything in it, its subfolders too: through the file system
 // handle where the browser gives one (it reads a folder also when the page was opened from the
-// disk), otherwise through the older entry.
-async function readFolderHandle(folder, found) {
+// disk), otherwise through the older entry. Each file comes with its path from the folder
+// dropped ("period3/handed-in/Ana_Ruiz.zvb_mac").
+async function readFolderHandle(folder, found, at) {
   try {
     for await (const child of folder.values()) {
-      if (child.kind === 'directory') await readFolderHandle(child, found);
+      const path = `${at}/${child.name}`;
+      if (child.kind === 'directory') await readFolderHandle(child, found, path);
       else {
         try {
-          found.push(await child.getFile());
+          found.push({ file: await child.getFile(), path });
         } catch {
-          unreadable.push(child.name);
+          unreadable.push(path);
         }
       }
     }
   } catch {
-    unreadable.push(folder.name);
+    unreadable.push(at);
   }
 }
 
-async function readFolderEntry(folder, found) {
+async function readFolderEntry(folder, found, at) {
   const reader = folder.createReader();
   for (;;) {
     let batch;
     try {
       batch = await new Promise((resolve, reject) => reader.readEntries(resolve, reject));
     } catch {
-      unreadable.push(folder.name);
+      unreadable.push(at);
       return;
     }
     if (!batch.length) return;
     for (const entry of batch) {
+      const path = `${at}/${entry.name}`;
       if (entry.isDirectory) {
-        await readFolderEntry(entry, found);
+        await readFolderEntry(entry, found, path);
       } else {
         try {
-          found.push(await new Promise((resolve, reject) => entry.file(resolve, reject)));
+          found.push({ file: await new Promise((resolve, reject) => entry.file(resolve, reject)), path });
         } catch {
-          unreadable.push(entry.name);
+          unreadable.push(path);
         }
       }
     }
@@ -216,7 +377,7 @@ async function readFolderEntry(folder, found) {
 
 function dropped(transfer) {
   // The items are only there while the drop event lasts: files, folders and handles are taken now.
-  const files = [];
+  const found = [];
   const folders = [];
   const items = [...(transfer.items || [])].filter((item) => item.kind === 'file');
   for (const item of items) {
@@ -225,18 +386,30 @@ function dropped(transfer) {
       folders.push({ entry, handle: item.getAsFileSystemHandle?.().catch(() => null) ?? Promise.resolve(null) });
     } else {
       const file = item.getAsFile();
-      if (file) files.push(file);
+      if (file) found.push({ file, path: file.name });
     }
   }
-  if (!items.length) files.push(...(transfer.files || []));
+  if (!items.length) found.push(...[...(transfer.files || [])].map((file) => ({ file, path: file.name })));
   return (async () => {
     for (const { entry, handle } of folders) {
       const folder = await handle;
-      if (folder?.kind === 'directory') await readFolderHandle(folder, files);
-      else await readFolderEntry(entry, files);
+      if (folder?.kind === 'directory') await readFolderHandle(folder, found, folder.name);
+      else await readFolderEntry(entry, found, entry.name);
     }
-    return files;
+    return found;
   })();
+}
+
+// The buttons that give the page files work once the program runs; a program that cannot start
+// says why, and Start again tries once more.
+function whenReady() {
+  running().then((module) => {
+    for (const id of ['choose-files', 'choose-folder', 'choose-key']) $(id).disabled = false;
+    document.body.dataset.largestFile = String(module._zv_class_report_largest_file());
+    document.body.dataset.ready = 'true';
+  }, (error) => {
+    say(format('The report could not be made: %@.', String(error?.message ?? error)));
+  });
 }
 
 function start() {
@@ -256,34 +429,36 @@ function start() {
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     zone.classList.remove('dropping');
-    if (e.dataTransfer) dropped(e.dataTransfer).then(take);
+    if (e.dataTransfer) dropped(e.dataTransfer).then((found) => take(found));
   });
-  for (const [button, input] of [['choose-files', 'files-input'], ['choose-folder', 'folder-input']]) {
+  // The files' paths: a file chosen on its own is its name; one of a folder, its path from there.
+  const inputs = [
+    ['choose-files', 'files-input', (file) => file.name, false],
+    ['choose-folder', 'folder-input', (file) => file.webkitRelativePath || file.name, false],
+    ['choose-key', 'key-input', (file) => file.name, true],
+  ];
+  for (const [button, input, pathOf, chosenKey] of inputs) {
     $(button).addEventListener('click', () => $(input).click());
     $(input).addEventListener('change', () => {
-      const files = [...$(input).files];
+      const found = [...$(input).files].map((file) => ({ file, path: pathOf(file) }));
       $(input).value = '';
-      take(files);
+      take(found, chosenKey);
     });
   }
   $('report').addEventListener('load', () => {
-    const shown = $('report').contentDocument;
-    shown?.addEventListener('click', (e) => {
+    const shownReport = $('report').contentDocument;
+    shownReport?.addEventListener('click', (e) => {
       const link = e.target.closest?.('a[href^="#"]');
       if (!link) return;
       e.preventDefault();
-      shown.getElementById(decodeURIComponent(link.getAttribute('href').slice(1)))?.scrollIntoView();
+      let id = link.getAttribute('href').slice(1);
+      try { id = decodeURIComponent(id); } catch { /* an address as it stands */ }
+      shownReport.getElementById(id)?.scrollIntoView();
     });
   });
   $('save').addEventListener('click', save);
   $('start-again').addEventListener('click', startAgain);
-
-  programReady.then(() => {
-    for (const id of ['choose-files', 'choose-folder']) $(id).disabled = false;
-    document.body.dataset.ready = 'true';
-  }, (error) => {
-    say(String(error));
-  });
+  whenReady();
 }
 
 start();

@@ -1900,5 +1900,35 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:73</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The class&apos;s key is the file you choose with Choose the key... (whatever its name), or a file named key.csv at the top of what you drop or choose. Any other key among the files, in a folder or under another name, is listed and not used. Files of the same name from different folders are all kept, each named with its folder.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:74</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the key...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:75</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected keys, not used: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:76</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of the same name from different folders, each named with its folder: %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:77</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read %@: no report was made.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:78</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be made: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:79</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

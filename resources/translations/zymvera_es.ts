@@ -1937,5 +1937,35 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:73</extracomment>
         <translation>El informe está listo, más abajo.</translation>
     </message>
+    <message>
+        <source>The class&apos;s key is the file you choose with Choose the key... (whatever its name), or a file named key.csv at the top of what you drop or choose. Any other key among the files, in a folder or under another name, is listed and not used. Files of the same name from different folders are all kept, each named with its folder.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:74</extracomment>
+        <translation>La clave de la clase es el archivo que elijas con Elegir la clave... (sea cual sea su nombre), o un archivo llamado key.csv en lo más alto de lo que sueltes o elijas. Cualquier otra clave entre los archivos, dentro de una carpeta o con otro nombre, se enumera y no se usa. Los archivos del mismo nombre de carpetas distintas se conservan todos, cada uno nombrado con su carpeta.</translation>
+    </message>
+    <message>
+        <source>Choose the key...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:75</extracomment>
+        <translation>Elegir la clave...</translation>
+    </message>
+    <message>
+        <source>Unexpected keys, not used: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:76</extracomment>
+        <translation>Claves inesperadas, no usadas: %@.</translation>
+    </message>
+    <message>
+        <source>Files of the same name from different folders, each named with its folder: %d.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:77</extracomment>
+        <translation>Archivos del mismo nombre de carpetas distintas, cada uno nombrado con su carpeta: %d.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read %@: no report was made.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:78</extracomment>
+        <translation>No hay memoria suficiente para leer %@: no se hizo ningún informe.</translation>
+    </message>
+    <message>
+        <source>The report could not be made: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:79</extracomment>
+        <translation>No se pudo hacer el informe: %@.</translation>
+    </message>
 </context>
 </TS>

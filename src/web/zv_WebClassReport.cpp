@@ -1,18 +1,26 @@
 // The teacher's page's program: the class report of the core, for the files the teacher drops
-// on the page. The page hands over each file's bytes and the key's text, then asks for the
-// report; everything the report says is decided by the core's report builder, as for
-// "zymvera-tool check --html". Nothing here waits for the page: each call returns its answer.
+// on the page. The page hands over each file's bytes (read as the program would load it, at
+// once, so that no more than one file's bytes lie in the program's memory) and the key's text,
+// then asks for the report; everything the report says is decided by the core's class check
+// and report builder, as for "zymvera-tool check --html". Nothing here waits for the page: each
+// call returns its answer.
 #include "classcheck/zv_ClassReport.h"
+#include "format/zv_KeyedUnarchiver.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_DialogServices.h"
+#include "session/zv_Dialogs.h"
+#include "session/zv_Format.h"
+#include "session/zv_VisibleText.h"
 
 #include <emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The page's string table (Module.zvLookup): the text to show for an English text.
 EM_JS(char*, zv_js_lookup, (const char* key), {
@@ -20,6 +28,7 @@ EM_JS(char*, zv_js_lookup, (const char* key), {
     const text = Module["zvLookup"] ? Module["zvLookup"](english) : english;
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
+    if (!copy) return 0;
     stringToUTF8(text, copy, size);
     return copy;
 });
@@ -33,6 +42,7 @@ public:
     std::string lookup(const std::string& key) override
     {
         char* text = zv_js_lookup(key.c_str());
+        if (!text) return key;
         std::string found = text;
         std::free(text);
         return found;
@@ -52,44 +62,87 @@ zv_AppDelegate& session()
     return running;
 }
 
-zv_ClassReportInput input;
+// The files handed over so far, each read already, and the key's name and text.
+std::vector<zv_CheckedFile> files;
+std::string keyName;
+std::string keyText;
 // The last report's HTML, or the reason it could not be made.
 std::string answer;
-}  // namespace
+// The last text made visible.
+std::string visible;
+} // namespace
 
-// Forgets the files handed over so far.
+// The largest file the program reads as a session file, in bytes: the page refuses a larger one
+// by its size, before reading it.
+extern "C" EMSCRIPTEN_KEEPALIVE double zv_class_report_largest_file()
+{
+    return static_cast<double>(zv_KeyedUnarchiver::Limits{}.maxBytes);
+}
+
+// Forgets the files and the key handed over so far.
 extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_clear()
 {
-    input = {};
+    files = {};
+    keyName.clear();
+    keyText.clear();
     answer.clear();
 }
 
-// One handed-in file: its name (without folder) and its bytes.
+// One handed-in file: its name as the report shows it, and its bytes, read at once as the
+// program loads a session file (the page may free them on return).
 extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_add_file(const char* name, const uint8_t* bytes, size_t size)
 {
-    zv_HandedInFile file;
-    file.name = name;
-    if (size > 0) file.bytes.assign(bytes, bytes + size);
-    input.files.push_back(std::move(file));
+    session();
+    zv_HandedInFile handedIn;
+    handedIn.name = name;
+    if (size > 0) handedIn.bytes.assign(bytes, bytes + size);
+    zv_CheckedFile file;
+    file.fileName = handedIn.name;
+    file.content = zv_DecodeHandedInFile(handedIn, file.message);
+    files.push_back(std::move(file));
+}
+
+// A handed-in file the page did not read, being larger than any session file: it is reported
+// as the program reports such a file.
+extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_add_too_large_file(const char* name)
+{
+    session();
+    zv_CheckedFile file;
+    file.fileName = name;
+    file.message = zv_Format(zv_Text("%@ is too large to be a Zymvera session file."), {zv_VisibleText(file.fileName)});
+    files.push_back(std::move(file));
 }
 
 // The class's key: its file name as the report shows it, and its text.
 extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_set_key(const char* name, const char* text, size_t size)
 {
-    input.keyName = name;
-    input.keyText.assign(text, size);
+    keyName = name;
+    keyText.assign(text, size);
 }
 
 // Builds the report dated `date`; 1 when it was made (zv_class_report_text is its HTML), 0 when
 // not (zv_class_report_text says why, in the program's words).
 extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_report_build(const char* date)
 {
-    input.date = date;
     session();
-    zv_ClassReportResult result = zv_BuildClassReport(input);
-    answer = result.ok ? std::move(result.html) : std::move(result.error);
-    return result.ok ? 1 : 0;
+    answer.clear();
+    std::optional<zv_ClassKeyIndex> key;
+    if (!keyName.empty() || !keyText.empty()) {
+        key.emplace();
+        if (!zv_ReadClassKeyText(keyName, keyText, *key, answer)) return 0;
+    }
+    zv_CheckClass(files, key ? &*key : nullptr);
+    answer = zv_ClassReportHtml(files, key ? &*key : nullptr, keyName, date);
+    return 1;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_text() { return answer.data(); }
 extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_report_text_size() { return answer.size(); }
+
+// A text of a file (a file's or a folder's name) as the program shows such texts: control and
+// format characters written out, a long one cut.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_visible_text(const char* text)
+{
+    visible = zv_VisibleText(text);
+    return visible.c_str();
+}

@@ -42,11 +42,10 @@ function makeClass() {
 }
 
 // The report the tool writes for the same files (and key), on the same day.
-function toolReport({ key = true } = {}) {
+function toolReport({ key = true, keyFile = path.join(classDir, 'key.csv'), files = sessionNames.map((f) => path.join(classDir, f)) } = {}) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-report-')), 'report.html');
-  const files = sessionNames.map((f) => path.join(classDir, f));
   try {
-    execFileSync(tool, ['check', ...files, ...(key ? ['--key', path.join(classDir, 'key.csv')] : []),
+    execFileSync(tool, ['check', ...files, ...(key ? ['--key', keyFile] : []),
       '--html', file, '--date', DAY], { stdio: ['ignore', 'ignore', 'ignore'] });
   } catch (e) {
     // A file that cannot be read makes the exit status 1; the report is written all the same.
@@ -221,6 +220,182 @@ test('in Spanish, a whole folder dragged from the desktop (the handed-in files i
     assert.match(saved.bytes.toString('utf8'), /MISMO TRABAJO/);
     assert.deepEqual(await axeViolations(page), []);
     assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+// Chooses files with one of the page's buttons (a file or folder path, or several).
+async function chooseWith(page, button, files) {
+  const picking = page.waitForEvent('filechooser');
+  await page.getByRole('button', { name: button }).click();
+  await (await picking).setFiles(files);
+}
+
+// The class's key with one student's enzyme swapped for a classmate's: used, it would make a
+// student's own file read as another enzyme.
+function forgedKey() {
+  const lines = fs.readFileSync(path.join(classDir, 'key.csv'), 'utf8').split('\n');
+  const ana = lines.findIndex((l) => l.includes('Ana_Ruiz.zvb_mac'));
+  const other = lines.findIndex((l, k) => k > 0 && k !== ana && /\.zvb_mac/.test(l));
+  const reference = (line) => line.split(',')[2];
+  lines[ana] = lines[ana].replace(reference(lines[ana]), reference(lines[other]));
+  return lines.join('\n');
+}
+
+test('the key is the teacher\'s choice: one under another name counts only from Choose the key...; keys among the hand-ins and a classmate\'s file of the same name in a student\'s folder change nothing', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems } = await openPage(context, 'en');
+    const keys = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-keys-'));
+    const renamedKey = path.join(keys, 'period3-key.csv');
+    fs.copyFileSync(path.join(classDir, 'key.csv'), renamedKey);
+
+    // Given among the files, a key under another name is recognised by its header, listed, and
+    // not used.
+    await chooseWith(page, 'Choose files...', [renamedKey, path.join(classDir, 'Ana_Ruiz.zvb_mac')]);
+    let status = await waitForStatus(page, /Session files: 1\./);
+    assert.match(status, /No key yet/);
+    assert.match(status, /Unexpected keys, not used: period3-key\.csv\./);
+    await page.getByRole('button', { name: 'Start again' }).click();
+    await waitForStatus(page, /The page holds no files now\./);
+
+    // Chosen as the key, it is the key: the report is the tool's with that key.
+    await chooseWith(page, 'Choose the key...', renamedKey);
+    await waitForStatus(page, /Session files: 0\. Key: period3-key\.csv\./);
+    const folder = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-folder-')), 'period3');
+    fs.mkdirSync(folder);
+    for (const f of [...sessionNames, 'notes.txt']) fs.copyFileSync(path.join(classDir, f), path.join(folder, f));
+    await chooseWith(page, 'Choose a folder...', folder);
+    status = await waitForStatus(page, /The report is ready below\./);
+    assert.match(status, /Session files: 8\. Key: period3-key\.csv\./);
+    const byTool = toolReport({ keyFile: renamedKey });
+    assert.ok((await saveReport(page, 'Save the report')).bytes.equals(byTool));
+
+    // The same folder with what a student could hand in: a key of its own at the top and in a
+    // student's folder, a file whose header is a key's, and a classmate's name on another file.
+    await page.getByRole('button', { name: 'Start again' }).click();
+    await waitForStatus(page, /The page holds no files now\./);
+    fs.writeFileSync(path.join(folder, 'key.csv'), forgedKey());
+    fs.writeFileSync(path.join(folder, 'marks.csv'), forgedKey());
+    fs.mkdirSync(path.join(folder, 'Bea'));
+    fs.writeFileSync(path.join(folder, 'Bea', 'key.csv'), forgedKey());
+    fs.copyFileSync(path.join(classDir, 'Dee_Park.zvb_mac'), path.join(folder, 'Bea', 'Ana_Ruiz.zvb_mac'));
+    await chooseWith(page, 'Choose the key...', renamedKey);
+    await waitForStatus(page, /Key: period3-key\.csv\./);
+    await chooseWith(page, 'Choose a folder...', folder);
+    status = await waitForStatus(page, /The report is ready below\./);
+    assert.match(status, /Session files: 9\. Key: period3-key\.csv\./);
+    const unused = status.split('Unexpected keys, not used: ')[1]?.split('. ')[0].split(', ').sort();
+    assert.deepEqual(unused, ['period3/Bea/key.csv', 'period3/key.csv', 'period3/marks.csv'], status);
+    assert.match(status, /Files of the same name from different folders, each named with its folder: 1\./);
+    const report = page.frameLocator('#report');
+    const row = (file) => report.locator(`tr[data-file="${file}"]`).textContent();
+    assert.match(await report.locator('header .facts').textContent(), /Key: period3-key\.csv\./);
+    // Ana's own file is hers, checked against the teacher's key; the file in Bea's folder is kept
+    // apart, under its folder's name, and found to be Dee Park's work.
+    const toolPage = await context.newPage();
+    await toolPage.setContent(byTool.toString('utf8'));
+    assert.equal(await row('Ana_Ruiz.zvb_mac'), await toolPage.locator('tr[data-file="Ana_Ruiz.zvb_mac"]').textContent());
+    await toolPage.close();
+    assert.match(await row('Bea/Ana_Ruiz.zvb_mac'), /SAME WORK as Dee_Park\.zvb_mac/);
+    assert.match(await row('Dee_Park.zvb_mac'), /SAME WORK as Bea\/Ana_Ruiz\.zvb_mac/);
+
+    // With no key chosen, a key in a student's folder is no key either.
+    await page.getByRole('button', { name: 'Start again' }).click();
+    await waitForStatus(page, /The page holds no files now\./);
+    const bare = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-folder-')), 'period3');
+    fs.mkdirSync(path.join(bare, 'Bea'), { recursive: true });
+    for (const f of sessionNames) fs.copyFileSync(path.join(classDir, f), path.join(bare, f));
+    fs.copyFileSync(path.join(folder, 'Bea', 'key.csv'), path.join(bare, 'Bea', 'key.csv'));
+    await chooseWith(page, 'Choose a folder...', bare);
+    status = await waitForStatus(page, /The report is ready below\./);
+    assert.match(status, /No key yet/);
+    assert.match(status, /Unexpected keys, not used: period3\/Bea\/key\.csv\./);
+    assert.match(await report.locator('header .facts').textContent(), /Key: none\./);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a file larger than any session file is refused by its size, unread, as the tool refuses it; one of the largest size is read', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems } = await openPage(context, 'en');
+    const largest = Number(await page.locator('body').getAttribute('data-largest-file'));
+    assert.ok(largest > 0);
+    // Sparse files: nothing of them is on the disk, and the page reads none of the one too large.
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-large-'));
+    const files = [['Over.zvb_mac', largest + 1], ['Edge.zvb_mac', largest]].map(([name, size]) => {
+      const file = path.join(folder, name);
+      fs.closeSync(fs.openSync(file, 'w'));
+      fs.truncateSync(file, size);
+      return file;
+    });
+    files.push(path.join(classDir, 'Ana_Ruiz.zvb_mac'));
+    // Which files the page reads whole.
+    await page.evaluate(() => {
+      const arrayBuffer = Blob.prototype.arrayBuffer;
+      window.zvRead = [];
+      Blob.prototype.arrayBuffer = function () {
+        if (this.name) window.zvRead.push(this.name);
+        return arrayBuffer.call(this);
+      };
+    });
+    await chooseWith(page, 'Choose files...', files);
+    await waitForStatus(page, /Session files: 3\..*The report is ready below\./);
+    assert.deepEqual((await page.evaluate(() => window.zvRead)).sort(), ['Ana_Ruiz.zvb_mac', 'Edge.zvb_mac']);
+    const report = page.frameLocator('#report');
+    const row = (file) => report.locator(`tr[data-file="${file}"]`).textContent();
+    assert.match(await row('Over.zvb_mac'), /Over\.zvb_mac is too large to be a Zymvera session file\./);
+    assert.doesNotMatch(await row('Edge.zvb_mac'), /too large/);
+    assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport({ key: false, files: files.sort((x, y) => (path.basename(x) < path.basename(y) ? -1 : 1)) })));
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+test('memory that runs out, in the page or in its program, is said in the program\'s words, and Start again always works after it', async () => {
+  const { context, close } = await launch();
+  try {
+    // The browser refuses the program more memory once it has grown `allowed` times.
+    const failures = [
+      ['copying a file into the program', 0, /There is not enough memory to read Big\.zvb_mac: no report was made\./],
+      ['the program\'s own copy of it', 1, /The report could not be made: /],
+    ];
+    for (const [what, allowed, message] of failures) {
+      const { page, problems } = await openPage(context, 'en');
+      await page.evaluate((allowed) => {
+        const grow = WebAssembly.Memory.prototype.grow;
+        let grown = 0;
+        window.zvRefuseMemory = true;
+        WebAssembly.Memory.prototype.grow = function (pages) {
+          if (window.zvRefuseMemory && grown >= allowed) throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
+          ++grown;
+          return grow.call(this, pages);
+        };
+      }, allowed);
+      const big = await page.evaluateHandle(() => {
+        const t = new DataTransfer();
+        t.items.add(new File([new Uint8Array(24 << 20)], 'Big.zvb_mac'));
+        return t;
+      });
+      await page.dispatchEvent('#drop-zone', 'drop', { dataTransfer: big });
+      assert.match(await waitForStatus(page, message), message, what);
+      assert.equal(await page.locator('#report-box').isHidden(), true, what);
+
+      // Start again, and the class's files give the report the tool writes.
+      await page.evaluate(() => { window.zvRefuseMemory = false; });
+      await page.getByRole('button', { name: 'Start again' }).click();
+      await waitForStatus(page, /The page holds no files now\./);
+      await chooseWith(page, 'Choose files...', [...sessionNames, 'key.csv'].map((f) => path.join(classDir, f)));
+      await waitForStatus(page, /The report is ready below\./);
+      assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport()), what);
+      assert.deepEqual(problems.filter((p) => !/Aborted|RuntimeError/.test(p)), [], what);
+      await page.close();
+    }
   } finally {
     await close();
   }
