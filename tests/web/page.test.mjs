@@ -26,10 +26,18 @@ async function fixedRandom(context) {
 }
 
 async function axeViolations(page) {
-  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.addScriptTag({ content: axeSource });
+  // The page's policy refuses scripts it did not load itself; axe comes in through the browser's
+  // own debugging channel, which that policy does not govern.
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.evaluate(`${axeSource};0`);
   const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
   return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// Whatever the page's policy refuses (a script, a style, a fetch, in the page or a frame of it)
+// is a problem: the page must work within its policy.
+function refusals(page, problems) {
+  page.on('console', (m) => { if (/Content Security Policy/.test(m.text())) problems.push(m.text()); });
 }
 
 // From the first panel to the bench on day 1: the opening panels, the group (its row: 1 is
@@ -216,6 +224,7 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(String(e)));
+    refusals(page, problems);
     const faults = {};
     const checkAccessibility = async (panel) => {
       const found = await axeViolations(page);
@@ -658,6 +667,7 @@ test('printing hands the browser the reports as the program writes them and the 
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (e) => problems.push(String(e)));
+    refusals(page, problems);
     await page.goto(`${server.address}?lang=en`);
     await openingToBench(page);
     await drop(page, 'reports.zvb_mac', fs.readFileSync(desktop));
