@@ -208,6 +208,7 @@ async function build(mine, failure = null) {
   const notes = [];
   report = null;
   let module = null;
+  let reading = null;   // the file being handed to the program
   try {
     if (failure) throw failure;
     module = await running();
@@ -240,10 +241,13 @@ async function build(mine, failure = null) {
       const date = today();
       module._zv_class_report_clear();
       for (const f of held.sort(byName)) {
+        reading = f.name;
         if (f.tooLarge) withText(module, f.name, (n) => module._zv_class_report_add_too_large_file(n));
         else withText(module, f.name, (n) => withBytes(module, f.bytes, (at, size) => module._zv_class_report_add_file(n, at, size), f.name));
       }
+      reading = key?.name ?? null;
       if (key) withText(module, key.name, (n) => withBytes(module, key.bytes, (at, size) => module._zv_class_report_set_key(n, at, size), key.name));
+      reading = null;
       const made = withText(module, date, (d) => module._zv_class_report_build(d));
       const at = module._zv_class_report_text(), size = module._zv_class_report_text_size();
       const bytes = module.HEAPU8.slice(at, at + size);
@@ -268,6 +272,12 @@ async function build(mine, failure = null) {
         program = null;
       }
       notes.push(format('There is not enough memory to read %@: no report was made.', name));
+    } else if (typeof error !== 'object') {
+      // A C++ exception that left the program: the program throws none of its own here, so it is
+      // memory that the browser would not give it. The program is set aside.
+      program = null;
+      notes.push(reading ? format('There is not enough memory to read %@: no report was made.', reading)
+        : tr('There is not enough memory to make the report.'));
     } else {
       notes.push(format('The report could not be made: %@.', String(error?.message ?? error)));
       program = null;

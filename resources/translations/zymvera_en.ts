@@ -1930,5 +1930,10 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:79</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is not enough memory to make the report.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:80</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1967,5 +1967,10 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:79</extracomment>
         <translation>No se pudo hacer el informe: %@.</translation>
     </message>
+    <message>
+        <source>There is not enough memory to make the report.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:80</extracomment>
+        <translation>No hay memoria suficiente para hacer el informe.</translation>
+    </message>
 </context>
 </TS>

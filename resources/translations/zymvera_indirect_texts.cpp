@@ -77,3 +77,4 @@ ZV_TEXT_NOOP("Unexpected keys, not used: %@.");
 ZV_TEXT_NOOP("Files of the same name from different folders, each named with its folder: %d.");
 ZV_TEXT_NOOP("There is not enough memory to read %@: no report was made.");
 ZV_TEXT_NOOP("The report could not be made: %@.");
+ZV_TEXT_NOOP("There is not enough memory to make the report.");

@@ -363,7 +363,7 @@ test('memory that runs out, in the page or in its program, is said in the progra
     // The browser refuses the program more memory once it has grown `allowed` times.
     const failures = [
       ['copying a file into the program', 0, /There is not enough memory to read Big\.zvb_mac: no report was made\./],
-      ['the program\'s own copy of it', 1, /The report could not be made: /],
+      ['the program\'s own copy of it', 1, /There is not enough memory to read Big\.zvb_mac: no report was made\./],
     ];
     for (const [what, allowed, message] of failures) {
       const { page, problems } = await openPage(context, 'en');
