@@ -146,6 +146,28 @@ TEST(ToolGrading, AFileWithoutAnEnzymeOrWithAnAlteredOne)
     altered.enzyme = zv_TestEnzyme("PR/00-000-000");
     altered.enzyme.Kn = 0.001f;
     EXPECT_FALSE(zv_CheckSession(altered).enzymeMatchesReference);
+    // One constant edited at a time: each is caught.
+    const struct {
+        const char* what;
+        void (*edit)(zv_EnzChar&);
+    } edits[] = {
+        {"Vn", [](zv_EnzChar& e) { e.Vn *= 1.5f; }},
+        {"Ka", [](zv_EnzChar& e) { e.Ka += 0.5f; }},
+        {"Kb", [](zv_EnzChar& e) { e.Kb -= 0.5f; }},
+        {"mod", [](zv_EnzChar& e) { e.mod *= 2; }},
+        {"m", [](zv_EnzChar& e) { e.m = 1 - e.m; }},
+        {"n", [](zv_EnzChar& e) { e.n = 1 - e.n; }},
+        {"p", [](zv_EnzChar& e) { e.p = (e.p + 1) % 3; }},
+        {"group", [](zv_EnzChar& e) { e.ID += 1; }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        zv_SessionContent one;
+        one.enzyme = zv_TestEnzyme("DH/37-141-102");
+        EXPECT_TRUE(zv_CheckSession(one).enzymeMatchesReference);
+        edit.edit(one.enzyme);
+        EXPECT_FALSE(zv_CheckSession(one).enzymeMatchesReference);
+    }
     altered.enzyme = zv_TestEnzyme("PR/00-000-000");
     altered.enzyme.ref = "PR/00-000-001";
     EXPECT_FALSE(zv_CheckSession(altered).enzymeMatchesReference);
