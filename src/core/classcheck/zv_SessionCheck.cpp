@@ -329,7 +329,9 @@ bool zv_RatePossible(const zv_EnzChar& e, const zv_ExptRun& r)
         std::isinf(r.i) || !std::isfinite(r.vol))
         return false;
     if (!(r.v >= 0.2f && r.v <= 10.0f)) return false;
-    const double w = zv_Expt::RateLaw(e, r.vol, r.pH, r.s, r.i, 0.0f);
+    // The rate law's rate without noise, as the bench computes it before rounding.
+    const zv_Expt::Apparent a = zv_Expt::ApparentConstants(e, r.vol, r.pH, r.i);
+    const double w = a.Vmax * r.s / (a.Km + r.s);
     if (!std::isfinite(w)) return false;
     // The noise, and the rounding of the rate law's rate and of the measured rate to four decimals.
     const double allowed = zv_ImpossibleRateDeviations * 0.03 * w + 1e-4 + 1e-6 * w;
