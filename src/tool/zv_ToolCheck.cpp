@@ -253,7 +253,7 @@ void writeCsv(const zv_CheckedFile& f, std::ostream& out)
     // The columns at the end that belong to the file.
     std::string impossible, owners, flags;
     for (size_t k = 0; k < c.impossibleRuns.size(); ++k) impossible += (k ? "; " : "") + std::to_string(c.impossibleRuns[k]);
-    for (size_t k = 0; k < id.enzymeOf.size(); ++k) owners += (k ? "; " : "") + id.enzymeOf[k];
+    for (size_t k = 0; k < id.enzymeOf.size(); ++k) owners += (k ? "; " : "") + zv_VisibleText(id.enzymeOf[k]);
     // Every flag the file raises, in a word or in the report's words.
     std::vector<std::string> raised;
     if (!content) raised.push_back("NOT CHECKED: the file cannot be read");
@@ -261,11 +261,14 @@ void writeCsv(const zv_CheckedFile& f, std::ostream& out)
     if (id.kind == zv_EnzymeStatus::Reselected) raised.push_back("RESELECTED");
     if (content && c.hasEnzyme && !c.enzymeMatchesReference) raised.push_back("ALTERED");
     for (const zv_SameWork& w : f.sameWork)
-        if (w.identical) raised.push_back("SAME WORK as " + w.file + ": the very same runs");
+        if (w.identical) raised.push_back("SAME WORK as " + zv_VisibleText(w.file) + ": the very same runs");
     for (const std::string& flag : zv_WorkFlags(f)) raised.push_back(flag);
     for (size_t k = 0; k < raised.size(); ++k) flags += (k ? "; " : "") + raised[k];
-    const std::string fileEnd = zv_CsvCell(impossible) + "," + zv_CsvCell(shares) + "," + zv_CsvCell(owners) + "," +
-                                zv_CsvCell(flags) + "," + zv_CsvCell(zv_WhatTheCheckKnows());
+    // The program's own texts whole (the names in them are already shown visibly and cut).
+    constexpr size_t kWhole = 1 << 16;
+    const std::string fileEnd = zv_CsvCell(impossible, kWhole) + "," + zv_CsvCell(shares, kWhole) + "," +
+                                zv_CsvCell(owners, kWhole) + "," + zv_CsvCell(flags, kWhole) + "," +
+                                zv_CsvCell(zv_WhatTheCheckKnows(), kWhole);
     if (!content) {
         out << who << std::string(22, ',') << std::string(7, ',') << fileEnd << "\r\n";
         return;
