@@ -59,7 +59,12 @@ struct VolumeRuns {
     std::vector<size_t> measured; // measured and still so
     std::vector<int64_t> setAsideBefore; // of the first k usable runs, how many are N/A (k = 0..)
     int64_t marked = 0;
+    // The first usable run set aside as N/A where no analysis would have set it aside (none is
+    // above 50 times the Km of an analysis at its conditions); kNone when there is none.
+    size_t firstUnexplained = static_cast<size_t>(-1);
 };
+
+constexpr size_t kNone = static_cast<size_t>(-1);
 
 struct Conditions {
     std::vector<VolumeRuns> volumes;
@@ -74,8 +79,17 @@ enum class Taken { FirstMeasured, MeasuredOfFirst };
 
 class Refitter {
 public:
-    explicit Refitter(const std::vector<zv_ExptRun>& runs) : runs_(runs), budget_(4 * runs.size() + 4000)
+    Refitter(const std::vector<zv_ExptRun>& runs, const std::vector<zv_AnList>& analyses)
+        : runs_(runs), budget_(4 * runs.size() + 4000)
     {
+        // The smallest Km that an analysis at each pH and inhibitor concentration records: a run
+        // is set aside as N/A only above 50 times the Km of an analysis at its conditions.
+        std::unordered_map<uint64_t, float> smallestKm;
+        for (const zv_AnList& a : analyses) {
+            if (!(a.Km > 0.0f) || !std::isfinite(a.Km)) continue;
+            auto [at, fresh] = smallestKm.emplace(key(a.pH, a.i), a.Km);
+            if (!fresh) at->second = std::min(at->second, a.Km);
+        }
         // Every run counted once, under its conditions.
         for (size_t k = 0; k < runs.size(); ++k) {
             const zv_ExptRun& r = runs[k];
@@ -88,6 +102,10 @@ public:
                 c.volumes.back().setAsideBefore.push_back(0);
             }
             VolumeRuns& v = c.volumes[at->second];
+            if (r.v <= 0.0f && v.firstUnexplained == kNone) {
+                const auto Km = smallestKm.find(key(r.pH, r.i));
+                if (Km == smallestKm.end() || !(r.s / Km->second > 50.0f)) v.firstUnexplained = v.usable.size();
+            }
             v.usable.push_back(k);
             if (r.v > 0.0f) v.measured.push_back(k);
             v.setAsideBefore.push_back(v.setAsideBefore.back() + (r.v > 0.0f ? 0 : 1));
@@ -159,10 +177,12 @@ private:
         Graded g;
         const bool setAside = v.setAsideBefore[static_cast<size_t>(count)] > 0;
         g.fit = fit(v, setAside ? Taken::MeasuredOfFirst : Taken::FirstMeasured, count, g.overBudget);
-        g.refit = g.overBudget ? zv_Refit::NotRefitted
-                  : setAside   ? zv_Refit::RunsSetAside
-                  : g.fit      ? zv_Refit::NotReproduced
-                               : zv_Refit::Unfittable;
+        // Runs set aside that no analysis set aside are no excuse: the analysis is not reproduced.
+        const bool explained = v.firstUnexplained == kNone || v.firstUnexplained >= static_cast<size_t>(count);
+        g.refit = g.overBudget             ? zv_Refit::NotRefitted
+                  : setAside && explained  ? zv_Refit::RunsSetAside
+                  : g.fit                  ? zv_Refit::NotReproduced
+                                           : zv_Refit::Unfittable;
         return g;
     }
 
@@ -350,7 +370,7 @@ zv_SessionCheck zv_CheckSession(const zv_SessionContent& content, const zv_Check
                                    named->Vn == e.Vn && named->Ka == e.Ka && named->Kb == e.Kb && named->m == e.m &&
                                    named->n == e.n && named->p == e.p;
         // The truth is that of the enzyme the runs were made with: the one in the file.
-        const Refitter refitter(content.runs);
+        const Refitter refitter(content.runs, content.analyses);
         for (const zv_AnList& a : content.analyses) {
             zv_AnalysisCheck check;
             check.analysis = a;
