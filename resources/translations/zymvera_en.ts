@@ -2030,5 +2030,10 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Every figure is that of the program&apos;s own fit of the student&apos;s runs, not the one the file records. An open circle (?) also marks limits too wide to tell; “✗ no fit of the runs to grade”, an analysis with no runs behind it.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2067,5 +2067,10 @@ Si no los guardas, se perderán.</translation>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation>Los límites más anchos que el %g %% del valor son demasiado anchos para decir nada.</translation>
     </message>
+    <message>
+        <source>Every figure is that of the program&apos;s own fit of the student&apos;s runs, not the one the file records. An open circle (?) also marks limits too wide to tell; “✗ no fit of the runs to grade”, an analysis with no runs behind it.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>Cada cifra es la del ajuste del propio programa a los ensayos del estudiante, no la que registra el archivo. Un círculo vacío (?) marca también los límites demasiado anchos para decir nada; «✗ ningún ajuste de los ensayos que calificar», un análisis sin ensayos detrás.</translation>
+    </message>
 </context>
 </TS>

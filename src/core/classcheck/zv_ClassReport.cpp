@@ -1030,6 +1030,10 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
                                "(✓): the limits hold the truth; a red diamond (✗): the truth lies outside "
                                "them; an open circle (?): the fit could not determine them. Each student's best "
                                "analysis comes first, with its number, pH and inhibitor concentration."))) +
+           " " +
+           esc(words(ZV_TEXT_NOOP("Every figure is that of the program's own fit of the student's runs, not the one "
+                                  "the file records. An open circle (?) also marks limits too wide to tell; “✗ "
+                                  "no fit of the runs to grade”, an analysis with no runs behind it."))) +
            "</p>\n";
     appendPicture(out, KmRows, words(ZV_TEXT_NOOP("Each student's Km over the true Km, with the 95 % limits")),
                   words(ZV_TEXT_NOOP("student's Km ÷ true Km")), "picture-km");
