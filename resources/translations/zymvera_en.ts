@@ -1961,11 +1961,6 @@ If you don&apos;t save, they will be lost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NOT CHECKED: analysis %@: more work in the file than the check fits again</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A RATE THE ENZYME CANNOT GIVE: run %@</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation type="unfinished"></translation>
@@ -2032,6 +2027,21 @@ If you don&apos;t save, they will be lost.</source>
     </message>
     <message>
         <source>Every figure is that of the program&apos;s own fit of the student&apos;s runs, not the one the file records. An open circle (?) also marks limits too wide to tell; “✗ no fit of the runs to grade”, an analysis with no runs behind it.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@ are not what the program&apos;s fit of their runs gives; graded from the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@: their runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: analyses %@: more work in the file than the check fits again</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation type="unfinished"></translation>
     </message>

@@ -1998,11 +1998,6 @@ Si no los guardas, se perderán.</translation>
         <translation>MENOS ENSAYOS: %ld análisis más</translation>
     </message>
     <message>
-        <source>NOT CHECKED: analysis %@: more work in the file than the check fits again</source>
-        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
-        <translation>NO COMPROBADO: análisis %@: más trabajo en el archivo del que la comprobación vuelve a ajustar</translation>
-    </message>
-    <message>
         <source>A RATE THE ENZYME CANNOT GIVE: run %@</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation>UNA VELOCIDAD QUE LA ENZIMA NO PUEDE DAR: ensayo %@</translation>
@@ -2071,6 +2066,21 @@ Si no los guardas, se perderán.</translation>
         <source>Every figure is that of the program&apos;s own fit of the student&apos;s runs, not the one the file records. An open circle (?) also marks limits too wide to tell; “✗ no fit of the runs to grade”, an analysis with no runs behind it.</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation>Cada cifra es la del ajuste del propio programa a los ensayos del estudiante, no la que registra el archivo. Un círculo vacío (?) marca también los límites demasiado anchos para decir nada; «✗ ningún ajuste de los ensayos que calificar», un análisis sin ensayos detrás.</translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@ are not what the program&apos;s fit of their runs gives; graded from the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO REPRODUCIDOS: los análisis %@ no son lo que da el ajuste del programa a sus ensayos; calificados a partir de los ensayos</translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@: their runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO REPRODUCIDOS: análisis %@: sus ensayos no dan ningún ajuste</translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: analyses %@: more work in the file than the check fits again</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO COMPROBADOS: análisis %@: más trabajo en el archivo del que la comprobación vuelve a ajustar</translation>
     </message>
 </context>
 </TS>

@@ -853,12 +853,19 @@ std::vector<std::string> zv_WorkFlags(const zv_CheckedFile& f)
         case zv_Refit::Reproduced: case zv_Refit::RunsSetAside: break;
         }
     }
-    if (!notReproduced.empty())
+    if (notReproduced.size() == 1)
         flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analysis %@ is not what the program's fit of its "
                                                      "runs gives; graded from the runs")),
                                   {numbersText(notReproduced)}));
-    if (!noFit.empty())
+    else if (!notReproduced.empty())
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analyses %@ are not what the program's fit of "
+                                                     "their runs gives; graded from the runs")),
+                                  {numbersText(notReproduced)}));
+    if (noFit.size() == 1)
         flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analysis %@: its runs give no fit")),
+                                  {numbersText(noFit)}));
+    else if (!noFit.empty())
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analyses %@: their runs give no fit")),
                                   {numbersText(noFit)}));
     size_t fewer = 0;
     for (const zv_AnalysisCheck& a : f.check.analyses) {
@@ -877,7 +884,7 @@ std::vector<std::string> zv_WorkFlags(const zv_CheckedFile& f)
     if (fewer > 3)
         flags.push_back(zv_Format(words(ZV_TEXT_NOOP("FEWER RUNS: %ld more analyses")), {static_cast<long>(fewer - 3)}));
     if (!notRefitted.empty())
-        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT CHECKED: analysis %@: more work in the file than the check "
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT CHECKED: analyses %@: more work in the file than the check "
                                                      "fits again")),
                                   {numbersText(notRefitted)}));
     const std::vector<int64_t>& impossible = f.check.impossibleRuns;
