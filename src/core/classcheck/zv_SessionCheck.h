@@ -97,6 +97,8 @@ struct zv_SessionCheck {
 
 zv_SessionCheck zv_CheckSession(const zv_SessionContent& content, const zv_CheckOptions& options = {});
 
+// The check tells the volume by fitting the runs again (the volume whose runs give the analysis);
+// where none does, it falls back on this rule, applied within its one pass over the runs.
 // The volume of the runs that an analysis fitted, told from the runs: the fit took runs at the
 // analysis's pH and inhibitor concentration, all at one volume, at least as many as the
 // analysis counts, and measured then (a run set aside as N/A since counts too). When only one
