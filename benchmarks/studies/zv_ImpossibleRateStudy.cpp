@@ -9,6 +9,7 @@
 // start, so every run of the study prints the same table.
 //
 // Usage: zv_ImpossibleRateStudy [students, default 400000] [runs per student, default 50]
+// docs/class-check.md gives the figures of a million students.
 // Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_ImpossibleRateStudy.
 #include "classcheck/zv_EnzymeRef.h"
 #include "classcheck/zv_SessionCheck.h"
