@@ -5,6 +5,7 @@
 #include "support/zv_SessionFixtures.h"
 
 #include "analysis/zv_KineticFit.h"
+#include "classcheck/zv_ClassCsv.h"
 #include "classcheck/zv_ClassReport.h"
 #include "classcheck/zv_EnzymeRef.h"
 #include "classcheck/zv_SessionCheck.h"
@@ -16,6 +17,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -473,6 +475,48 @@ TEST_F(ClassReport, TheTableTellsTheWorkAndTheFlags)
         "José Núñez", "Jun Sato",    "Kim Lee",     "Lena Vogel",   "Łucja Nowak", "Mia Chen",
         "Noah Berg",  "Omar Haddad", "Pia Lund",    "Søren Ødegård", "Zoë \"<i>&\" O'Neil"};
     EXPECT_EQ(order, expected);
+}
+
+// The gradebook raises the same flags as the report: each tampered student's, none of the
+// honest ones'.
+TEST_F(ClassReport, TheGradebookFlagsTheSameStudents)
+{
+    std::vector<std::string> args = files();
+    args.insert(args.end(), {"--key", c().dir + "/key.csv", "--csv"});
+    EXPECT_EQ(check(args), 1) << err.str(); // the damaged file
+    std::istringstream text(out.str());
+    std::string line;
+    std::vector<std::string> header, fields;
+    std::map<std::string, std::string> flagsOf; // by student, every line of theirs
+    while (std::getline(text, line)) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        ASSERT_TRUE(zv_CsvSplit(line, fields)) << line;
+        if (header.empty()) {
+            header = fields;
+            continue;
+        }
+        ASSERT_EQ(fields.size(), header.size()) << line;
+        auto at = [&](const char* name) {
+            const auto k = std::find(header.begin(), header.end(), name);
+            EXPECT_NE(k, header.end()) << name;
+            return k == header.end() ? std::string() : fields[static_cast<size_t>(k - header.begin())];
+        };
+        flagsOf[at("student")] += at("flags") + "\n";
+        EXPECT_NE(at("what_the_check_knows").find("a student who reads the file can find the answer"), std::string::npos);
+    }
+    // The columns of before come first, in their order; the new ones after them.
+    ASSERT_GE(header.size(), 29u);
+    EXPECT_EQ(header[28], "set_aside");
+    EXPECT_EQ(header.back(), "what_the_check_knows");
+    ASSERT_EQ(flagsOf.size(), c().students.size());
+    for (const zv_ClassStudent& s : c().students) {
+        SCOPED_TRACE(s.name);
+        const std::string& flags = flagsOf[s.name];
+        for (const auto& [flag, raised] : expectedFlags(s.name))
+            EXPECT_EQ(flags.find(flag) != std::string::npos, raised) << flag << ": " << flags;
+    }
 }
 
 TEST_F(ClassReport, EachStudentsPlotIsTheProgramsKineticsPlotWithTheTrueCurve)
