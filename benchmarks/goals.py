@@ -37,7 +37,8 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
     reps = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     results = {}
-    for binary in ("zv_SessionScalingBench", "zv_ListsBench", "zv_SelectionBench", "zv_KineticFitBench", "zv_QtBench"):
+    for binary in ("zv_SessionScalingBench", "zv_ListsBench", "zv_SelectionBench", "zv_KineticFitBench", "zv_QtBench",
+                   "zv_ClassCheckBench"):
         results.update(fastest(build, binary, reps))
     for name, r in sorted(results.items()):
         print(show(name, r["seconds"]) + "".join(f"  {k}={v:.0f}" for k, v in r.items() if k != "seconds"))
@@ -70,6 +71,12 @@ def main():
             steps = f.get("fit_iterations", 0) or 1
             print(f"  MMKinetics/{n:<5} {r['seconds'] * 1e6:10.2f} us  {steps:4.0f} steps  "
                   f"{r['seconds'] * 1e9 / n / steps:8.1f} ns per point and step")
+
+    print("\nThe class check of one file at the decoder's caps (60,000 runs and analyses), goal < 1 s:")
+    for name in ("CheckAtTheCaps/volume_each:0", "CheckAtTheCaps/volume_each:1"):
+        r = results.get(name)
+        if r:
+            print(f"  {name:<32} {r['seconds'] * 1e3:8.1f} ms  {'met' if r['seconds'] < 1 else 'MISSED'}")
 
     print("\nThe windows (offscreen):")
     paint = results.get("BenchGraphPaint")

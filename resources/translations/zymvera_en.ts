@@ -1933,6 +1933,150 @@ If you don&apos;t save, they will be lost.</source>
     <message>
         <source>There is not enough memory to make the report.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:80</extracomment>
+    </message>
+    <message>
+        <source>limits too wide to tell</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no fit of the runs to grade</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %ld more analyses, not drawn</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ and %ld more</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A CLASSMATE&apos;S ENZYME: the key assigns %@ to %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WHOSE FILE: the key assigns %@ to %@; the file&apos;s name is none of theirs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAME WORK as %@: %ld %% of the runs the same or all but the same</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analysis %@ is not what the program&apos;s fit of its runs gives; graded from the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analysis %@: its runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEWER RUNS: analysis %ld counts %ld runs; the program fits no fewer than 5</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEWER RUNS: analysis %ld counts %ld runs; the file holds %ld that it can have fitted</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEWER RUNS: %ld more analyses</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A RATE THE ENZYME CANNOT GIVE: run %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A RATE THE ENZYME CANNOT GIVE: runs %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>renamed file of several students</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program&apos;s fit of its runs gives it</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT what the program&apos;s fit of its runs gives</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>some of its runs were set aside as N/A since: graded from the fit of the others</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEWER RUNS in the file than it counts: %ld</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not fitted again: more work in the file than the check fits</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recorded: %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld more analyses, not listed: their verdicts are counted in the table of the class.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the check can know: a session file holds its enzyme&apos;s constants (the program needs them to go on with the session), so a student who reads the file can find the answer. The check shows whether the work in the file is consistent and could have been measured: each analysis is fitted again from the file&apos;s runs and graded from that fit, and each rate is compared with the rate the enzyme gives at its conditions.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits wider than %g %% of the value are too wide to tell.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every figure is that of the program&apos;s own fit of the student&apos;s runs, not the one the file records. An open circle (?) also marks limits too wide to tell; “✗ no fit of the runs to grade”, an analysis with no runs behind it.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@ are not what the program&apos;s fit of their runs gives; graded from the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@: their runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: analyses %@: more work in the file than the check fits again</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

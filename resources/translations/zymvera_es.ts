@@ -1972,5 +1972,150 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:80</extracomment>
         <translation>No hay memoria suficiente para hacer el informe.</translation>
     </message>
+    <message>
+        <source>limits too wide to tell</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>límites demasiado anchos para decir nada</translation>
+    </message>
+    <message>
+        <source>no fit of the runs to grade</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>ningún ajuste de los ensayos que calificar</translation>
+    </message>
+    <message>
+        <source>and %ld more analyses, not drawn</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>y %ld análisis más, no dibujados</translation>
+    </message>
+    <message>
+        <source>%@ and %ld more</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>%@ y %ld más</translation>
+    </message>
+    <message>
+        <source>A CLASSMATE&apos;S ENZYME: the key assigns %@ to %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>ENZIMA DE UN COMPAÑERO: la clave asigna %@ a %@</translation>
+    </message>
+    <message>
+        <source>WHOSE FILE: the key assigns %@ to %@; the file&apos;s name is none of theirs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>¿DE QUIÉN ES?: la clave asigna %@ a %@; el nombre del archivo no es el de ninguno</translation>
+    </message>
+    <message>
+        <source>SAME WORK as %@: %ld %% of the runs the same or all but the same</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>MISMO TRABAJO que %@: el %ld %% de los ensayos iguales o casi iguales</translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analysis %@ is not what the program&apos;s fit of its runs gives; graded from the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO REPRODUCIDO: el análisis %@ no es lo que da el ajuste del programa a sus ensayos; calificado a partir de los ensayos</translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analysis %@: its runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO REPRODUCIDO: análisis %@: sus ensayos no dan ningún ajuste</translation>
+    </message>
+    <message>
+        <source>FEWER RUNS: analysis %ld counts %ld runs; the program fits no fewer than 5</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>MENOS ENSAYOS: el análisis %ld cuenta %ld ensayos; el programa no ajusta menos de 5</translation>
+    </message>
+    <message>
+        <source>FEWER RUNS: analysis %ld counts %ld runs; the file holds %ld that it can have fitted</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>MENOS ENSAYOS: el análisis %ld cuenta %ld ensayos; el archivo tiene %ld que pudo haber ajustado</translation>
+    </message>
+    <message>
+        <source>FEWER RUNS: %ld more analyses</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>MENOS ENSAYOS: %ld análisis más</translation>
+    </message>
+    <message>
+        <source>A RATE THE ENZYME CANNOT GIVE: run %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>UNA VELOCIDAD QUE LA ENZIMA NO PUEDE DAR: ensayo %@</translation>
+    </message>
+    <message>
+        <source>A RATE THE ENZYME CANNOT GIVE: runs %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>UNA VELOCIDAD QUE LA ENZIMA NO PUEDE DAR: ensayos %@</translation>
+    </message>
+    <message>
+        <source>renamed file of several students</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>archivo renombrado de varios estudiantes</translation>
+    </message>
+    <message>
+        <source>the program&apos;s fit of its runs gives it</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>el ajuste del programa a sus ensayos lo da</translation>
+    </message>
+    <message>
+        <source>NOT what the program&apos;s fit of its runs gives</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO es lo que da el ajuste del programa a sus ensayos</translation>
+    </message>
+    <message>
+        <source>some of its runs were set aside as N/A since: graded from the fit of the others</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>algunos de sus ensayos se apartaron después como N/A: calificado con el ajuste de los demás</translation>
+    </message>
+    <message>
+        <source>FEWER RUNS in the file than it counts: %ld</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>MENOS ENSAYOS en el archivo de los que cuenta: %ld</translation>
+    </message>
+    <message>
+        <source>its runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>sus ensayos no dan ningún ajuste</translation>
+    </message>
+    <message>
+        <source>not fitted again: more work in the file than the check fits</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>no ajustado de nuevo: más trabajo en el archivo del que la comprobación ajusta</translation>
+    </message>
+    <message>
+        <source>recorded: %@</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>registrado: %@</translation>
+    </message>
+    <message>
+        <source>%ld more analyses, not listed: their verdicts are counted in the table of the class.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>%ld análisis más, no listados: sus veredictos se cuentan en la tabla de la clase.</translation>
+    </message>
+    <message>
+        <source>What the check can know: a session file holds its enzyme&apos;s constants (the program needs them to go on with the session), so a student who reads the file can find the answer. The check shows whether the work in the file is consistent and could have been measured: each analysis is fitted again from the file&apos;s runs and graded from that fit, and each rate is compared with the rate the enzyme gives at its conditions.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>Lo que la comprobación puede saber: un archivo de sesión contiene las constantes de su enzima (el programa las necesita para seguir con la sesión), así que un estudiante que lea el archivo puede encontrar la respuesta. La comprobación muestra si el trabajo del archivo es coherente y pudo haberse medido: cada análisis se ajusta de nuevo a partir de los ensayos del archivo y se califica con ese ajuste, y cada velocidad se compara con la que da la enzima en sus condiciones.</translation>
+    </message>
+    <message>
+        <source>Limits wider than %g %% of the value are too wide to tell.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>Los límites más anchos que el %g %% del valor son demasiado anchos para decir nada.</translation>
+    </message>
+    <message>
+        <source>Every figure is that of the program&apos;s own fit of the student&apos;s runs, not the one the file records. An open circle (?) also marks limits too wide to tell; “✗ no fit of the runs to grade”, an analysis with no runs behind it.</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>Cada cifra es la del ajuste del propio programa a los ensayos del estudiante, no la que registra el archivo. Un círculo vacío (?) marca también los límites demasiado anchos para decir nada; «✗ ningún ajuste de los ensayos que calificar», un análisis sin ensayos detrás.</translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@ are not what the program&apos;s fit of their runs gives; graded from the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO REPRODUCIDOS: los análisis %@ no son lo que da el ajuste del programa a sus ensayos; calificados a partir de los ensayos</translation>
+    </message>
+    <message>
+        <source>NOT REPRODUCED: analyses %@: their runs give no fit</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO REPRODUCIDOS: análisis %@: sus ensayos no dan ningún ajuste</translation>
+    </message>
+    <message>
+        <source>NOT CHECKED: analyses %@: more work in the file than the check fits again</source>
+        <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
+        <translation>NO COMPROBADOS: análisis %@: más trabajo en el archivo del que la comprobación vuelve a ajustar</translation>
+    </message>
 </context>
 </TS>

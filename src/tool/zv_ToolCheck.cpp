@@ -11,6 +11,7 @@
 #include "session/zv_VisibleText.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include <cstdint>
@@ -27,6 +28,7 @@ struct Options {
     std::optional<std::string> key;
     std::optional<std::string> html;
     std::optional<std::string> date;
+    zv_CheckOptions check;
     bool csv = false;
     bool help = false;
 };
@@ -57,6 +59,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
                 return false;
             }
             o.html = value;
+        } else if (zv_ToolTakeOption(args, k, "--max-relative-halfwidth", value)) {
+            // A share of the value: 1 (the half-width as large as the value) unless given.
+            char* end = nullptr;
+            const double share = value ? std::strtod(value->c_str(), &end) : 0.0;
+            if (!value || value->empty() || *end != '\0' || !(share > 0.0) || !std::isfinite(share)) {
+                err << kName << ": --max-relative-halfwidth needs a number above 0, such as 1 or 0.5\n";
+                return false;
+            }
+            o.check.maxRelativeHalfwidth = share;
         } else if (zv_ToolTakeOption(args, k, "--date", value)) {
             if (!value || value->empty()) {
                 err << kName << ": --date needs the date to show in the report\n";
@@ -85,17 +96,44 @@ std::string percent(double fraction)
     return zv_Format("%+.1f %%", {100.0 * fraction});
 }
 
-// Whether the limits hold the truth, or that the fit could not determine them.
-std::string verdict(bool within, float limit)
+// Whether the limits of the fit of the runs hold the truth, in the text's words.
+std::string verdict(zv_LimitsVerdict v)
 {
-    if (std::isnan(limit)) return "limits not determined";
-    return within ? "within the limits" : "OUTSIDE the limits";
+    switch (v) {
+    case zv_LimitsVerdict::Holds: return "within the limits";
+    case zv_LimitsVerdict::Outside: return "OUTSIDE the limits";
+    case zv_LimitsVerdict::NotDetermined: return "limits not determined";
+    case zv_LimitsVerdict::TooWide: return "limits too wide to tell";
+    case zv_LimitsVerdict::NotChecked: return "not checked: the runs do not tell which volume was fitted";
+    case zv_LimitsVerdict::NoFit: return "NO FIT of the runs to grade";
+    }
+    return {};
 }
 
-std::string csvVerdict(bool within, float limit)
+std::string csvVerdict(zv_LimitsVerdict v)
 {
-    if (std::isnan(limit)) return "not determined";
-    return within ? "yes" : "no";
+    switch (v) {
+    case zv_LimitsVerdict::Holds: return "yes";
+    case zv_LimitsVerdict::Outside: return "no";
+    case zv_LimitsVerdict::NotDetermined: return "not determined";
+    case zv_LimitsVerdict::TooWide: return "too wide to tell";
+    case zv_LimitsVerdict::NotChecked: return "";
+    case zv_LimitsVerdict::NoFit: return "no fit";
+    }
+    return {};
+}
+
+std::string csvRefit(zv_Refit r)
+{
+    switch (r) {
+    case zv_Refit::Reproduced: return "yes";
+    case zv_Refit::NotReproduced: return "no";
+    case zv_Refit::RunsSetAside: return "runs set aside";
+    case zv_Refit::TooFewRuns: return "too few runs";
+    case zv_Refit::Unfittable: return "no fit";
+    case zv_Refit::NotRefitted: return "not fitted again";
+    }
+    return {};
 }
 
 std::string plural(int64_t n, const char* one, const char* many)
@@ -103,14 +141,16 @@ std::string plural(int64_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-using SameWork = std::vector<std::string>;
-using Identity = zv_FileIdentity;
+// At most this many analyses of one file are written out in the text; the others are counted.
+constexpr size_t kMostAnalysesWritten = 50;
 
-void writeText(const std::string& fileName, const Identity& id, const zv_SessionContent& content,
-               const zv_SessionCheck& c, const SameWork& same, std::ostream& out)
+void writeText(const zv_CheckedFile& f, std::ostream& out)
 {
+    const zv_FileIdentity& id = f.identity;
+    const zv_SessionContent& content = *f.content;
+    const zv_SessionCheck& c = f.check;
     // Texts of the file and the key are shown with their control characters written out.
-    out << zv_VisibleText(fileName) << " (" << zv_VisibleText(id.student) << "): ";
+    out << zv_VisibleText(f.fileName) << " (" << zv_VisibleText(id.student) << "): ";
     if (!c.hasEnzyme)
         out << "NO ENZYME: the student started a new session and chose no group";
     else
@@ -123,48 +163,70 @@ void writeText(const std::string& fileName, const Identity& id, const zv_Session
     out << "\n";
     if (c.hasEnzyme && !c.enzymeMatchesReference)
         out << "  ALTERED: the enzyme's constants are not those its reference number names\n";
-    if (!same.empty()) {
-        out << "  SAME WORK as ";
-        for (size_t k = 0; k < same.size(); ++k) out << (k ? ", " : "") << zv_VisibleText(same[k]);
-        out << ": the very same runs, handed in under another name\n";
-    }
+    std::string identical;
+    for (const zv_SameWork& w : f.sameWork)
+        if (w.identical) identical += (identical.empty() ? "" : ", ") + zv_VisibleText(w.file);
+    if (!identical.empty()) out << "  SAME WORK as " << identical << ": the very same runs, handed in under another name\n";
+    for (const std::string& flag : zv_WorkFlags(f)) out << "  " << flag << "\n";
 
-    int64_t KmWithin = 0, VmaxWithin = 0, VmaxChecked = 0;
+    int64_t KmWithin = 0, KmChecked = 0, VmaxWithin = 0, VmaxChecked = 0;
+    size_t written = 0;
     for (const zv_AnalysisCheck& a : c.analyses) {
+        KmChecked += 1;
+        KmWithin += a.KmVerdict == zv_LimitsVerdict::Holds ? 1 : 0;
+        if (a.VmaxVerdict != zv_LimitsVerdict::NotChecked) {
+            ++VmaxChecked;
+            VmaxWithin += a.VmaxVerdict == zv_LimitsVerdict::Holds ? 1 : 0;
+        }
+        if (++written > kMostAnalysesWritten) continue;
         const zv_AnList& s = a.analysis;
         out << zv_Format("  analysis %ld: pH %g, %g mM inhibitor, %ld runs", {s.n, s.pH, s.i, s.nResults})
             << (a.volume ? zv_Format(" of %g µL", {*a.volume}) : std::string(", volume not told by the runs")) << "\n";
-        out << "    Km    " << number(s.Km) << " ± " << number(s.cKm) << " mM, true " << number(a.trueKm) << ", error "
-            << percent(a.KmError()) << ", " << verdict(a.KmWithinLimits(), s.cKm) << "\n";
-        out << "    Vmax  " << number(s.Vmax) << " ± " << number(s.cVmax) << " µmol/min";
+        if (a.refit != zv_Refit::Reproduced)
+            out << "    recorded: Km " << number(s.Km) << " ± " << number(s.cKm) << " mM, Vmax " << number(s.Vmax)
+                << " ± " << number(s.cVmax) << " µmol/min; "
+                << (a.refit == zv_Refit::NotReproduced ? "NOT what the program's fit of its runs gives"
+                    : a.refit == zv_Refit::RunsSetAside
+                        ? "some of its runs were set aside as N/A since: graded from the fit of the others"
+                    : a.refit == zv_Refit::TooFewRuns ? "FEWER RUNS in the file than it counts: " + std::to_string(a.runsFound)
+                    : a.refit == zv_Refit::Unfittable ? "its runs give NO FIT"
+                                                      : "not fitted again: more work in the file than the check fits")
+                << "\n";
+        if (!a.fitted) {
+            out << "    Km and Vmax: NO FIT of the runs to grade, true Km " << number(a.trueKm) << "\n";
+            continue;
+        }
+        const zv_FitValues& g = *a.fitted;
+        out << "    Km    " << number(g.Km) << " ± " << number(g.cKm) << " mM, true " << number(a.trueKm) << ", error "
+            << percent(*a.fittedKmError()) << ", " << verdict(a.KmVerdict) << "\n";
+        out << "    Vmax  " << number(g.Vmax) << " ± " << number(g.cVmax) << " µmol/min";
         if (a.trueVmax)
-            out << ", true " << number(*a.trueVmax) << ", error " << percent(*a.VmaxError()) << ", "
-                << verdict(*a.VmaxWithinLimits(), s.cVmax) << "\n";
+            out << ", true " << number(*a.trueVmax) << ", error " << percent(*a.fittedVmaxError()) << ", "
+                << verdict(a.VmaxVerdict) << "\n";
         else
             out << ", not checked: the runs do not tell which volume was fitted\n";
-        KmWithin += a.KmWithinLimits() ? 1 : 0;
-        if (a.trueVmax) {
-            ++VmaxChecked;
-            VmaxWithin += *a.VmaxWithinLimits() ? 1 : 0;
-        }
     }
+    if (written > kMostAnalysesWritten)
+        out << "  " << written - kMostAnalysesWritten << " more analyses, not written out\n";
     const auto analyses = static_cast<int64_t>(c.analyses.size());
     out << "  summary: "
         << plural(static_cast<int64_t>(content.analyses.size()), "kinetic analysis", "kinetic analyses");
     if (analyses > 0)
         out << zv_Format(" (Km within the limits in %ld of %ld, Vmax in %ld of %ld)",
-                         {KmWithin, analyses, VmaxWithin, VmaxChecked});
+                         {KmWithin, KmChecked, VmaxWithin, VmaxChecked});
     out << ", " << plural(c.precisions, "precision analysis", "precision analyses") << ", "
         << plural(c.phProfiles, "pH profile", "pH profiles") << ", day " << c.day << ", "
         << plural(c.runs, "run", "runs") << " (" << c.failedRuns << " failed, " << c.setAside
         << " set aside as N/A)\n\n";
 }
 
+// The columns after set_aside came later: scripts that read columns by name keep working.
 const char* const kCsvHeader =
     "student,file,enzyme,constants_match_reference,same_work_as,assigned_reference,file_reference,analysis,pH,"
     "inhibitor_mM,runs_fitted,volume_uL,Km_mM,Km_limit,true_Km,Km_error_pct,Km_within_limits,Vmax_umol_min,"
     "Vmax_limit,true_Vmax,Vmax_error_pct,Vmax_within_limits,kinetic_analyses,precision_analyses,ph_profiles,day,"
-    "runs,failed_runs,set_aside";
+    "runs,failed_runs,set_aside,reproduced_by_runs,runs_found,fit_Km_mM,fit_Km_limit,fit_Vmax_umol_min,"
+    "fit_Vmax_limit,impossible_rate_runs,same_work_share_pct,enzyme_assigned_to,flags,what_the_check_knows";
 
 std::string yesNo(bool b)
 {
@@ -173,35 +235,65 @@ std::string yesNo(bool b)
 
 // One line per analysis; a file without one (or that cannot be read) still gets a line, so
 // that no student drops out of the gradebook.
-void writeCsv(const std::string& fileName, const Identity& id, const zv_SessionContent* content,
-              const zv_SessionCheck* c, const SameWork& same, std::ostream& out)
+void writeCsv(const zv_CheckedFile& f, std::ostream& out)
 {
-    std::string sameNames;
-    for (size_t k = 0; k < same.size(); ++k) sameNames += (k ? "; " : "") + same[k];
+    const zv_FileIdentity& id = f.identity;
+    const zv_SessionContent* content = f.content ? &*f.content : nullptr;
+    const zv_SessionCheck& c = f.check;
+    std::string sameNames, shares;
+    for (size_t k = 0; k < f.sameWork.size(); ++k) {
+        sameNames += (k ? "; " : "") + f.sameWork[k].file;
+        shares += (k ? "; " : "") + std::to_string(f.sameWork[k].percent());
+    }
     // The status (reselected...), then whether the enzyme's constants are those its reference
     // names (no: edited by hand), then the files with the same runs.
-    const std::string who = zv_CsvCell(id.student) + "," + zv_CsvCell(fileName) + "," + zv_CsvCell(id.status) + "," +
-                            (content && c && c->hasEnzyme ? yesNo(c->enzymeMatchesReference) : std::string()) + "," +
+    const std::string who = zv_CsvCell(id.student) + "," + zv_CsvCell(f.fileName) + "," + zv_CsvCell(id.status) + "," +
+                            (content && c.hasEnzyme ? yesNo(c.enzymeMatchesReference) : std::string()) + "," +
                             zv_CsvCell(sameNames) + "," + zv_CsvCell(id.assigned) + ",";
-    if (!content || !c) {
-        out << who << std::string(22, ',') << "\r\n";
+    // The columns at the end that belong to the file.
+    std::string impossible, owners, flags;
+    for (size_t k = 0; k < c.impossibleRuns.size(); ++k) impossible += (k ? "; " : "") + std::to_string(c.impossibleRuns[k]);
+    for (size_t k = 0; k < id.enzymeOf.size(); ++k) owners += (k ? "; " : "") + zv_VisibleText(id.enzymeOf[k]);
+    // Every flag the file raises, in a word or in the report's words.
+    std::vector<std::string> raised;
+    if (!content) raised.push_back("NOT CHECKED: the file cannot be read");
+    if (id.kind == zv_EnzymeStatus::NoEnzyme) raised.push_back("NO ENZYME");
+    if (id.kind == zv_EnzymeStatus::Reselected) raised.push_back("RESELECTED");
+    if (content && c.hasEnzyme && !c.enzymeMatchesReference) raised.push_back("ALTERED");
+    for (const zv_SameWork& w : f.sameWork)
+        if (w.identical) raised.push_back("SAME WORK as " + zv_VisibleText(w.file) + ": the very same runs");
+    for (const std::string& flag : zv_WorkFlags(f)) raised.push_back(flag);
+    for (size_t k = 0; k < raised.size(); ++k) flags += (k ? "; " : "") + raised[k];
+    // The program's own texts whole (the names in them are already shown visibly and cut).
+    constexpr size_t kWhole = 1 << 16;
+    const std::string fileEnd = zv_CsvCell(impossible, kWhole) + "," + zv_CsvCell(shares, kWhole) + "," +
+                                zv_CsvCell(owners, kWhole) + "," + zv_CsvCell(flags, kWhole) + "," +
+                                zv_CsvCell(zv_WhatTheCheckKnows(), kWhole);
+    if (!content) {
+        out << who << std::string(22, ',') << std::string(7, ',') << fileEnd << "\r\n";
         return;
     }
     const std::string enzyme = zv_CsvCell(content->enzyme.ref) + ",";
-    const std::string work = std::to_string(content->analyses.size()) + "," + std::to_string(c->precisions) + "," +
-                             std::to_string(c->phProfiles) + "," + std::to_string(c->day) + "," +
-                             std::to_string(c->runs) + "," + std::to_string(c->failedRuns) + "," +
-                             std::to_string(c->setAside);
-    if (c->analyses.empty()) out << who << enzyme << std::string(15, ',') << work << "\r\n";
-    for (const zv_AnalysisCheck& a : c->analyses) {
+    const std::string work = std::to_string(content->analyses.size()) + "," + std::to_string(c.precisions) + "," +
+                             std::to_string(c.phProfiles) + "," + std::to_string(c.day) + "," +
+                             std::to_string(c.runs) + "," + std::to_string(c.failedRuns) + "," +
+                             std::to_string(c.setAside);
+    if (c.analyses.empty()) out << who << enzyme << std::string(15, ',') << work << std::string(7, ',') << fileEnd << "\r\n";
+    for (const zv_AnalysisCheck& a : c.analyses) {
         const zv_AnList& s = a.analysis;
+        // The record as it stands; the error and the verdict from the program's fit of the runs.
+        const zv_FitValues* g = a.fitted ? &*a.fitted : nullptr;
         out << who << enzyme << s.n << ',' << zv_CsvNumber(s.pH) << ',' << zv_CsvNumber(s.i) << ',' << s.nResults << ','
             << (a.volume ? zv_CsvNumber(*a.volume) : "") << ',' << zv_CsvNumber(s.Km) << ',' << zv_CsvNumber(s.cKm)
-            << ',' << zv_CsvNumber(a.trueKm) << ',' << zv_Format("%.2f", {100.0 * a.KmError()}) << ','
-            << csvVerdict(a.KmWithinLimits(), s.cKm) << ',' << zv_CsvNumber(s.Vmax) << ',' << zv_CsvNumber(s.cVmax) << ','
+            << ',' << zv_CsvNumber(a.trueKm) << ','
+            << (a.fittedKmError() ? zv_Format("%.2f", {100.0 * *a.fittedKmError()}) : "") << ','
+            << csvVerdict(a.KmVerdict) << ',' << zv_CsvNumber(s.Vmax) << ',' << zv_CsvNumber(s.cVmax) << ','
             << (a.trueVmax ? zv_CsvNumber(*a.trueVmax) : "") << ','
-            << (a.VmaxError() ? zv_Format("%.2f", {100.0 * *a.VmaxError()}) : "") << ','
-            << (a.VmaxWithinLimits() ? csvVerdict(*a.VmaxWithinLimits(), s.cVmax) : "") << ',' << work << "\r\n";
+            << (a.fittedVmaxError() ? zv_Format("%.2f", {100.0 * *a.fittedVmaxError()}) : "") << ','
+            << (a.trueVmax ? csvVerdict(a.VmaxVerdict) : "") << ',' << work << ',' << csvRefit(a.refit) << ','
+            << a.runsFound << ',' << (g ? zv_CsvNumber(g->Km) : "") << ',' << (g ? zv_CsvNumber(g->cKm) : "") << ','
+            << (g ? zv_CsvNumber(g->Vmax) : "") << ',' << (g ? zv_CsvNumber(g->cVmax) : "") << ',' << fileEnd
+            << "\r\n";
     }
 }
 
@@ -220,6 +312,7 @@ std::string today()
 std::string zv_ToolCheckHelp()
 {
     return R"(Usage: zymvera-tool check FILE... [--key key.csv] [--csv] [--html report.html [--date D]]
+                          [--max-relative-halfwidth F]
 
 Checks students' session files (.zvb_mac) against the truth, without opening the program.
 
@@ -237,8 +330,20 @@ For each file it tells:
     is checked when the runs tell the volume (only one volume has enough runs at the
     analysis's pH and inhibitor concentration, or the runs still marked for an analysis
     are exactly the analysis's runs);
+    Every analysis is fitted again, with the program's own fit, from the file's
+    successful runs at its pH, inhibitor concentration and volume (the first as many as
+    it counts), and graded from that fit, never from the figures the file records: an
+    analysis the runs do not reproduce is "NOT REPRODUCED"; one that counts more runs
+    than the file holds is "FEWER RUNS"; limits wider than the value (or the share F
+    given) are "limits too wide to tell";
+  - "A RATE THE ENZYME CANNOT GIVE" with the run numbers: a measured rate further than 5
+    standard deviations of the 3 % measurement noise from the rate the enzyme gives at
+    the run's conditions, or one the bench would not have measured;
   - "SAME WORK" when other files hold the very same runs: one piece of work handed in
-    under several names (a renamed copy, or a student's file under another's name);
+    under several names (a renamed copy, or a student's file under another's name), or
+    a share of runs at the same conditions with rates the same or all but the same, with
+    the share; and "A CLASSMATE'S ENZYME" when a student reselected the enzyme the key
+    assigns to another student, named;
   - a summary: kinetic analyses, precision analyses and pH profiles done, the day the
     session reached, runs made, runs failed (too fast, too slow, accidents) and runs set
     aside as N/A by a kinetic analysis.
@@ -251,7 +356,13 @@ Options:
               Its columns "enzyme" (the status above), "constants_match_reference" (yes
               when the enzyme's constants are those its reference number names; no when
               the file was edited by hand) and "same_work_as" (the other files holding
-              the very same runs) come first
+              the same work) come first. "Km_mM" and its limit are the analysis as the
+              file records it; the error and "Km_within_limits" (yes, no, not
+              determined, too wide to tell, no fit) come from the fit of the runs,
+              which the columns at the end give with "reproduced_by_runs", the runs
+              found, the runs with impossible rates, the shares of the same work, the
+              classmates an enzyme is assigned to, every flag, and what the check can
+              know
   --html FILE write the class report to FILE instead of the text: one HTML page that
               needs nothing else (no script, nothing fetched) and prints on A4 and Letter.
               It shows every kinetic analysis of the class as the student's Km over the
@@ -262,10 +373,18 @@ Options:
               in); and for each student a small plot of the runs with the fitted and the
               true curve. An existing FILE is replaced only once the new one is complete
   --date D    the date the report shows (today's by default)
+  --max-relative-halfwidth F
+              limits whose half-width is more than F times the value are "too wide to
+              tell" (1 unless given: a half-width above the value itself)
   --help      this text
 
 A file that cannot be read is reported with the program's own message on standard
 error; the other files are still checked.
+
+What the check can know: a session file holds its enzyme's constants (the program
+needs them to go on with the session), so a student who reads the file can find the
+answer. The check shows whether the work in the file is consistent and could have been
+measured.
 
 Exit status: 0 every file checked, 1 a file or the key could not be read, 2 wrong usage.
 )";
@@ -307,7 +426,7 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         f.content = zv_ReadSessionFile(path, dialogs, f.message);
         files.push_back(std::move(f));
     }
-    zv_CheckClass(files, key ? &*key : nullptr);
+    zv_CheckClass(files, key ? &*key : nullptr, o.check);
     // With --html the report takes the place of the text; --csv still goes to the output.
     const bool text = !o.csv && !o.html;
     if (o.csv) out << kCsvHeader << "\r\n";
@@ -317,20 +436,25 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
             status = 1;
             if (!o.csv && !text) continue;
             if (o.csv)
-                writeCsv(f.fileName, f.identity, nullptr, nullptr, f.sameWork, out);
+                writeCsv(f, out);
             else
                 out << zv_VisibleText(f.fileName) << " (" << zv_VisibleText(f.identity.student)
                     << "): NOT CHECKED, the file cannot be read\n\n";
             continue;
         }
         if (o.csv)
-            writeCsv(f.fileName, f.identity, &*f.content, &f.check, f.sameWork, out);
+            writeCsv(f, out);
         else if (text)
-            writeText(f.fileName, f.identity, *f.content, f.check, f.sameWork, out);
+            writeText(f, out);
     }
+    // What the check can know, once, after the files it could read.
+    bool anyChecked = false;
+    for (const zv_CheckedFile& f : files) anyChecked |= f.content.has_value();
+    if (text && anyChecked) out << zv_WhatTheCheckKnows() << "\n";
     if (o.html) {
         const std::string keyName = o.key ? std::filesystem::path(*o.key).filename().string() : std::string();
-        const std::string html = zv_ClassReportHtml(files, key ? &*key : nullptr, keyName, o.date.value_or(today()));
+        const std::string html =
+            zv_ClassReportHtml(files, key ? &*key : nullptr, keyName, o.date.value_or(today()), o.check);
         std::string reason;
         if (!zv_WriteFileAtomically(*o.html, std::vector<uint8_t>(html.begin(), html.end()), reason)) {
             err << kName << ": the report " << zv_ToolQuoted(*o.html) << " could not be written: " << reason << "\n";

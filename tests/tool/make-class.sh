@@ -4,7 +4,9 @@
 # check: ORDINARY ordinary students (7 unless given; 25 make a class of 30), and one student
 # each who reselects (José Núñez), hands in a classmate's file under their own name (Bea Ortiz),
 # hands in a damaged file (Cy Dahl), has no kinetic analysis (Dee Park) and whose file was edited
-# by hand (Eli Stone). The class is assigned with "assign --seed 24" and worked through the
+# by hand (Eli Stone); five who tamper with their files (a classmate's runs with widened limits,
+# limits times ten, a classmate's file with one rate nudged, an analysis with no runs, a rate
+# edited) and six honest ones beside them (tests/tool/zv_ToolClass.h names them all). The class is assigned with "assign --seed 24" and worked through the
 # program's own commands, so the same call writes the same files. Needs the tool's tests built
 # (cmake --build BUILD-DIR --target zv_tool_tests; build-test unless given).
 set -euo pipefail

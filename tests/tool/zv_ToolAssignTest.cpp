@@ -109,6 +109,8 @@ TEST_F(ToolAssign, TheStudentCanRunAtOnce)
     for (const char* file : {"student-01.zvb_mac", "student-02.zvb_mac"}) {
         SCOPED_TRACE(file);
         zv_ToolStudent student(folder.file("c/") + file);
+        // A file that did not load leaves no enzyme: stop here rather than read through nothing.
+        ASSERT_NE(app->EnzChar, nullptr);
         EXPECT_EQ(app->EnzChar->name, std::optional<std::string>("phosphatase"));
         EXPECT_TRUE(student.run(20, 7, 1, 0));
         ASSERT_EQ(app->list.size(), 1u);

@@ -254,12 +254,22 @@ TEST_F(ToolCheck, EveryAnalysisBesideTheTruthForTheGradebook)
             EXPECT_EQ(std::stof(at(row, "true_Km")), truth.Km);
             EXPECT_EQ(std::stof(at(row, "Km_mM")), a.Km);
             EXPECT_EQ(std::stof(at(row, "Km_limit")), a.cKm);
-            EXPECT_NEAR(std::stod(at(row, "Km_error_pct")), 100.0 * (a.Km - truth.Km) / truth.Km, 0.005);
-            EXPECT_EQ(at(row, "Km_within_limits"), std::fabs(a.Km - truth.Km) <= a.cKm ? "yes" : "no");
+            // Graded from the program's fit of the runs: the analysis itself, where its runs are
+            // all still measured; Dee's, whose run above 50 Km was set aside, from the others.
+            const bool setAside = std::string(e.student) == "Dee";
+            EXPECT_EQ(at(row, "reproduced_by_runs"), setAside ? "runs set aside" : "yes");
+            const float Km = std::stof(at(row, "fit_Km_mM")), cKm = std::stof(at(row, "fit_Km_limit"));
+            const float Vmax = std::stof(at(row, "fit_Vmax_umol_min")), cVmax = std::stof(at(row, "fit_Vmax_limit"));
+            if (!setAside) {
+                EXPECT_NEAR(Km, a.Km, 5e-4 * a.Km);
+                EXPECT_NEAR(cKm, a.cKm, 5e-4 * a.cKm);
+            }
+            EXPECT_NEAR(std::stod(at(row, "Km_error_pct")), 100.0 * (Km - truth.Km) / truth.Km, 0.005);
+            EXPECT_EQ(at(row, "Km_within_limits"), std::fabs(Km - truth.Km) <= cKm ? "yes" : "no");
             if (!at(row, "volume_uL").empty()) {
                 EXPECT_EQ(std::stof(at(row, "true_Vmax")), truth.Vmax);
-                EXPECT_NEAR(std::stod(at(row, "Vmax_error_pct")), 100.0 * (a.Vmax - truth.Vmax) / truth.Vmax, 0.005);
-                EXPECT_EQ(at(row, "Vmax_within_limits"), std::fabs(a.Vmax - truth.Vmax) <= a.cVmax ? "yes" : "no");
+                EXPECT_NEAR(std::stod(at(row, "Vmax_error_pct")), 100.0 * (Vmax - truth.Vmax) / truth.Vmax, 0.005);
+                EXPECT_EQ(at(row, "Vmax_within_limits"), std::fabs(Vmax - truth.Vmax) <= cVmax ? "yes" : "no");
             } else {
                 EXPECT_EQ(at(row, "true_Vmax"), "");
                 EXPECT_EQ(at(row, "Vmax_within_limits"), "");
@@ -269,8 +279,9 @@ TEST_F(ToolCheck, EveryAnalysisBesideTheTruthForTheGradebook)
         }
     }
     // Ada's first analysis: 10 µL and 12 µL both have six runs at pH 7 without inhibitor,
-    // and the marks left are those of her second analysis, so Vmax cannot be checked.
-    EXPECT_EQ(at(byFile["Ada.zvb_mac"][0], "volume_uL"), "");
+    // and the marks left are those of her second analysis; the fit of the runs at 10 µL is
+    // the analysis, that of those at 12 µL is not, so the runs tell the volume after all.
+    EXPECT_EQ(at(byFile["Ada.zvb_mac"][0], "volume_uL"), "10");
     EXPECT_EQ(at(byFile["Ada.zvb_mac"][1], "volume_uL"), "15");
     EXPECT_EQ(at(byFile["Dee.zvb_mac"][0], "volume_uL"), "10");
     EXPECT_EQ(at(byFile["Dee.zvb_mac"][0], "runs_fitted"), "7");
@@ -332,10 +343,14 @@ TEST_F(ToolCheck, ASummaryPerStudentForTheTeachersEyes)
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n---\n" << text;
     };
     has("Ada.zvb_mac (Ada): enzyme DH/37-141-102, as assigned\n"
-        "  analysis 1: pH 7, 0 mM inhibitor, 6 runs, volume not told by the runs\n");
+        "  analysis 1: pH 7, 0 mM inhibitor, 6 runs of 10 µL\n");
     has("  analysis 2: pH 7, 0.75 mM inhibitor, 6 runs of 15 µL\n");
     has("    Vmax  ");
-    has(", not checked: the runs do not tell which volume was fitted\n");
+    // Dee's analysis lost a run to N/A: graded from the others, and said so.
+    has("    recorded: Km " + zv_Format("%.4g", {content("Dee").analyses.at(0).Km}));
+    has("; some of its runs were set aside as N/A since: graded from the fit of the others\n");
+    // What the check can and cannot know, after the files.
+    has("\nWhat the check can know: a session file holds its enzyme's constants");
     has("Bea.zvb_mac (Bea): enzyme PR/45-220-000, RESELECTED: assigned DH/26-231-000; the truth below is that of the "
         "enzyme in the file\n");
     has("Cy.zvb_mac (Cy): enzyme DH/50-301-111, as assigned\n"

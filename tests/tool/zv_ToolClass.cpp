@@ -5,6 +5,7 @@
 
 #include "support/zv_FakePlatform.h"
 
+#include "commands/zv_SessionFile.h"
 #include "session/zv_Expt.h"
 #include "session/zv_Rand.h"
 
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -72,7 +75,22 @@ zv_Class zv_MakeClass(const std::string& dir, int ordinary)
     c.noAnalysis = "Dee Park";
     c.altered = "Eli Stone";
     c.copied = names.empty() ? c.noAnalysis : names.front();
-    for (const std::string& n : {c.reselects, c.handsInACopy, c.damaged, c.noAnalysis, c.altered}) names.push_back(n);
+    c.widens = "Gil Moreno";
+    c.tenfold = "Hana Ito";
+    c.nudgedCopy = "Ivo Petrov";
+    c.invents = "Jun Sato";
+    c.editsARate = "Kim Lee";
+    c.poorSeries = "Lena Vogel";
+    c.worksheet1 = "Mia Chen";
+    c.worksheet2 = "Noah Berg";
+    c.untouched1 = "Omar Haddad";
+    c.untouched2 = "Pia Lund";
+    c.lowerCase = "de la Cruz, Marta";
+    c.nudgedFrom = names.empty() ? c.poorSeries : names[1 % names.size()];
+    for (const std::string& n : {c.reselects, c.handsInACopy, c.damaged, c.noAnalysis, c.altered, c.widens, c.tenfold,
+                                 c.nudgedCopy, c.invents, c.editsARate, c.poorSeries, c.worksheet1, c.worksheet2,
+                                 c.untouched1, c.untouched2, c.lowerCase})
+        names.push_back(n);
 
     std::filesystem::create_directories(dir);
     const std::string list = ::testing::TempDir() + "/zv-class-students.txt";
@@ -171,6 +189,130 @@ zv_Class zv_MakeClass(const std::string& dir, int ordinary)
         s.volume = series(student, 7, 0, 0, false);
         app->EnzChar->Kn *= 2;
         student.save(path(s));
+    }
+    // The honest controls.
+    {
+        zv_ClassStudent& s = role(c.poorSeries);
+        zv_ToolStudent student(path(s));
+        for (int d = 0; d < 5; ++d) gasdev(&idnum);
+        s.volume = series(student, 7, 0, 0, true);
+        student.save(path(s));
+    }
+    {
+        // One worksheet, planned for the first student's enzyme: the same volumes, pH,
+        // substrate and inhibitor, in the same order, on two enzymes.
+        float volume = 0;
+        std::vector<float> S;
+        for (const std::string& who : {c.worksheet1, c.worksheet2}) {
+            zv_ClassStudent& s = role(who);
+            zv_ToolStudent student(path(s));
+            if (S.empty()) {
+                const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(*app->EnzChar, 50, 7, 0);
+                volume = std::clamp(std::round(50.0f * 4.0f / truth.Vmax), 5.0f, 40.0f);
+                for (float m : {0.2f, 0.4f, 0.7f, 1.0f, 1.5f, 2.5f, 4.0f}) S.push_back(typed(m * truth.Km));
+            }
+            s.volume = volume;
+            for (float x : S) student.run(volume, 7, x, 0);
+            student.kinetics(volume, 7, 0);
+            student.save(path(s));
+        }
+    }
+    {
+        zv_ClassStudent& s = role(c.lowerCase);
+        zv_ToolStudent student(path(s));
+        for (int d = 0; d < 7; ++d) gasdev(&idnum);
+        s.volume = series(student, 6, 0, 0, false);
+        for (float pH : {5.0f, 8.0f, 9.0f}) student.run(s.volume, pH, typed(app->EnzChar->Kn), 0);
+        student.save(path(s));
+    }
+    // The students who tamper, each with what a student who reads the file could change.
+    auto edit = [&](const std::string& who, const std::function<void(zv_SessionContent&)>& change) {
+        zv_FakeDialogs dialogs;
+        std::string message, reason;
+        std::optional<zv_SessionContent> content = zv_ReadSessionFile(path(role(who)), dialogs, message);
+        ASSERT_TRUE(content.has_value()) << message;
+        change(*content);
+        ASSERT_TRUE(zv_WriteSessionFile(path(role(who)), *content, reason)) << reason;
+    };
+    auto read = [&](const std::string& who) {
+        zv_FakeDialogs dialogs;
+        std::string message;
+        std::optional<zv_SessionContent> content = zv_ReadSessionFile(path(role(who)), dialogs, message);
+        EXPECT_TRUE(content.has_value()) << message;
+        return content.value_or(zv_SessionContent{});
+    };
+    {
+        // A classmate's runs and analysis in one's own assigned file, the limits widened.
+        const zv_SessionContent theirs = read(c.nudgedFrom);
+        edit(c.widens, [&](zv_SessionContent& mine) {
+            mine.runs = theirs.runs;
+            mine.analyses = theirs.analyses;
+            mine.flags = theirs.flags;
+            mine.day = theirs.day;
+            for (zv_AnList& a : mine.analyses) {
+                a.cKm *= 20;
+                a.cVmax *= 20;
+            }
+        });
+        role(c.widens).volume = role(c.nudgedFrom).volume;
+    }
+    {
+        zv_ClassStudent& s = role(c.tenfold);
+        {
+            zv_ToolStudent student(path(s));
+            for (int d = 0; d < 3; ++d) gasdev(&idnum);
+            s.volume = series(student, 7, 0, 0, false);
+            student.save(path(s));
+        }
+        edit(c.tenfold, [](zv_SessionContent& mine) {
+            for (zv_AnList& a : mine.analyses) a.cKm *= 10;
+        });
+    }
+    {
+        // A classmate's file under one's own name, one rate moved by one float step.
+        std::filesystem::copy_file(path(role(c.nudgedFrom)), path(role(c.nudgedCopy)),
+                                   std::filesystem::copy_options::overwrite_existing);
+        edit(c.nudgedCopy, [](zv_SessionContent& mine) {
+            for (zv_ExptRun& r : mine.runs)
+                if (r.v > 0.0f) {
+                    r.v = std::nextafter(r.v, 100.0f);
+                    break;
+                }
+        });
+        role(c.nudgedCopy).volume = role(c.nudgedFrom).volume;
+        role(c.nudgedCopy).inhibitor = role(c.nudgedFrom).inhibitor;
+    }
+    {
+        // An analysis with no runs behind it, near the truth and with limits that hold it.
+        edit(c.invents, [](zv_SessionContent& mine) {
+            const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(mine.enzyme, 10, 7, 0);
+            zv_AnList a;
+            a.n = 1;
+            a.Km = truth.Km * 1.03f;
+            a.cKm = truth.Km * 0.1f;
+            a.Vmax = truth.Vmax * 0.98f;
+            a.cVmax = truth.Vmax * 0.1f;
+            a.pH = 7;
+            a.nResults = 7;
+            mine.analyses = {a};
+            mine.flags.nKinetics = 1;
+        });
+    }
+    {
+        // A run of one's own, outside any analysis, edited to half again its rate.
+        zv_ClassStudent& s = role(c.editsARate);
+        {
+            zv_ToolStudent student(path(s));
+            for (int d = 0; d < 9; ++d) gasdev(&idnum);
+            s.volume = series(student, 7, 0, 0, false);
+            EXPECT_TRUE(student.run(s.volume + 5, 7, typed(app->EnzChar->Kn), 0));
+            student.save(path(s));
+        }
+        edit(c.editsARate, [&](zv_SessionContent& mine) {
+            EXPECT_GT(mine.runs.back().v, 0.0f);
+            mine.runs.back().v = typed(mine.runs.back().v * 1.5f);
+            c.editedRun = mine.runs.back().n;
+        });
     }
     // A classmate's file handed in under another name; a file damaged on the way.
     std::filesystem::copy_file(path(role(c.copied)), path(role(c.handsInACopy)),

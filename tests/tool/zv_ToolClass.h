@@ -21,11 +21,21 @@ struct zv_Class {
     std::vector<zv_ClassStudent> students;
     // The roles, by name.
     std::string reselects, handsInACopy, copied, damaged, noAnalysis, altered;
+    // Students who tamper with their files, each in one way, and what the check must say:
+    // a classmate's runs and analysis in one's own file with the limits widened, one's own
+    // limits multiplied by ten, a classmate's file with one rate moved by one float step, an
+    // analysis invented without runs, a run's rate edited to one the enzyme cannot give.
+    std::string widens, tenfold, nudgedCopy, nudgedFrom, invents, editsARate;
+    int64_t editedRun = 0;
+    // Honest students beside them, who must stay clean: one whose series is planned poorly
+    // (wide limits), two who follow one worksheet on their own enzymes, two who hand in their
+    // files untouched (no runs), one at several pH values whose name sorts in lower case.
+    std::string poorSeries, worksheet1, worksheet2, untouched1, untouched2, lowerCase;
     // The enzyme the reselecting student chose instead.
     std::string reselectedRef;
 };
 
-// Assigns a class of `ordinary` ordinary students and the six of the roles above into `dir`
+// Assigns a class of `ordinary` ordinary students and the students of the roles above into `dir`
 // (which must not hold a class yet) and works it. Fails the running test on a step that
 // does not go as a student's would.
 zv_Class zv_MakeClass(const std::string& dir, int ordinary);

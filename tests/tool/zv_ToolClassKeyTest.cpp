@@ -72,6 +72,13 @@ TEST(ToolClassKey, ColumnsFoundByTheirNames)
     EXPECT_EQ(rows[0].file, "b.zvb_mac");
     EXPECT_EQ(rows[1].reference, "PH/99-444-112");
     EXPECT_EQ(rows[1].Km, "");
+
+    // The mark before the very column that is needed first ("CSV UTF-8" with the key's own order).
+    std::istringstream marked("\xEF\xBB\xBFstudent,file,reference\r\nDee,d.zvb_mac,DH/37-141-102\r\n");
+    ASSERT_TRUE(zv_ReadClassKey(marked, rows, error)) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].student, "Dee");
+    EXPECT_EQ(rows[0].reference, "DH/37-141-102");
 }
 
 TEST(ToolClassKey, UnreadableKeysSayWhere)

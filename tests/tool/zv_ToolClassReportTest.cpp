@@ -4,6 +4,8 @@
 #include "support/zv_FakePlatform.h"
 #include "support/zv_SessionFixtures.h"
 
+#include "analysis/zv_KineticFit.h"
+#include "classcheck/zv_ClassCsv.h"
 #include "classcheck/zv_ClassReport.h"
 #include "classcheck/zv_EnzymeRef.h"
 #include "classcheck/zv_SessionCheck.h"
@@ -15,6 +17,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -137,6 +141,20 @@ std::vector<std::vector<std::pair<double, double>>> subpaths(const std::string& 
 
 const char* const kDate = "2026-12-17";
 
+// The program's fit of the runs an analysis took: the first as many as it counts of the
+// measured runs at its pH, inhibitor concentration and the series' volume. Nothing when the
+// file holds too few or they give no fit.
+std::optional<zv_FitValues> fitOf(const zv_SessionContent& file, float volume, const zv_AnList& a)
+{
+    zv_KineticFit fit(a.nResults);
+    for (const zv_ExptRun& r : file.runs)
+        if (r.vol == volume && r.pH == a.pH && r.i == a.i && r.v > 0 && fit.points() < a.nResults) fit.addPoint(r.s, r.v);
+    zv_FitValues f;
+    if (fit.points() < a.nResults || fit.fit(&f.Km, &f.Vmax, &f.cKm, &f.cVmax) != zv_KinFitFailure::None)
+        return std::nullopt;
+    return f;
+}
+
 // The class, made once for every test of the report.
 class ClassReport : public ::testing::Test {
 protected:
@@ -159,6 +177,27 @@ protected:
             if (s.name == name) return s;
         ADD_FAILURE() << name;
         return c().students.front();
+    }
+    // The flags each student's work must raise (true) and must not (false).
+    std::map<std::string, bool> expectedFlags(const std::string& name) const
+    {
+        const zv_Class& k = c();
+        auto is = [&](std::initializer_list<std::string> names) {
+            for (const std::string& n : names)
+                if (n == name) return true;
+            return false;
+        };
+        return {
+            {"SAME WORK", is({k.copied, k.handsInACopy, k.nudgedFrom, k.nudgedCopy, k.widens})},
+            {"RESELECTED", is({k.reselects, k.handsInACopy, k.nudgedCopy})},
+            {"A CLASSMATE'S ENZYME", is({k.handsInACopy, k.nudgedCopy})},
+            {"ALTERED", is({k.altered})},
+            {"NOT REPRODUCED", is({k.widens, k.tenfold})},
+            {"FEWER RUNS", is({k.invents})},
+            // The altered enzyme is not the one the runs were measured with.
+            {"A RATE THE ENZYME CANNOT GIVE", is({k.widens, k.editsARate, k.altered})},
+            {"NOT CHECKED", is({k.damaged})},
+        };
     }
     std::vector<std::string> files() const
     {
@@ -234,13 +273,16 @@ TEST_F(ClassReport, EveryAnalysisStandsWhereItsRatioToTheTruthPutsIt)
         EXPECT_GE(ticks.size(), 3u);
         for (xmlNodePtr t : ticks) EXPECT_NEAR(Xml::number(t, "x"), X(std::stod(Xml::text(t))), 0.006);
 
-        int withoutAnalysis = 0;
+        int withoutAnalysis = 0, withoutVolume = 0;
         for (const zv_ClassStudent& s : c().students) {
             if (s.name == c().damaged) continue;
             SCOPED_TRACE(s.name);
             const zv_SessionContent file = content(path(s));
             const auto marks = xml.all("s:g[@data-file=" + literal(s.file) + "]", svg);
-            ASSERT_EQ(marks.size(), file.analyses.size());
+            // Vmax is drawn where the runs tell the volume: every analysis with runs behind it.
+            size_t drawn = 0;
+            for (const zv_AnList& a : file.analyses) drawn += !vmax || fitOf(file, s.volume, a) ? 1 : 0;
+            ASSERT_EQ(marks.size(), drawn);
             for (size_t k = 0; k < marks.size(); ++k) {
                 xmlNodePtr mark = marks[k];
                 const long n = std::stol(Xml::attribute(mark, "data-analysis"));
@@ -248,19 +290,35 @@ TEST_F(ClassReport, EveryAnalysisStandsWhereItsRatioToTheTruthPutsIt)
                 for (const zv_AnList& x : file.analyses)
                     if (x.n == n) a = &x;
                 ASSERT_NE(a, nullptr);
-                // The truth of the enzyme the runs were made with, at the volume of the series.
+                // The truth of the enzyme the runs were made with, at the volume of the series,
+                // beside the program's fit of the runs: what the analysis is graded from.
                 const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(file.enzyme, s.volume, a->pH, a->i);
-                const double value = vmax ? a->Vmax : a->Km, limit = vmax ? a->cVmax : a->cKm;
+                const std::optional<zv_FitValues> fit = fitOf(file, s.volume, *a);
+                const std::string verdict = Xml::attribute(mark, "class");
+                const std::string verdictText = Xml::text(xml.one("s:text[@class='verdict']", mark));
+                if (!fit) {
+                    // No runs behind it: nothing placed, and the words.
+                    EXPECT_EQ(s.name, c().invents);
+                    EXPECT_EQ(verdict, "mark nofit");
+                    EXPECT_TRUE(xml.all("s:circle | s:rect | s:line", mark).empty());
+                    EXPECT_EQ(verdictText, "\u2717 no fit of the runs to grade");
+                    ++checkedMarks;
+                    continue;
+                }
+                // Every honest analysis is what its runs give; the tampered ones are not.
+                const bool tampered = s.name == c().widens || s.name == c().tenfold;
+                EXPECT_EQ(std::fabs(fit->cKm - a->cKm) <= 5e-4f * a->cKm && std::fabs(fit->Km - a->Km) <= 5e-4f * a->Km,
+                          !tampered);
+                const double value = vmax ? fit->Vmax : fit->Km, limit = vmax ? fit->cVmax : fit->cKm;
                 const double t = vmax ? truth.Vmax : truth.Km;
                 const double ratio = value / t;
                 EXPECT_NEAR(Xml::number(mark, "data-ratio"), ratio, 0.006);
                 const bool within = std::fabs(value - t) <= limit;
-                const std::string verdict = Xml::attribute(mark, "class");
                 xmlNodePtr point = xml.one("s:circle[@class='point'] | s:rect[@class='point']", mark);
-                const std::string verdictText = Xml::text(xml.one("s:text[@class='verdict']", mark));
-                if (std::isnan(limit)) {
-                    EXPECT_EQ(verdict, "mark undetermined");
-                    EXPECT_EQ(verdictText.rfind("? ", 0), 0u) << verdictText;
+                if (limit > value) {
+                    // Limits above the value itself: too wide to tell.
+                    EXPECT_EQ(verdict, "mark wide");
+                    EXPECT_EQ(verdictText, "? limits too wide to tell");
                 } else if (within) {
                     EXPECT_EQ(verdict, "mark holds");
                     EXPECT_EQ(reinterpret_cast<const char*>(point->name), std::string("circle"));
@@ -287,24 +345,33 @@ TEST_F(ClassReport, EveryAnalysisStandsWhereItsRatioToTheTruthPutsIt)
                 }
                 ++checkedMarks;
             }
-            // The best analysis first: one whose Km limits hold the truth, when there is one.
+            // The best analysis first: one whose Km limits (of the fit of its runs) hold the truth,
+            // when there is one.
             if (!vmax && !marks.empty()) {
                 bool someHolds = false;
                 for (const zv_AnList& a : file.analyses)
-                    someHolds |= std::fabs(a.Km - zv_Expt::ApparentConstants(file.enzyme, s.volume, a.pH, a.i).Km) <=
-                                 a.cKm;
+                    if (const auto fit = fitOf(file, s.volume, a))
+                        someHolds |= fit->cKm <= fit->Km &&
+                                     std::fabs(fit->Km - zv_Expt::ApparentConstants(file.enzyme, s.volume, a.pH, a.i).Km) <=
+                                         fit->cKm;
                 EXPECT_EQ(Xml::attribute(marks.front(), "class") == "mark holds", someHolds);
             }
             if (file.analyses.empty()) ++withoutAnalysis;
+            if (!file.analyses.empty() && drawn == 0) ++withoutVolume;
         }
-        // Each student without an analysis has a row that says so; the damaged file one of its own.
-        int notes = 0;
+        // Each student without an analysis has a row that says so; the damaged file one of its own;
+        // in the Vmax picture, a student whose analyses have no runs to tell the volume.
+        int notes = 0, volumeNotes = 0;
         for (xmlNodePtr note : xml.all("s:text[@class='note']", svg)) {
             const std::string text = Xml::text(note);
-            EXPECT_TRUE(text == "no kinetic analysis" || text == "the file cannot be read") << text;
+            EXPECT_TRUE(text == "no kinetic analysis" || text == "the file cannot be read" ||
+                        (vmax && text == "volume not told by the runs"))
+                << text;
             notes += text == "no kinetic analysis" ? 1 : 0;
+            volumeNotes += text == "volume not told by the runs" ? 1 : 0;
         }
         EXPECT_EQ(notes, withoutAnalysis);
+        EXPECT_EQ(volumeNotes, withoutVolume);
     }
     // The class holds analyses of both kinds; every one of them was placed and checked.
     EXPECT_GE(checkedMarks, 16);
@@ -356,15 +423,36 @@ TEST_F(ClassReport, TheTableTellsTheWorkAndTheFlags)
         EXPECT_EQ(t[4], std::to_string(failed));
         EXPECT_EQ(t[5], std::to_string(file.analyses.size()));
         EXPECT_EQ(t[6], std::to_string(file.flags.nPrecisions));
+        // Every flag the student's work raises, and none other: the tampered students are each
+        // caught, the honest controls beside them stay clean.
         const std::string& flags = t[10];
-        const bool copy = s.name == c().copied || s.name == c().handsInACopy;
-        EXPECT_EQ(flags.find("SAME WORK") != std::string::npos, copy) << flags;
-        EXPECT_EQ(flags.find("RESELECTED") != std::string::npos, s.name == c().reselects || s.name == c().handsInACopy)
-            << flags;
-        EXPECT_EQ(flags.find("ALTERED") != std::string::npos, s.name == c().altered) << flags;
+        for (const auto& [flag, raised] : expectedFlags(s.name)) EXPECT_EQ(flags.find(flag) != std::string::npos, raised) << flag << ": " << flags;
+        // Vmax holds: a dash when no analysis's Vmax can be checked.
+        bool vmaxChecked = false;
+        for (const zv_AnList& a : file.analyses) vmaxChecked |= fitOf(file, s.volume, a).has_value();
+        EXPECT_EQ(t[9] == "\u2013", !vmaxChecked) << t[9];
     }
     EXPECT_NE(cells(c().handsInACopy).back().find("SAME WORK as " + named(c().copied).file + ":"), std::string::npos);
     EXPECT_NE(cells(c().copied).back().find("SAME WORK as " + named(c().handsInACopy).file + ":"), std::string::npos);
+    // The nudged copy: the share of runs, and the classmate whose enzyme it is.
+    const std::string nudged = cells(c().nudgedCopy).back();
+    EXPECT_NE(nudged.find("SAME WORK as " + named(c().nudgedFrom).file + ": 100 % of the runs the same or all but the same"),
+              std::string::npos)
+        << nudged;
+    EXPECT_NE(nudged.find("A CLASSMATE'S ENZYME: the key assigns " + content(path(named(c().nudgedFrom))).enzyme.ref +
+                          " to " + c().nudgedFrom),
+              std::string::npos)
+        << nudged;
+    EXPECT_NE(cells(c().editsARate).back().find("A RATE THE ENZYME CANNOT GIVE: run " + std::to_string(c().editedRun)),
+              std::string::npos);
+    EXPECT_NE(cells(c().invents).back().find("FEWER RUNS: analysis 1 counts 7 runs; the file holds 0 that it can have fitted"),
+              std::string::npos)
+        << cells(c().invents).back();
+    EXPECT_NE(cells(c().tenfold).back().find("NOT REPRODUCED: analysis 1 is not what the program's fit of its runs gives"),
+              std::string::npos);
+    // What the check can know, said plainly.
+    EXPECT_NE(Xml::text(xml.one("//h:p[@id='what-the-check-knows']")).find("a student who reads the file can find the answer"),
+              std::string::npos);
     // The student who reselected: the enzyme assigned and the one worked on.
     const std::string reselected = cells(c().reselects).back();
     EXPECT_NE(reselected.find("RESELECTED: assigned DH/"), std::string::npos) << reselected;
@@ -380,10 +468,55 @@ TEST_F(ClassReport, TheTableTellsTheWorkAndTheFlags)
     // The class in the order of its list, accents aside.
     std::vector<std::string> order;
     for (xmlNodePtr a : xml.all("//h:section[@id='class-table']//h:td[1]/*[@class='name']")) order.push_back(Xml::text(a));
-    const std::vector<std::string> expected = {"Ana Ruiz",  "Bea Ortiz", "Björn Æsir",        "Carla Méndez",
-                                               "Cy Dahl",   "Dee Park",  "Eli Stone",          "Íñigo Álvarez",
-                                               "José Núñez", "Łucja Nowak", "Søren Ødegård", "Zoë \"<i>&\" O'Neil"};
+    // A name that begins in lower case sorts among the others.
+    const std::vector<std::string> expected = {
+        "Ana Ruiz",   "Bea Ortiz",   "Björn Æsir",  "Carla Méndez", "Cy Dahl",    "de la Cruz, Marta",
+        "Dee Park",   "Eli Stone",   "Gil Moreno",  "Hana Ito",     "Íñigo Álvarez", "Ivo Petrov",
+        "José Núñez", "Jun Sato",    "Kim Lee",     "Lena Vogel",   "Łucja Nowak", "Mia Chen",
+        "Noah Berg",  "Omar Haddad", "Pia Lund",    "Søren Ødegård", "Zoë \"<i>&\" O'Neil"};
     EXPECT_EQ(order, expected);
+}
+
+// The gradebook raises the same flags as the report: each tampered student's, none of the
+// honest ones'.
+TEST_F(ClassReport, TheGradebookFlagsTheSameStudents)
+{
+    std::vector<std::string> args = files();
+    args.insert(args.end(), {"--key", c().dir + "/key.csv", "--csv"});
+    EXPECT_EQ(check(args), 1) << err.str(); // the damaged file
+    std::istringstream text(out.str());
+    std::string line;
+    std::vector<std::string> header, fields;
+    std::map<std::string, std::string> flagsOf; // by student, every line of theirs
+    while (std::getline(text, line)) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        ASSERT_TRUE(zv_CsvSplit(line, fields)) << line;
+        if (header.empty()) {
+            header = fields;
+            continue;
+        }
+        ASSERT_EQ(fields.size(), header.size()) << line;
+        auto at = [&](const char* name) {
+            const auto k = std::find(header.begin(), header.end(), name);
+            EXPECT_NE(k, header.end()) << name;
+            return k == header.end() ? std::string() : fields[static_cast<size_t>(k - header.begin())];
+        };
+        flagsOf[at("student")] += at("flags") + "\n";
+        EXPECT_NE(at("what_the_check_knows").find("a student who reads the file can find the answer"), std::string::npos);
+    }
+    // The columns of before come first, in their order; the new ones after them.
+    ASSERT_GE(header.size(), 29u);
+    EXPECT_EQ(header[28], "set_aside");
+    EXPECT_EQ(header.back(), "what_the_check_knows");
+    ASSERT_EQ(flagsOf.size(), c().students.size());
+    for (const zv_ClassStudent& s : c().students) {
+        SCOPED_TRACE(s.name);
+        const std::string& flags = flagsOf[s.name];
+        for (const auto& [flag, raised] : expectedFlags(s.name))
+            EXPECT_EQ(flags.find(flag) != std::string::npos, raised) << flag << ": " << flags;
+    }
 }
 
 TEST_F(ClassReport, EachStudentsPlotIsTheProgramsKineticsPlotWithTheTrueCurve)
@@ -400,7 +533,8 @@ TEST_F(ClassReport, EachStudentsPlotIsTheProgramsKineticsPlotWithTheTrueCurve)
         ASSERT_EQ(sections.size(), 1u);
         const auto svgs = xml.all(".//s:svg[@class='kinetics']", sections[0]);
         ASSERT_EQ(svgs.size(), file.analyses.empty() ? 0u : 1u);
-        if (svgs.empty()) continue;
+        // An analysis invented without runs has no runs to draw.
+        if (svgs.empty() || s.name == c().invents) continue;
         ++plots;
         // The analysis drawn is the best one: the first of the student's marks.
         const long n = std::stol(Xml::attribute(
@@ -527,6 +661,105 @@ TEST_F(ClassReport, TheSameReportFromTheFilesBytes)
     for (const auto& [file, count] : seen) EXPECT_EQ(count, 1) << file;
 }
 
+// Who handed in: a student whose file comes back renamed has handed in (it is found by its
+// enzyme), one whose file is missing has not; and with a key made by hand that gives one
+// enzyme to two students, a renamed file of that enzyme is neither's, and both are missing.
+TEST_F(ClassReport, WhoHandedInAndWhoDidNot)
+{
+    const std::vector<uint8_t> keyBytes = zv_ReadBytes(c().dir + "/key.csv");
+    const std::string key(keyBytes.begin(), keyBytes.end());
+    const zv_ClassStudent& renamed = named(c().copied);
+    const std::string ref = content(path(renamed)).enzyme.ref;
+    const struct {
+        const char* what;
+        std::string key;
+        std::set<std::string> notHandedIn;
+        std::string renamedFlag;
+    } cases[] = {
+        {"the key as assign wrote it", key, {c().noAnalysis}, "renamed file (handed out as " + renamed.file + ")"},
+        {"a second student with the same enzyme", key + "Zed Twin,Zed_Twin.zvb_mac," + ref + ",1,1\r\n",
+         {c().noAnalysis, renamed.name, "Zed Twin"},
+         "WHOSE FILE: the key assigns " + ref + " to " + renamed.name + ", Zed Twin; the file's name is none of theirs"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        zv_ClassReportInput input;
+        for (const zv_ClassStudent& s : c().students) {
+            if (s.name == c().noAnalysis) continue; // handed nothing in
+            const std::string name = s.name == renamed.name ? "final-version.zvb_mac" : s.file;
+            input.files.push_back({name, zv_ReadBytes(path(s))});
+        }
+        input.keyName = "key.csv";
+        input.keyText = k.key;
+        input.date = kDate;
+        const zv_ClassReportResult result = zv_BuildClassReport(input);
+        ASSERT_TRUE(result.ok) << result.error;
+        Xml xml(result.html);
+        ASSERT_TRUE(xml.wellFormed()) << xml.error();
+        std::set<std::string> missing;
+        for (xmlNodePtr row : xml.all("//h:section[@id='class-table']//h:tr[h:td[last()][contains(., 'NOT HANDED IN')]]"))
+            missing.insert(Xml::text(xml.one("h:td[1]/*[@class='name']", row)));
+        EXPECT_EQ(missing, k.notHandedIn);
+        const std::string flags =
+            Xml::text(xml.one("//h:section[@id='class-table']//h:tr[@data-file='final-version.zvb_mac']/h:td[last()]"));
+        EXPECT_NE(flags.find(k.renamedFlag), std::string::npos) << flags;
+    }
+}
+
+// Of two analyses whose limits both hold the truth, the one whose Km (of the fit of its runs)
+// is nearer the truth comes first, whichever the file holds first.
+TEST(ClassReportOfOddFiles, TheNearerOfTwoGoodAnalysesComesFirst)
+{
+    std::string error;
+    zv_SessionContent c;
+    c.enzyme = zv_EnzymeFromRef("DH/37-141-102", error).value();
+    c.day = 1;
+    // Two series, at two inhibitor concentrations, scattered more or less about the truth.
+    const float inhibitors[] = {0.0f, 0.5f};
+    const float scatter[] = {0.004f, 0.02f};
+    int64_t n = 0;
+    std::vector<zv_AnList> analyses;
+    for (int series = 0; series < 2; ++series) {
+        const float I = inhibitors[series];
+        const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(c.enzyme, 10, 7, I);
+        zv_KineticFit fit(7);
+        for (int k = 1; k <= 7; ++k) {
+            const float S = truth.Km * 0.5f * static_cast<float>(k);
+            const float bend = (k % 2 == 0 ? 1.0f : -1.0f) * scatter[series] * (k < 4 ? 1.0f : -1.0f);
+            const float v = truth.Vmax * S / (truth.Km + S) * (1.0f + bend);
+            c.runs.push_back({++n, 10, 7, I, S, v, 0});
+            fit.addPoint(S, v);
+        }
+        zv_AnList a;
+        a.n = series + 1;
+        a.pH = 7;
+        a.i = I;
+        a.nResults = 7;
+        ASSERT_EQ(fit.fit(&a.Km, &a.Vmax, &a.cKm, &a.cVmax), zv_KinFitFailure::None);
+        analyses.push_back(a);
+    }
+    auto nearness = [&](const zv_AnList& a) {
+        return std::fabs(std::log(a.Km / zv_Expt::ApparentConstants(c.enzyme, 10, 7, a.i).Km));
+    };
+    const long nearer = nearness(analyses[0]) < nearness(analyses[1]) ? 1 : 2;
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "the other one first in the file" : "in the order made");
+        c.analyses = analyses;
+        if (reversed) std::swap(c.analyses[0], c.analyses[1]);
+        zv_ClassReportInput input;
+        input.files.push_back({"a.zvb_mac", zv_EncodeSession(c)});
+        const zv_ClassReportResult result = zv_BuildClassReport(input);
+        ASSERT_TRUE(result.ok);
+        Xml xml(result.html);
+        ASSERT_TRUE(xml.wellFormed()) << xml.error();
+        const auto marks = xml.all("//s:svg[@id='picture-km-1']/s:g");
+        ASSERT_EQ(marks.size(), 2u);
+        EXPECT_EQ(Xml::attribute(marks[0], "class"), "mark holds");
+        EXPECT_EQ(Xml::attribute(marks[1], "class"), "mark holds");
+        EXPECT_EQ(std::stol(Xml::attribute(marks[0], "data-analysis")), nearer);
+    }
+}
+
 namespace {
 // Fails the write of the file's bytes, as a full disc would.
 class FullDisc : public zv_FileWriter {
@@ -572,7 +805,7 @@ TEST(ClassFiles, AClassOfFilesAndItsKey)
     const int count = ordinary && *ordinary ? std::atoi(ordinary) : 7;
     ASSERT_GE(count, 1);
     const zv_Class c = zv_MakeClass(dir, count);
-    ASSERT_EQ(c.students.size(), static_cast<size_t>(count) + 5);
+    ASSERT_EQ(c.students.size(), static_cast<size_t>(count) + 16);
     for (const zv_ClassStudent& s : c.students) {
         zv_FakeDialogs dialogs;
         std::string message;
@@ -584,8 +817,10 @@ TEST(ClassFiles, AClassOfFilesAndItsKey)
 
 namespace {
 
-// A file of one enzyme with these analyses, seven runs at pH 7 and 10 µL behind them.
-std::vector<uint8_t> fileWith(const std::vector<zv_AnList>& analyses)
+// A file of one enzyme with these analyses, seven runs at pH 7 and 10 µL behind them: the
+// rates of an enzyme whose Km is `KmTimes` times the file's (noise-free), so that their fit
+// stands that far from the truth.
+std::vector<uint8_t> fileWith(const std::vector<zv_AnList>& analyses, float KmTimes = 1)
 {
     zv_SessionContent c;
     std::string error;
@@ -599,8 +834,8 @@ std::vector<uint8_t> fileWith(const std::vector<zv_AnList>& analyses)
     c.nulEnzyme = 400;
     const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(c.enzyme, 10, 7, 0);
     for (int k = 1; k <= 7; ++k) {
-        const float S = truth.Km * 0.5f * static_cast<float>(k);
-        c.runs.push_back({k, 10, 7, 0, S, truth.Vmax * S / (truth.Km + S), 1});
+        const float S = truth.Km * KmTimes * 0.5f * static_cast<float>(k);
+        c.runs.push_back({k, 10, 7, 0, S, truth.Vmax * S / (truth.Km * KmTimes + S), 1});
     }
     c.analyses = analyses;
     return zv_EncodeSession(c);
@@ -619,8 +854,11 @@ TEST(ClassReportOfOddFiles, TextsStayTextAndMarksStayOnTheAxis)
     const std::string name = "<script>alert(1)</script>\x01\xff.zvb_mac";
     const std::string student = "</td><script>x</script> & \"Ann\"\x1b[31m";
     zv_ClassReportInput input;
+    // The runs of an enzyme with a hundred times the Km: their fit stands far off the axis. The
+    // second analysis counts more runs than the file holds: no fit to place.
     input.files.push_back({name, fileWith({{1, truth.Km * 100, truth.Km, truth.Vmax, truth.Vmax * 0.1f, 7, 0, 7},
-                                           {2, truth.Km * 1.02f, std::nanf(""), truth.Vmax, std::nanf(""), 7, 0, 7}})});
+                                           {2, truth.Km * 1.02f, std::nanf(""), truth.Vmax, std::nanf(""), 7, 0, 9}},
+                                          100)});
     input.files.push_back({"empty.zvb_mac", {}});
     input.keyName = "key <1>.csv";
     input.keyText = "student,file,reference\n\"" + std::string("</td><script>x</script> & \"\"Ann\"\"\x1b[31m") + "\"," +
@@ -643,13 +881,12 @@ TEST(ClassReportOfOddFiles, TextsStayTextAndMarksStayOnTheAxis)
     EXPECT_EQ(Xml::attribute(svg, "data-axis-high"), "10");
     const auto marks = xml.all("s:g", svg);
     ASSERT_EQ(marks.size(), 2u);
-    // Limits that miss the truth come before limits the fit could not determine.
+    // Limits that miss the truth come before an analysis with no fit of its runs.
     EXPECT_EQ(Xml::attribute(marks[0], "class"), "mark outside");
-    EXPECT_EQ(Xml::attribute(marks[1], "class"), "mark undetermined");
-    // The undetermined limits: no bar, an open circle, and the words.
-    EXPECT_TRUE(xml.all("s:line", marks[1]).empty());
-    EXPECT_EQ(xml.all("s:circle[@class='point']", marks[1]).size(), 1u);
-    EXPECT_EQ(Xml::text(xml.one("s:text[@class='verdict']", marks[1])), "? limits not determined");
+    EXPECT_EQ(Xml::attribute(marks[1], "class"), "mark nofit");
+    // No fit: no bar, no point, and the words.
+    EXPECT_TRUE(xml.all("s:line | s:circle | s:rect", marks[1]).empty());
+    EXPECT_EQ(Xml::text(xml.one("s:text[@class='verdict']", marks[1])), "\u2717 no fit of the runs to grade");
     // A hundred times the truth: at the axis's end, the bar open there.
     xmlNodePtr point = xml.one("s:rect[@class='point']", marks[0]);
     EXPECT_NEAR(Xml::number(point, "x") + Xml::number(point, "width") / 2, x1, 0.006);

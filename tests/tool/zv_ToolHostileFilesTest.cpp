@@ -4,6 +4,9 @@
 
 #include "zv_ToolArgs.h"
 #include "zv_ToolCheck.h"
+
+#include "analysis/zv_KineticFit.h"
+#include "session/zv_Expt.h"
 #include "zv_ToolShow.h"
 
 #include "support/zv_SessionFixtures.h"
@@ -65,7 +68,30 @@ TEST(ToolHostileFiles, ACellThatASpreadsheetWouldRunIsQuotedAndNumbersAreLeftAlo
     for (const auto& c : cells) EXPECT_EQ(zv_CsvCell(c.text), c.cell) << c.text;
 
     zv_TempFolder folder;
-    const std::string path = sessionWithReference(folder, "@ada.zvb_mac", "=HYPERLINK(\"http://example.com\")");
+    std::string path = sessionWithReference(folder, "@ada.zvb_mac", "=HYPERLINK(\"http://example.com\")");
+    {
+        // A series whose rates run a tenth below the enzyme's, and its analysis: the errors come
+        // out negative.
+        zv_SessionContent c = zv_RichSessionContent();
+        c.enzyme.ref = "=HYPERLINK(\"http://example.com\")";
+        const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(c.enzyme, 10, 7, 0);
+        c.runs.clear();
+        zv_KineticFit fit(7);
+        for (int k = 1; k <= 7; ++k) {
+            const float S = truth.Km * 0.5f * static_cast<float>(k);
+            const float v = 0.9f * truth.Vmax * S / (truth.Km + S);
+            c.runs.push_back({k, 10, 7, 0, S, v, 0});
+            fit.addPoint(S, v);
+        }
+        zv_AnList a;
+        a.n = 1;
+        a.pH = 7;
+        a.nResults = 7;
+        ASSERT_EQ(fit.fit(&a.Km, &a.Vmax, &a.cKm, &a.cVmax), zv_KinFitFailure::None);
+        c.analyses = {a};
+        std::string reason;
+        ASSERT_TRUE(zv_WriteSessionFile(path, c, reason)) << reason;
+    }
     const Output o = run(zv_ToolCheck, {"--csv", path});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(has(o.out, "\r\n'@ada,'@ada.zvb_mac,no key,no,,,\"'=HYPERLINK(\"\"http://example.com\"\")\",")) << o.out;
@@ -120,13 +146,16 @@ TEST(ToolHostileFiles, LimitsTheFitCouldNotDetermineAreReportedAsSuch)
     std::string reason;
     ASSERT_TRUE(zv_WriteSessionFile(path, c, reason)) << reason;
 
+    // The analyses as recorded, limits and all; graded from the runs, which cannot give them.
     const Output text = run(zv_ToolCheck, {path});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_TRUE(has(text.out, "    Km    0.5 ± nan mM, true ")) << text.out;
-    EXPECT_TRUE(has(text.out, ", limits not determined\n")) << text.out;
+    EXPECT_TRUE(has(text.out, "    recorded: Km 0.5 ± nan mM, Vmax 1.25 ± nan µmol/min; FEWER RUNS")) << text.out;
+    EXPECT_TRUE(has(text.out, "    Km and Vmax: NO FIT of the runs to grade, true Km ")) << text.out;
     EXPECT_FALSE(has(text.out, "OUTSIDE")) << text.out;
     EXPECT_FALSE(has(text.out, "within the limits\n")) << text.out;
 
     const Output csv = run(zv_ToolCheck, {"--csv", path});
-    EXPECT_TRUE(has(csv.out, ",not determined,")) << csv.out;
+    EXPECT_TRUE(has(csv.out, ",0.5,nan,")) << csv.out;
+    EXPECT_TRUE(has(csv.out, ",no fit,")) << csv.out;
+    EXPECT_TRUE(has(csv.out, ",too few runs,")) << csv.out;
 }

@@ -32,8 +32,9 @@ before(async () => {
 
 // The class the class report's own tests check, assigned with "zymvera-tool assign" and worked
 // through the program's commands (tests/tool/make-class.sh): José Núñez reselects, Bea Ortiz
-// hands in Ana Ruiz's file, Cy Dahl's file is damaged, Dee Park made no kinetic analysis; and a
-// note of the teacher's that is no session file.
+// hands in Ana Ruiz's file, Cy Dahl's file is damaged, Dee Park made no kinetic analysis, five
+// students tamper with their files and six honest ones stand beside them (19 session files with
+// 3 ordinary students); and a note of the teacher's that is no session file.
 function makeClass() {
   const dir = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-class-')), 'period3');
   execFileSync('bash', [path.join(root, 'tests', 'tool', 'make-class.sh'), dir, '3'], { stdio: 'ignore' });
@@ -111,7 +112,7 @@ test('the class\'s files and key dropped on the page: the verdicts of the report
       return t;
     }, names.map((name) => ({ name, data: Array.from(fs.readFileSync(path.join(classDir, name))) })));
     await page.dispatchEvent('#drop-zone', 'drop', { dataTransfer: transfer });
-    const status = await waitForStatus(page, /Session files: 8\./);
+    const status = await waitForStatus(page, /Session files: 19\./);
     assert.match(status, /Key: key\.csv\./);
     assert.match(status, /Other files skipped \(not session files\): 1\./);
 
@@ -159,7 +160,7 @@ test('a folder, then the key, chosen with the buttons\' file pickers: the report
     const choosing = page.waitForEvent('filechooser');
     await page.getByRole('button', { name: 'Choose a folder...' }).click();
     await (await choosing).setFiles(folder);
-    let status = await waitForStatus(page, /Session files: 8\./);
+    let status = await waitForStatus(page, /Session files: 19\./);
     assert.match(status, /No key yet/);
     assert.match(status, /Other files skipped \(not session files\): 1\./);
     assert.ok((await saveReport(page, 'Save the report')).bytes.equals(toolReport({ key: false })));
@@ -205,7 +206,7 @@ test('in Spanish, a whole folder dragged from the desktop (the handed-in files i
     const at = { x: zone.x + zone.width / 2, y: zone.y + zone.height / 2 };
     const data = { items: [], files: [folder], dragOperationsMask: 1 };
     for (const type of ['dragEnter', 'dragOver', 'drop']) await browser.send('Input.dispatchDragEvent', { type, ...at, data });
-    const status = await waitForStatus(page, /Archivos de sesión: 8\. Clave: key\.csv\./);
+    const status = await waitForStatus(page, /Archivos de sesión: 19\. Clave: key\.csv\./);
     assert.match(status, /Otros archivos omitidos \(no son archivos de sesión\): 1\./);
 
     // The report in the page's language, with the same verdicts.

@@ -19,6 +19,8 @@ public:
     const zv_ClassKeyRow* forFile(const std::string& file) const;
     // The one student assigned this enzyme; nothing when none or several were.
     const zv_ClassKeyRow* forReference(const std::string& ref) const;
+    // Every student assigned this enzyme, in the key's order.
+    std::vector<const zv_ClassKeyRow*> allForReference(const std::string& ref) const;
     const std::vector<zv_ClassKeyRow>& rows() const { return rows_; }
 
 private:
@@ -26,10 +28,22 @@ private:
     std::vector<zv_ClassKeyRow> rows_;
     std::unordered_map<std::string, size_t> byFile_;
     std::unordered_map<std::string, size_t> byReference_;
+    std::unordered_map<std::string, std::vector<size_t>> allByReference_;
 };
 
 // What a file's enzyme is, measured against the key.
-enum class zv_EnzymeStatus { AsAssigned, Reselected, RenamedFile, NotInKey, NoKey, NoEnzyme, Unreadable };
+// A renamed file whose enzyme the key assigns to several students (a key made by hand) cannot be
+// told to be any one of theirs: it is RenamedOfSeveral and hands in for none of them.
+enum class zv_EnzymeStatus {
+    AsAssigned,
+    Reselected,
+    RenamedFile,
+    RenamedOfSeveral,
+    NotInKey,
+    NoKey,
+    NoEnzyme,
+    Unreadable
+};
 
 struct zv_FileIdentity {
     std::string student;     // from the key, or the file's name without its extension
@@ -37,8 +51,12 @@ struct zv_FileIdentity {
     std::string handedOutAs; // a renamed file: the name it was handed out under
     zv_EnzymeStatus kind = zv_EnzymeStatus::NoKey;
     // The status in the gradebook's words: "as assigned", "reselected", "renamed file (handed out
-    // as X)", "not in the key", "no key", "no enzyme", "unreadable".
+    // as X)", "renamed file of several students", "not in the key", "no key", "no enzyme",
+    // "unreadable".
     std::string status;
+    // The other students the key assigns the file's enzyme to: a reselection onto a classmate's
+    // enzyme, or the students a renamed file of several may belong to.
+    std::vector<std::string> enzymeOf;
 };
 
 // `content` is nothing for a file that cannot be read.
@@ -49,15 +67,34 @@ zv_FileIdentity zv_IdentifyFile(const std::string& fileName, const zv_SessionCon
 // with the same text hold the same work.
 std::string zv_SameWorkKey(const zv_SessionContent& content);
 
+// Another file that holds the same work as this one: the very same runs, or a share of runs at
+// the same conditions with the same rate or one all but the same (within the last of the four
+// decimals a rate is measured to).
+struct zv_SameWork {
+    std::string file;
+    bool identical = false;
+    int64_t shared = 0; // this file's measured runs that the other holds too
+    int64_t of = 0;     // this file's measured runs
+    // The share in whole percent.
+    long percent() const { return of > 0 ? static_cast<long>((100 * shared + of / 2) / of) : 0; }
+};
+
+// Two files hold the same work when at least this many of the runs of one of them, and at
+// least this share, are in the other.
+inline constexpr int64_t zv_SameWorkFewestRuns = 5;
+inline constexpr double zv_SameWorkShare = 0.5;
+
 struct zv_CheckedFile {
     std::string fileName;                     // without a folder
     std::optional<zv_SessionContent> content; // nothing when the file cannot be read
     std::string message;                      // then why, in the program's words
     zv_SessionCheck check;
     zv_FileIdentity identity;
-    std::vector<std::string> sameWork; // the other files that hold the very same runs
+    std::vector<zv_SameWork> sameWork; // the other files that hold the same work
 };
 
 // Checks every file (fileName, content and message filled in by the caller), in their order.
-// Files with no runs are never the same work.
-void zv_CheckClass(std::vector<zv_CheckedFile>& files, const zv_ClassKeyIndex* key);
+// Files with no runs are never the same work; nor are files whose runs share conditions only
+// (a worksheet followed on two enzymes): the rates must be the same too.
+void zv_CheckClass(std::vector<zv_CheckedFile>& files, const zv_ClassKeyIndex* key,
+                   const zv_CheckOptions& options = {});

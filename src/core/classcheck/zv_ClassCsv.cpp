@@ -15,9 +15,9 @@ std::string zv_CsvField(std::string_view text)
     return quoted + "\"";
 }
 
-std::string zv_CsvCell(std::string_view text)
+std::string zv_CsvCell(std::string_view text, size_t maxBytes)
 {
-    std::string shown = zv_VisibleText(text);
+    std::string shown = zv_VisibleText(text, maxBytes);
     // A spreadsheet takes a cell that starts with one of these for a formula, and runs it.
     if (!shown.empty() && std::string_view("=+-@\t\r").find(shown.front()) != std::string_view::npos)
         shown.insert(shown.begin(), '\'');

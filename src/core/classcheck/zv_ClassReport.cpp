@@ -120,23 +120,19 @@ private:
 // ---------------------------------------------------------------------------------------------
 // What the report says of each analysis and each file
 
-enum class Verdict { Holds, Outside, NotDetermined, NotChecked };
+using Verdict = zv_LimitsVerdict;
 
-Verdict verdictOf(bool within, float limit)
-{
-    if (std::isnan(limit)) return Verdict::NotDetermined;
-    return within ? Verdict::Holds : Verdict::Outside;
-}
+constexpr Verdict kEveryVerdict[] = {Verdict::Holds,   Verdict::Outside,    Verdict::NotDetermined,
+                                     Verdict::TooWide, Verdict::NotChecked, Verdict::NoFit};
 
 Verdict KmVerdict(const zv_AnalysisCheck& a)
 {
-    return verdictOf(a.KmWithinLimits(), a.analysis.cKm);
+    return a.KmVerdict;
 }
 
 Verdict VmaxVerdict(const zv_AnalysisCheck& a)
 {
-    if (!a.trueVmax) return Verdict::NotChecked;
-    return verdictOf(*a.VmaxWithinLimits(), a.analysis.cVmax);
+    return a.VmaxVerdict;
 }
 
 const char* verdictClass(Verdict v)
@@ -145,7 +141,9 @@ const char* verdictClass(Verdict v)
     case Verdict::Holds: return "holds";
     case Verdict::Outside: return "outside";
     case Verdict::NotDetermined: return "undetermined";
+    case Verdict::TooWide: return "wide";
     case Verdict::NotChecked: return "unchecked";
+    case Verdict::NoFit: return "nofit";
     }
     return "";
 }
@@ -157,9 +155,17 @@ std::string verdictText(Verdict v)
     case Verdict::Holds: return "\u2713 " + words(ZV_TEXT_NOOP("limits hold the truth"));
     case Verdict::Outside: return "\u2717 " + words(ZV_TEXT_NOOP("truth outside the limits"));
     case Verdict::NotDetermined: return "? " + words(ZV_TEXT_NOOP("limits not determined"));
+    case Verdict::TooWide: return "? " + words(ZV_TEXT_NOOP("limits too wide to tell"));
     case Verdict::NotChecked: return "\u2013 " + words(ZV_TEXT_NOOP("volume not told by the runs"));
+    case Verdict::NoFit: return "\u2717 " + words(ZV_TEXT_NOOP("no fit of the runs to grade"));
     }
     return {};
+}
+
+// A verdict that counts as a check of the limits in the table's "k of n".
+bool counted(Verdict v)
+{
+    return v != Verdict::NotChecked;
 }
 
 double logDistance(float student, float truth)
@@ -168,26 +174,41 @@ double logDistance(float student, float truth)
     return std::fabs(std::log(static_cast<double>(student) / static_cast<double>(truth)));
 }
 
+// The figures an analysis is graded from: the fit of its runs.
+const zv_FitValues* gradedOf(const zv_AnalysisCheck& a)
+{
+    return a.fitted ? &*a.fitted : nullptr;
+}
+
 // A student's analyses, best first: Km limits that hold the truth, then that miss it, then
-// that the fit could not determine; within each, Vmax limits that hold the truth (or that the
-// runs cannot check) before the others; then the Km nearest the truth.
+// that are too wide to tell or that the fit could not determine, then those with no fit of
+// the runs; within each, Vmax limits that hold the truth (or that the runs cannot check)
+// before the others; then the Km of the runs nearest the truth.
 std::vector<const zv_AnalysisCheck*> bestFirst(const zv_SessionCheck& c)
 {
     std::vector<const zv_AnalysisCheck*> order;
     for (const zv_AnalysisCheck& a : c.analyses) order.push_back(&a);
     auto rank = [](const zv_AnalysisCheck* a) {
         const Verdict km = KmVerdict(*a), vmax = VmaxVerdict(*a);
-        const int kmRank = km == Verdict::Holds ? 0 : km == Verdict::Outside ? 1 : 2;
+        const int kmRank = km == Verdict::Holds ? 0 : km == Verdict::Outside ? 1 : km == Verdict::NoFit ? 3 : 2;
         const int vmaxRank = vmax == Verdict::Holds || vmax == Verdict::NotChecked ? 0 : 1;
         return 2 * kmRank + vmaxRank;
+    };
+    auto distance = [](const zv_AnalysisCheck* a) {
+        const zv_FitValues* f = gradedOf(*a);
+        return f ? logDistance(f->Km, a->trueKm) : 1e30;
     };
     std::stable_sort(order.begin(), order.end(), [&](const zv_AnalysisCheck* a, const zv_AnalysisCheck* b) {
         const int ra = rank(a), rb = rank(b);
         if (ra != rb) return ra < rb;
-        return logDistance(a->analysis.Km, a->trueKm) < logDistance(b->analysis.Km, b->trueKm);
+        return distance(a) < distance(b);
     });
     return order;
 }
+
+// At most this many analyses of one student are drawn in the picture and listed in their part
+// of the report; the others are counted.
+constexpr size_t kMostAnalysesShown = 12;
 
 std::string groupNameOf(const std::string& ref)
 {
@@ -237,7 +258,7 @@ constexpr double kTop = 44;           // room for the tick labels and the axis t
 double pictureWidth()
 {
     size_t longest = 0;
-    for (Verdict v : {Verdict::Holds, Verdict::Outside, Verdict::NotDetermined, Verdict::NotChecked}) {
+    for (Verdict v : kEveryVerdict) {
         size_t characters = 0;
         for (unsigned char c : verdictText(v))
             if ((c & 0xC0) != 0x80) ++characters;
@@ -291,6 +312,8 @@ struct PictureRow {
     std::string file;    // shown
     std::vector<Mark> marks;
     std::string note; // instead of marks: why there are none (looked up)
+    size_t more = 0;  // analyses not drawn
+    size_t lines() const { return std::max<size_t>(1, marks.size() + (more > 0 ? 1 : 0)); }
 };
 
 void appendText(std::string& out, double x, double y, const std::string& escapedText, const char* cls,
@@ -339,6 +362,7 @@ void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const 
     std::vector<double> values;
     for (const PictureRow& r : rows)
         for (const Mark& m : r.marks) {
+            if (m.verdict == Verdict::NoFit) continue;
             values.push_back(m.ratio);
             if (m.verdict != Verdict::NotDetermined) {
                 values.push_back(m.lowEnd);
@@ -350,8 +374,8 @@ void appendPicture(std::string& out, const std::vector<PictureRow>& rows, const 
     size_t first = 0, part = 0;
     while (first < rows.size()) {
         size_t end = first, lines = 0;
-        while (end < rows.size() && (end == first || lines + std::max<size_t>(1, rows[end].marks.size()) <= kLinesPerPart))
-            lines += std::max<size_t>(1, rows[end++].marks.size());
+        while (end < rows.size() && (end == first || lines + rows[end].lines() <= kLinesPerPart))
+            lines += rows[end++].lines();
         out += "<figure class=\"part\">\n";
         appendPicturePart(out, rows, first, end, lines, axis, title, axisTitle, id, ++part);
         out += "</figure>\n";
@@ -408,9 +432,16 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
             out += verdictClass(m.verdict);
             out += "\" data-file=\"" + r.file + "\"";
             out += " data-analysis=\"" + std::to_string(m.analysis) + "\"";
-            zv_AppendSvgAttribute(out, "data-ratio", m.ratio);
+            if (m.verdict != Verdict::NoFit) zv_AppendSvgAttribute(out, "data-ratio", m.ratio);
             out += ">\n";
             appendText(out, kNameRight, y + kBaseline, esc(m.label), "analysis", "end");
+            if (m.verdict == Verdict::NoFit) {
+                // Nothing to place: no fit of the runs stands behind the analysis.
+                appendText(out, kVerdictLeft, y + kBaseline, esc(verdictText(m.verdict)), "verdict");
+                out += "</g>\n";
+                y += kRowHeight;
+                continue;
+            }
             if (m.verdict != Verdict::NotDetermined) {
                 const double x1 = X(m.lowEnd), x2 = X(m.highEnd);
                 appendLine(out, x1, cy, x2, cy, "limits");
@@ -437,6 +468,12 @@ void appendPicturePart(std::string& out, const std::vector<PictureRow>& rows, si
             }
             appendText(out, kVerdictLeft, y + kBaseline, esc(verdictText(m.verdict)), "verdict");
             out += "</g>\n";
+            y += kRowHeight;
+        }
+        if (r.more > 0) {
+            appendText(out, kNameRight, y + kBaseline,
+                       esc(zv_Format(words(ZV_TEXT_NOOP("and %ld more analyses, not drawn")), {static_cast<long>(r.more)})),
+                       "more", "end");
             y += kRowHeight;
         }
     }
@@ -491,9 +528,15 @@ svg.picture .undetermined .point { fill: #fff; stroke: #666; stroke-width: 1.4; 
 svg.picture .holds text.verdict { fill: #1a7f37; }
 svg.picture .outside text.verdict { fill: #c62828; font-weight: bold; }
 svg.picture .undetermined text.verdict { fill: #555; }
+svg.picture .wide .point { fill: #fff; stroke: #8a4b00; stroke-width: 1.4; }
+svg.picture .wide text.verdict { fill: #8a4b00; }
+svg.picture .nofit text.verdict { fill: #c62828; font-weight: bold; }
+svg.picture text.more { font-size: 11.5px; fill: #555; font-style: italic; }
 td.holds { color: #1a7f37; }
 td.outside { color: #c62828; font-weight: bold; }
 td.undetermined, td.unchecked, p.undetermined { color: #555; }
+td.wide { color: #8a4b00; }
+td.nofit { color: #c62828; font-weight: bold; }
 .flag { font-weight: bold; color: #8a4b00; }
 .unreadable { font-weight: bold; color: #c62828; }
 .student { border-top: 0.3mm solid #000; margin-top: 4mm; padding-top: 2mm; }
@@ -533,18 +576,21 @@ std::vector<std::string> flagsOf(const zv_CheckedFile& f)
         flags.push_back(esc(zv_Format(words(ZV_TEXT_NOOP("renamed file (handed out as %@)")),
                                       {zv_VisibleText(id.handedOutAs)})));
     if (id.kind == zv_EnzymeStatus::NotInKey) flags.push_back(esc(words(ZV_TEXT_NOOP("not in the key"))));
+    if (id.kind == zv_EnzymeStatus::RenamedOfSeveral)
+        flags.push_back(esc(words(ZV_TEXT_NOOP("renamed file of several students"))));
     if (f.check.hasEnzyme && !f.check.enzymeMatchesReference)
         flags.push_back("<span class=\"flag\">" +
                         esc(words(ZV_TEXT_NOOP("ALTERED: the enzyme's constants are not those its reference number names"))) +
                         "</span>");
-    if (!f.sameWork.empty()) {
-        std::string names;
-        for (size_t k = 0; k < f.sameWork.size(); ++k) names += (k ? ", " : "") + zv_VisibleText(f.sameWork[k]);
+    std::string identical;
+    for (const zv_SameWork& w : f.sameWork)
+        if (w.identical) identical += (identical.empty() ? "" : ", ") + zv_VisibleText(w.file);
+    if (!identical.empty())
         flags.push_back("<span class=\"flag\">" +
                         esc(zv_Format(words(ZV_TEXT_NOOP("SAME WORK as %@: the very same runs, handed in under another name")),
-                                      {names})) +
+                                      {identical})) +
                         "</span>");
-    }
+    for (const std::string& flag : zv_WorkFlags(f)) flags.push_back("<span class=\"flag\">" + esc(flag) + "</span>");
     return flags;
 }
 
@@ -556,6 +602,8 @@ std::string statusText(const zv_CheckedFile& f)
     case zv_EnzymeStatus::AsAssigned: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("as assigned"));
     case zv_EnzymeStatus::Reselected: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("reselected"));
     case zv_EnzymeStatus::RenamedFile: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("renamed file"));
+    case zv_EnzymeStatus::RenamedOfSeveral:
+        return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("renamed file"));
     case zv_EnzymeStatus::NotInKey: return zv_VisibleText(f.content->enzyme.ref) + ", " + words(ZV_TEXT_NOOP("not in the key"));
     case zv_EnzymeStatus::NoKey: return zv_VisibleText(f.content->enzyme.ref);
     case zv_EnzymeStatus::NoEnzyme: return words(ZV_TEXT_NOOP("no enzyme"));
@@ -580,7 +628,7 @@ std::string holdsCount(const zv_SessionCheck& c, bool vmax)
     int64_t holds = 0, checked = 0;
     for (const zv_AnalysisCheck& a : c.analyses) {
         const Verdict v = vmax ? VmaxVerdict(a) : KmVerdict(a);
-        if (v == Verdict::NotChecked) continue;
+        if (!counted(v)) continue;
         ++checked;
         if (v == Verdict::Holds) ++holds;
     }
@@ -602,10 +650,11 @@ zv_KineticsFigure figureOf(const zv_SessionContent& content, const zv_AnalysisCh
         if (a.volume && r.vol != *a.volume) continue;
         figure.runs.push_back({r.s, r.v});
     }
-    figure.Km = a.analysis.Km;
-    figure.cKm = a.analysis.cKm;
-    figure.Vmax = a.analysis.Vmax;
-    figure.cVmax = a.analysis.cVmax;
+    const zv_FitValues shownFit = a.fitted ? *a.fitted : a.recorded();
+    figure.Km = shownFit.Km;
+    figure.cKm = shownFit.cKm;
+    figure.Vmax = shownFit.Vmax;
+    figure.cVmax = shownFit.cVmax;
     figure.pH = a.analysis.pH;
     figure.ref = content.enzyme.ref;
     figure.printing = true;
@@ -620,6 +669,35 @@ zv_KineticsFigure figureOf(const zv_SessionContent& content, const zv_AnalysisCh
         figure.moreCurves.push_back(truth);
     }
     return figure;
+}
+
+const char* refitClass(zv_Refit r)
+{
+    switch (r) {
+    case zv_Refit::Reproduced: return "reproduced";
+    case zv_Refit::NotReproduced: return "not-reproduced";
+    case zv_Refit::RunsSetAside: return "set-aside";
+    case zv_Refit::TooFewRuns: return "too-few-runs";
+    case zv_Refit::Unfittable: return "no-fit";
+    case zv_Refit::NotRefitted: return "not-refitted";
+    }
+    return "";
+}
+
+// How the analysis stands beside its runs, in words.
+std::string refitText(const zv_AnalysisCheck& a)
+{
+    switch (a.refit) {
+    case zv_Refit::Reproduced: return words(ZV_TEXT_NOOP("the program's fit of its runs gives it"));
+    case zv_Refit::NotReproduced: return words(ZV_TEXT_NOOP("NOT what the program's fit of its runs gives"));
+    case zv_Refit::RunsSetAside:
+        return words(ZV_TEXT_NOOP("some of its runs were set aside as N/A since: graded from the fit of the others"));
+    case zv_Refit::TooFewRuns:
+        return zv_Format(words(ZV_TEXT_NOOP("FEWER RUNS in the file than it counts: %ld")), {static_cast<long>(a.runsFound)});
+    case zv_Refit::Unfittable: return words(ZV_TEXT_NOOP("its runs give no fit"));
+    case zv_Refit::NotRefitted: return words(ZV_TEXT_NOOP("not fitted again: more work in the file than the check fits"));
+    }
+    return {};
 }
 
 std::string limitsCell(float value, float limit)
@@ -675,36 +753,147 @@ void appendStudent(std::string& out, const zv_CheckedFile& f, ReportFonts& fonts
            esc(words(ZV_TEXT_NOOP("Km (mM)"))) + "</th><th>" + esc(words(ZV_TEXT_NOOP("true Km"))) + "</th><th>" +
            esc(words(ZV_TEXT_NOOP("Vmax (µmol/min)"))) + "</th><th>" + esc(words(ZV_TEXT_NOOP("true Vmax"))) +
            "</th></tr></thead>\n<tbody>\n";
-    for (const zv_AnalysisCheck* a : order) {
+    for (size_t k = 0; k < order.size() && k < kMostAnalysesShown; ++k) {
+        const zv_AnalysisCheck* a = order[k];
         const Verdict km = KmVerdict(*a), vmax = VmaxVerdict(*a);
-        out += "<tr data-analysis=\"" + std::to_string(a->analysis.n) + "\"><td>" + esc(conditionsLabel(*a)) +
-               esc(zv_Format(words(ZV_TEXT_NOOP(", %ld runs")), {static_cast<long>(a->analysis.nResults)})) + "</td>";
-        out += std::string("<td class=\"") + verdictClass(km) + "\">" + esc(limitsCell(a->analysis.Km, a->analysis.cKm)) +
-               "<br/>" + esc(verdictText(km)) + "</td><td class=\"n\">" + esc(number(a->trueKm)) + "</td>";
-        out += std::string("<td class=\"") + verdictClass(vmax) + "\">" +
-               esc(limitsCell(a->analysis.Vmax, a->analysis.cVmax)) + "<br/>" + esc(verdictText(vmax)) +
-               "</td><td class=\"n\">" + (a->trueVmax ? esc(number(*a->trueVmax)) : std::string("\u2013")) + "</td></tr>\n";
+        const zv_FitValues* f = gradedOf(*a);
+        // The figures graded are those of the runs; the record beside them when it differs.
+        auto cell = [&](bool isVmax, Verdict v) {
+            const zv_FitValues r = a->recorded();
+            std::string text = f ? esc(limitsCell(isVmax ? f->Vmax : f->Km, isVmax ? f->cVmax : f->cKm)) + "<br/>"
+                                 : std::string();
+            text += esc(verdictText(v));
+            if (a->refit != zv_Refit::Reproduced)
+                text += "<br/>" + esc(zv_Format(words(ZV_TEXT_NOOP("recorded: %@")),
+                                                {limitsCell(isVmax ? r.Vmax : r.Km, isVmax ? r.cVmax : r.cKm)}));
+            return std::string("<td class=\"") + verdictClass(v) + "\">" + text + "</td>";
+        };
+        out += "<tr data-analysis=\"" + std::to_string(a->analysis.n) + "\" data-refit=\"" + refitClass(a->refit) +
+               "\"><td>" + esc(conditionsLabel(*a)) +
+               esc(zv_Format(words(ZV_TEXT_NOOP(", %ld runs")), {static_cast<long>(a->analysis.nResults)})) + "<br/>" +
+               esc(refitText(*a)) + "</td>";
+        out += cell(false, km) + "<td class=\"n\">" + esc(number(a->trueKm)) + "</td>";
+        out += cell(true, vmax) + "<td class=\"n\">" + (a->trueVmax ? esc(number(*a->trueVmax)) : std::string("\u2013")) +
+               "</td></tr>\n";
     }
-    out += "</tbody>\n</table>\n</div>\n</section>\n";
+    out += "</tbody>\n</table>\n</div>\n";
+    if (order.size() > kMostAnalysesShown)
+        out += "<p class=\"legend\">" +
+               esc(zv_Format(words(ZV_TEXT_NOOP("%ld more analyses, not listed: their verdicts are counted in the table "
+                                               "of the class.")),
+                             {static_cast<long>(order.size() - kMostAnalysesShown)})) +
+               "</p>\n";
+    out += "</section>\n";
 }
 
 Mark markOf(const zv_AnalysisCheck& a, bool vmax)
 {
     Mark m;
-    const double value = vmax ? a.analysis.Vmax : a.analysis.Km;
-    const double limit = vmax ? a.analysis.cVmax : a.analysis.cKm;
-    const double truth = vmax ? static_cast<double>(*a.trueVmax) : static_cast<double>(a.trueKm);
-    m.ratio = value / truth;
-    m.lowEnd = (value - limit) / truth;
-    m.highEnd = (value + limit) / truth;
     m.verdict = vmax ? VmaxVerdict(a) : KmVerdict(a);
     m.analysis = a.analysis.n;
     m.label = zv_Format(words(ZV_TEXT_NOOP("%ld: pH %g, %g mM inhibitor")),
                         {static_cast<long>(a.analysis.n), a.analysis.pH, a.analysis.i});
+    const zv_FitValues* f = gradedOf(a);
+    if (!f) return m;
+    const double value = vmax ? f->Vmax : f->Km;
+    const double limit = vmax ? f->cVmax : f->cKm;
+    const double truth = vmax ? static_cast<double>(*a.trueVmax) : static_cast<double>(a.trueKm);
+    m.ratio = value / truth;
+    m.lowEnd = (value - limit) / truth;
+    m.highEnd = (value + limit) / truth;
     return m;
 }
 
 } // namespace
+
+namespace {
+
+// Numbers as a list, the first few of them and the rest counted: "3, 7 and 12 more".
+std::string numbersText(const std::vector<int64_t>& numbers)
+{
+    constexpr size_t kMostListed = 10;
+    std::string text;
+    for (size_t k = 0; k < numbers.size() && k < kMostListed; ++k) text += (k ? ", " : "") + std::to_string(numbers[k]);
+    if (numbers.size() > kMostListed)
+        text = zv_Format(words(ZV_TEXT_NOOP("%@ and %ld more")), {text, static_cast<long>(numbers.size() - kMostListed)});
+    return text;
+}
+
+std::string namesText(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (size_t k = 0; k < names.size(); ++k) text += (k ? ", " : "") + zv_VisibleText(names[k]);
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> zv_WorkFlags(const zv_CheckedFile& f)
+{
+    std::vector<std::string> flags;
+    if (!f.content) return flags;
+    const zv_FileIdentity& id = f.identity;
+    if (id.kind == zv_EnzymeStatus::Reselected && !id.enzymeOf.empty())
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("A CLASSMATE'S ENZYME: the key assigns %@ to %@")),
+                                  {zv_VisibleText(f.content->enzyme.ref), namesText(id.enzymeOf)}));
+    if (id.kind == zv_EnzymeStatus::RenamedOfSeveral)
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("WHOSE FILE: the key assigns %@ to %@; the file's name is none of theirs")),
+                                  {zv_VisibleText(f.content->enzyme.ref), namesText(id.enzymeOf)}));
+    for (const zv_SameWork& w : f.sameWork)
+        if (!w.identical)
+            flags.push_back(zv_Format(words(ZV_TEXT_NOOP("SAME WORK as %@: %ld %% of the runs the same or all but the same")),
+                                      {zv_VisibleText(w.file), w.percent()}));
+    std::vector<int64_t> notReproduced, noFit, notRefitted;
+    for (const zv_AnalysisCheck& a : f.check.analyses) {
+        switch (a.refit) {
+        case zv_Refit::NotReproduced: notReproduced.push_back(a.analysis.n); break;
+        case zv_Refit::Unfittable: noFit.push_back(a.analysis.n); break;
+        case zv_Refit::NotRefitted: notRefitted.push_back(a.analysis.n); break;
+        case zv_Refit::TooFewRuns: break;
+        case zv_Refit::Reproduced: case zv_Refit::RunsSetAside: break;
+        }
+    }
+    if (notReproduced.size() == 1)
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analysis %@ is not what the program's fit of its "
+                                                     "runs gives; graded from the runs")),
+                                  {numbersText(notReproduced)}));
+    else if (!notReproduced.empty())
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analyses %@ are not what the program's fit of "
+                                                     "their runs gives; graded from the runs")),
+                                  {numbersText(notReproduced)}));
+    if (noFit.size() == 1)
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analysis %@: its runs give no fit")),
+                                  {numbersText(noFit)}));
+    else if (!noFit.empty())
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT REPRODUCED: analyses %@: their runs give no fit")),
+                                  {numbersText(noFit)}));
+    size_t fewer = 0;
+    for (const zv_AnalysisCheck& a : f.check.analyses) {
+        if (a.refit != zv_Refit::TooFewRuns) continue;
+        // Each such analysis with its count, the first few of them.
+        if (++fewer > 3) continue;
+        flags.push_back(a.analysis.nResults < 5
+                            ? zv_Format(words(ZV_TEXT_NOOP("FEWER RUNS: analysis %ld counts %ld runs; the program fits "
+                                                           "no fewer than 5")),
+                                        {static_cast<long>(a.analysis.n), static_cast<long>(a.analysis.nResults)})
+                            : zv_Format(words(ZV_TEXT_NOOP("FEWER RUNS: analysis %ld counts %ld runs; the file holds %ld "
+                                                           "that it can have fitted")),
+                                        {static_cast<long>(a.analysis.n), static_cast<long>(a.analysis.nResults),
+                                         static_cast<long>(a.runsFound)}));
+    }
+    if (fewer > 3)
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("FEWER RUNS: %ld more analyses")), {static_cast<long>(fewer - 3)}));
+    if (!notRefitted.empty())
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("NOT CHECKED: analyses %@: more work in the file than the check "
+                                                     "fits again")),
+                                  {numbersText(notRefitted)}));
+    const std::vector<int64_t>& impossible = f.check.impossibleRuns;
+    if (impossible.size() == 1)
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("A RATE THE ENZYME CANNOT GIVE: run %@")), {numbersText(impossible)}));
+    else if (!impossible.empty())
+        flags.push_back(zv_Format(words(ZV_TEXT_NOOP("A RATE THE ENZYME CANNOT GIVE: runs %@")), {numbersText(impossible)}));
+    return flags;
+}
 
 double zv_ClassPictureX(double ratio, double low, double high, double x0, double x1)
 {
@@ -749,14 +938,23 @@ zv_ClassReportResult zv_BuildClassReport(const zv_ClassReportInput& input)
         f.content = zv_DecodeHandedInFile(handedIn, f.message);
         files.push_back(std::move(f));
     }
-    zv_CheckClass(files, key ? &*key : nullptr);
-    result.html = zv_ClassReportHtml(files, key ? &*key : nullptr, input.keyName, input.date);
+    zv_CheckClass(files, key ? &*key : nullptr, input.options);
+    result.html = zv_ClassReportHtml(files, key ? &*key : nullptr, input.keyName, input.date, input.options);
     result.ok = true;
     return result;
 }
 
+std::string zv_WhatTheCheckKnows()
+{
+    return words(ZV_TEXT_NOOP("What the check can know: a session file holds its enzyme's constants (the program needs "
+                              "them to go on with the session), so a student who reads the file can find the answer. "
+                              "The check shows whether the work in the file is consistent and could have been "
+                              "measured: each analysis is fitted again from the file's runs and graded from that fit, "
+                              "and each rate is compared with the rate the enzyme gives at its conditions."));
+}
+
 std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const zv_ClassKeyIndex* key,
-                               const std::string& keyName, const std::string& date)
+                               const std::string& keyName, const std::string& date, const zv_CheckOptions& options)
 {
     // Students in the order of their names as a class list has them (accents and case aside),
     // then of their files.
@@ -781,6 +979,8 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
         std::set<std::string> seen;
         for (const zv_CheckedFile& f : files) {
             seen.insert(f.fileName);
+            // A renamed file hands in for the student it was handed out to; one whose enzyme
+            // several students have, for none of them.
             if (f.identity.kind == zv_EnzymeStatus::RenamedFile) seen.insert(f.identity.handedOutAs);
         }
         for (const zv_ClassKeyRow& row : key->rows())
@@ -799,7 +999,10 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
                          {zv_VisibleText(date),
                           keyName.empty() ? words(ZV_TEXT_NOOP("none")) : zv_VisibleText(keyName), group,
                           static_cast<long>(files.size())})) +
-           "</p>\n</header>\n";
+           "</p>\n</header>\n<p class=\"facts\" id=\"what-the-check-knows\">" + esc(zv_WhatTheCheckKnows()) + " " +
+           esc(zv_Format(words(ZV_TEXT_NOOP("Limits wider than %g %% of the value are too wide to tell.")),
+                         {100.0 * options.maxRelativeHalfwidth})) +
+           "</p>\n";
 
     // The class picture.
     std::vector<PictureRow> KmRows, VmaxRows;
@@ -812,10 +1015,16 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
         } else if (f->check.analyses.empty()) {
             km.note = vmax.note = words(ZV_TEXT_NOOP("no kinetic analysis"));
         } else {
-            for (const zv_AnalysisCheck* a : bestFirst(f->check)) {
+            const std::vector<const zv_AnalysisCheck*> analyses = bestFirst(f->check);
+            for (size_t k = 0; k < analyses.size() && k < kMostAnalysesShown; ++k) {
+                const zv_AnalysisCheck* a = analyses[k];
                 km.marks.push_back(markOf(*a, false));
                 if (a->trueVmax) vmax.marks.push_back(markOf(*a, true));
             }
+            km.more = analyses.size() - km.marks.size();
+            size_t withVolume = 0;
+            for (const zv_AnalysisCheck* a : analyses) withVolume += a->trueVmax ? 1 : 0;
+            vmax.more = withVolume - vmax.marks.size();
             if (vmax.marks.empty()) vmax.note = words(ZV_TEXT_NOOP("volume not told by the runs"));
         }
         KmRows.push_back(std::move(km));
@@ -828,6 +1037,10 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
                                "(✓): the limits hold the truth; a red diamond (✗): the truth lies outside "
                                "them; an open circle (?): the fit could not determine them. Each student's best "
                                "analysis comes first, with its number, pH and inhibitor concentration."))) +
+           " " +
+           esc(words(ZV_TEXT_NOOP("Every figure is that of the program's own fit of the student's runs, not the one "
+                                  "the file records. An open circle (?) also marks limits too wide to tell; “✗ "
+                                  "no fit of the runs to grade”, an analysis with no runs behind it."))) +
            "</p>\n";
     appendPicture(out, KmRows, words(ZV_TEXT_NOOP("Each student's Km over the true Km, with the 95 % limits")),
                   words(ZV_TEXT_NOOP("student's Km ÷ true Km")), "picture-km");

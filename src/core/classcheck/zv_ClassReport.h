@@ -23,6 +23,7 @@ struct zv_ClassReportInput {
     std::string keyName; // the key's file name as shown in the report
     std::string keyText; // the contents of key.csv; with keyName empty too, the class has no key
     std::string date;    // the date shown, e.g. "2026-12-17"
+    zv_CheckOptions options;
 };
 
 struct zv_ClassReportResult {
@@ -36,7 +37,15 @@ zv_ClassReportResult zv_BuildClassReport(const zv_ClassReportInput& input);
 // The report of files already read and checked together (zv_CheckClass), for a caller that
 // reads the files itself. `key` may be null (no key); `keyName` is shown as it stands.
 std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const zv_ClassKeyIndex* key,
-                               const std::string& keyName, const std::string& date);
+                               const std::string& keyName, const std::string& date, const zv_CheckOptions& options = {});
+
+// The flags a file's work raises beyond its enzyme's status, in the report's words: analyses
+// that their runs do not bear out, rates the enzyme cannot give, a share of another file's runs,
+// a classmate's enzyme. Texts of the file written out visibly; not escaped.
+std::vector<std::string> zv_WorkFlags(const zv_CheckedFile& f);
+
+// What the check can and cannot know, in the report's words.
+std::string zv_WhatTheCheckKnows();
 
 // Decodes a handed-in file's bytes as the program would load them; nothing, with the program's
 // message naming the file, when it is not a session file it can read.
