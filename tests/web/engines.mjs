@@ -8,16 +8,16 @@
 //
 // Why these drivers. One WebDriver client for all three is not to be had from the system's
 // packages: Firefox's classic WebDriver server (geckodriver) is not packaged in Debian, and
-// selenium-webdriver and WebdriverIO would fetch it; Firefox's own BiDi server, started with the
-// browser, needs no such server, and puppeteer-core is the client that starts Firefox with it
-// and drives it with no browser downloaded (measured here: a start and a first page in 3-20 s,
-// the key presses, file inputs, init scripts and prompts of its API). WebKitWebDriver speaks
-// classic WebDriver only (this build refuses the BiDi capability, webSocketUrl), and puppeteer
-// and Playwright drive no system WebKitGTK; selenium-webdriver's client, pointed at a
-// WebKitWebDriver the harness starts itself, is a small package (its own driver finder is never
-// used) and drives it fully: keys through its actions, files through a file input, scripts and
-// screenshots (a start and a first page in about 12 s). Playwright stays for Chromium, where
-// the other page tests already use it.
+// selenium-webdriver and WebdriverIO would fetch it. Firefox speaks WebDriver BiDi itself, with
+// no server between, and puppeteer-core starts it so and drives it with no browser downloaded:
+// key presses, file inputs, scripts run before the page's own, and prompts, all through its API.
+// WebKitWebDriver speaks classic WebDriver only (this build refuses the BiDi capability,
+// webSocketUrl), and neither puppeteer nor Playwright drives the system's WebKitGTK;
+// selenium-webdriver's client, given the address of a WebKitWebDriver this harness starts (so
+// its own driver finder never runs), drives it fully: keys through its actions, files through a
+// file input, scripts and screenshots. Playwright stays for Chromium, as in the other page tests.
+// Measured here, on a shared 2-core machine: a start and a first page took 10-21 s in Firefox
+// and 6-13 s in WebKitGTK, so each engine's browser is started once for all its tests.
 //
 // What differs and how it is hidden:
 // - selectors are CSS only, the same in every engine; a control found by its text is marked in
@@ -30,9 +30,9 @@
 //   as soon as a navigation has ended, before the student's first action (the page consults its
 //   hooks only when a run or a choice needs them);
 // - prompts (leaving the page with work not saved) are accepted in every engine; renew() starts
-//   a test in a new tab where the driver can close one without its question (a question
-//   answered by puppeteer while Firefox leaves the page can leave the new page without the
-//   keyboard's focus).
+//   a test in a new tab where the driver can close one without its question (in Firefox, the
+//   first Return on a page reached by leaving one with work not saved went nowhere, with the
+//   focus on the panel's button; in a new tab it does not happen).
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
