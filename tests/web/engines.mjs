@@ -29,6 +29,7 @@
 //   before any script of the page; classic WebDriver has no such command, so in WebKit they run
 //   as soon as a navigation has ended, before the student's first action (the page consults its
 //   hooks only when a run or a choice needs them);
+// - opened(action): the address of the window an action opens (the help book), then closed;
 // - prompts (leaving the page with work not saved) are accepted in every engine; renew() starts
 //   a test in a new tab where the driver can close one without its question (in Firefox, the
 //   first Return on a page reached by leaving one with work not saved went nowhere, with the
@@ -76,6 +77,15 @@ async function chromium() {
     click: (selector) => page.click(selector),
     setFiles: (selector, file) => page.setInputFiles(selector, file),
     screenshot: () => page.screenshot(),
+    opened: async (action) => {
+      const opening = context.waitForEvent('page');
+      await action();
+      const other = await opening;
+      await other.waitForLoadState();
+      const url = other.url();
+      await other.close();
+      return url;
+    },
     version: () => context.browser()?.version() ?? page.evaluate(() => navigator.userAgent),
   };
 }
@@ -127,6 +137,16 @@ async function firefox() {
     click: async (selector) => { await (await page.$(selector)).click(); },
     setFiles: async (selector, file) => { await (await page.$(selector)).uploadFile(file); },
     screenshot: () => page.screenshot(),
+    opened: async (action) => {
+      const before = new Set(await browser.pages());
+      await action();
+      for (let tries = 0; tries < 200; ++tries) {
+        const other = (await browser.pages()).find((p) => !before.has(p) && p.url() !== 'about:blank');
+        if (other) { const url = other.url(); await other.close(); return url; }
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      throw new Error('firefox: no window opened');
+    },
     version: () => browser.version(),
   };
 }
@@ -213,6 +233,27 @@ async function webkit() {
     click: async (selector) => { await (await driver.findElement(By.css(selector))).click(); },
     setFiles: async (selector, file) => { await (await driver.findElement(By.css(selector))).sendKeys(file); },
     screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
+    opened: async (action) => {
+      const mine = await driver.getWindowHandle();
+      const before = new Set(await driver.getAllWindowHandles());
+      await action();
+      for (let tries = 0; tries < 200; ++tries) {
+        const other = (await driver.getAllWindowHandles()).find((h) => !before.has(h));
+        if (other) {
+          await driver.switchTo().window(other);
+          let url = await driver.getCurrentUrl();
+          for (let k = 0; k < 100 && url === 'about:blank'; ++k) {
+            await new Promise((r) => setTimeout(r, 50));
+            url = await driver.getCurrentUrl();
+          }
+          await driver.close();
+          await driver.switchTo().window(mine);
+          return url;
+        }
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      throw new Error('webkit: no window opened');
+    },
     version: async () => (await driver.getCapabilities()).get('browserVersion'),
   };
 }
@@ -221,6 +262,7 @@ const starters = { chromium, firefox, webkit };
 
 // A fresh browser of this engine (a new profile) with one tab, and the calls common to all.
 export async function openBrowser(engine) {
+  if (!starters[engine]) throw new Error(`no engine "${engine}": the engines are ${Object.keys(starters).join(', ')}`);
   const tab = await starters[engine]();
   tab.engine = engine;
   // tab.script(source): a script (statements) run in the page, such as a library to add.

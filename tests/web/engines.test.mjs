@@ -400,14 +400,15 @@ for (const engine of ENGINES) {
       assert.equal(await tab.text('#label-Clock'), clock);
     });
 
-    test('Spanish: the panels and the bench in Spanish, every panel accessible', async () => {
+    test('Spanish: the panels and the bench in Spanish, every panel accessible, the help book at its Spanish page', async () => {
       await freshPage(tab, '?lang=es');
       await tab.waitFor(() => /¡Hola, te damos la bienvenida a Zymvera!/.test(document.querySelector('#dialogs dialog[open]')?.textContent),
         null, { what: 'the Spanish opening panel' });
       assert.equal(await tab.attribute('html', 'lang'), 'es');
       assert.deepEqual(await axeViolations(tab), []);
-      await tab.press('Enter');
-      await journey(tab, [{ shows: /Tu laboratorio está listo/ }, { press: 'Aceptar' }]);
+      // The help book, opened from the panel, at its Spanish page.
+      assert.match(await tab.opened(() => press(tab, 'Ayuda')), /\/help\/es\/intro\.html#intro$/);
+      await journey(tab, [{ press: 'Aceptar', shows: /Tu laboratorio está listo/ }, { press: 'Aceptar' }]);
       await tab.waitFor(() => document.querySelectorAll('#dialogs dialog[open] input[type="radio"]').length > 0, null, { what: 'the group choice' });
       assert.deepEqual(await axeViolations(tab), []);
       assert.equal(await tab.text('#go'), 'Iniciar');
