@@ -18,8 +18,10 @@ packages=(
     clang libclang-rt-dev   # the fuzz targets (libFuzzer and the sanitizers' runtimes)
     # The screen-reader test: its own X server, session bus and accessibility bus.
     xvfb xauth xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
-    # The web page: the core compiled to WebAssembly, and the browser its tests run in.
-    emscripten chromium
+    # The web page: the core compiled to WebAssembly, and the browsers its tests run in: Chromium,
+    # Firefox ESR, and WebKitGTK (Safari's engine) through its WebDriver server and MiniBrowser,
+    # which runs on its own Xvfb.
+    emscripten chromium firefox-esr webkit2gtk-driver
 )
 
 as_root() {

@@ -30,13 +30,22 @@ const graph = document.getElementById('graph');
 let base = null;
 let overlay = null;
 let frameAsked = false;
+// The drawing is made for the whole pixels of the graph's box inside its border, and the canvas
+// is shown at exactly the drawing's size: a canvas shown at another size than its bitmap is
+// resampled on the screen, which blurs its lines and, where a browser scales it in tiles, breaks
+// the trace where the tiles meet.
+let area = null;
+function graphArea() {
+  const box = graph.parentElement;
+  return area || { w: box.clientWidth, h: box.clientHeight };
+}
 function requestFrame() {
   if (frameAsked) return;
   frameAsked = true;
   requestAnimationFrame((t) => {
     frameAsked = false;
-    const box = graph.parentElement.getBoundingClientRect();
-    sendEvent(`frame\t${t}\t${Math.floor(box.width)}\t${Math.floor(box.height)}`);
+    const { w, h } = graphArea();
+    sendEvent(`frame\t${t}\t${w}\t${h}`);
   });
 }
 function drawGraph(baseJson, overlayJson) {
@@ -49,6 +58,8 @@ function drawGraph(baseJson, overlayJson) {
   const ratio = window.devicePixelRatio || 1;
   const w = Math.round(base.w * ratio), h = Math.round(base.h * ratio);
   if (graph.width !== w || graph.height !== h) { graph.width = w; graph.height = h; }
+  graph.style.width = `${base.w}px`;
+  graph.style.height = `${base.h}px`;
   const ctx = graph.getContext('2d');
   ctx.fillStyle = '#fff';
   ctx.fillRect(0, 0, w, h);
@@ -56,7 +67,11 @@ function drawGraph(baseJson, overlayJson) {
   paint(ctx, overlay, ratio);
   window.zvFramesPainted = (window.zvFramesPainted || 0) + 1;
 }
-new ResizeObserver(() => requestFrame()).observe(graph.parentElement);
+new ResizeObserver((entries) => {
+  const r = entries[0].contentRect;
+  area = { w: Math.floor(r.width), h: Math.floor(r.height) };
+  requestFrame();
+}).observe(graph.parentElement);
 
 const measureContext = document.createElement('canvas').getContext('2d');
 measureContext.font = `14px ${FONT_FAMILY}`;
