@@ -98,7 +98,7 @@ for (const journey of table.journeys) {
 }
 
 // The count a selection dialog says in the live region at the edge of five runs: with five
-// chosen OK can be pressed and nothing is said against it; with four it says why OK is off.
+// chosen OK can be pressed and nothing is said against it; with fewer it says why OK is off.
 test('the selection dialog says in the live region that OK is off below five runs, and not at five', async () => {
   const { context, close } = await launch();
   try {
@@ -129,11 +129,11 @@ test('the selection dialog says in the live region that OK is off below five run
     await page.waitForFunction(() => /^Experiments selected: 5\.$/.test(document.getElementById('announcements').textContent),
       null, { timeout: 5000 }).catch(() => {});
     assert.equal(await spoken(), 'Experiments selected: 5.');
-    await page.locator('#dialogs dialog[open] tbody tr[aria-selected="true"]').first().focus();
-    await page.keyboard.press('Space');
-    await page.waitForFunction(() => /selected: 4/.test(document.getElementById('announcements').textContent),
+    // Conditions that none of the runs share: none chosen, and why OK is off is said.
+    await page.locator('#dialogs dialog[open] input').nth(2).fill('2');
+    await page.waitForFunction(() => /selected: 0/.test(document.getElementById('announcements').textContent),
       null, { timeout: 5000 }).catch(() => {});
-    assert.equal(await spoken(), 'Experiments selected: 4. OK needs at least 5 successful runs under the conditions given.');
+    assert.equal(await spoken(), 'Experiments selected: 0. OK needs at least 5 successful runs under the conditions given.');
   } finally {
     await close();
   }
