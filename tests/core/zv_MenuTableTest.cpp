@@ -24,7 +24,9 @@ TEST(MenuTable, EveryCommandIsInOneMenuOnceWithAKeyOfItsOwn)
             for (const zv_MenuEntry& e : menu.entries) {
                 ++seen[e.item];
                 EXPECT_TRUE(zv_Commands::isAvailable(e.item)) << e.title;
-                if (!e.key.empty()) EXPECT_TRUE(shortcuts.insert(e.key.shown()).second) << e.key.shown();
+                if (!e.key.empty()) {
+                    EXPECT_TRUE(shortcuts.insert(e.key.shown()).second) << e.key.shown();
+                }
             }
         }
         for (int k = 0; k < zv_MenuItemCount; ++k) {

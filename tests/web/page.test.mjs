@@ -800,10 +800,15 @@ test('leaving the page asks first when there are runs not saved, and not after a
     assert.equal(await leaveAsks(restarting), false, 'a new session');
 
     // A session carried on from the browser's keeping is in no file: leaving asks.
-    await run(restarting, 20, 7, 3, 0);
-    await restarting.evaluate(() => window.zvKeeping);
     const carrying = await context.newPage();
     await carrying.goto(`${server.address}?lang=en`);
+    await expectDialog(carrying, 'Zymvera');
+    await press(carrying, 'Start afresh');                   // the new session kept above: no runs
+    await openingToBench(carrying);
+    await run(carrying, 20, 7, 3, 0);
+    await carrying.evaluate(() => window.zvKeeping);
+    carrying.once('dialog', (d) => d.accept());               // leaving asks; the student reloads
+    await carrying.reload();
     await expectDialog(carrying, 'Zymvera');
     await press(carrying, 'Carry on');
     await closeDialogs(carrying);                             // the opening panels, the note
