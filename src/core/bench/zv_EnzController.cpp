@@ -194,15 +194,20 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
 
 void zv_EnzController::chargeRun(const Animation& animation, bool edited)
 {
-    // The run's day is over (the student went home while the charge waited), or its session
-    // is gone: the time it took belongs to nothing that is left.
-    if (app->terminating || app->clock->clkDay != animation.day) return;
+    // Its session is gone: the new session has set the bench for itself.
+    if (app->terminating) return;
     if (std::find(app->list.begin(), app->list.end(), animation.run) == app->list.end()) return;
     zv_BenchControls& bench = *app->platform.bench;
-    // False: the student went home during the advance, and the new day set the buttons.
-    // Conditions edited while the trace was drawn are new conditions: Go, not Repeat.
-    if (app->clock->ClockFwd(1)) {
-        bench.setRepeatEnabled(!edited);
-        bench.setGoEnabled(edited);
+    // The run's day is over (the student went home while the charge waited): the time it took
+    // belongs to nothing that is left, and the new day starts with Go, as a day does.
+    if (app->clock->clkDay != animation.day) {
+        bench.setRepeatEnabled(false);
+        bench.setGoEnabled(true);
+        return;
     }
+    // Conditions edited while the trace was drawn are new conditions: Go, not Repeat. When the
+    // half hour ends the day, the next day starts with Go.
+    const bool dayGoesOn = app->clock->ClockFwd(1);
+    bench.setRepeatEnabled(dayGoesOn && !edited);
+    bench.setGoEnabled(!dayGoesOn || edited);
 }
