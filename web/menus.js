@@ -1,134 +1,153 @@
-// The menu bar: the desktop program's menus, commands and keys. Which commands are enabled is
-// the program's answer (setMenuState), never decided here. Keys the browser keeps for itself
-// get another key, shown in the menu.
+// The menu bar, drawn from the program's own table (the menus, items, titles, keys and
+// separators the desktop program shows; setMenuTable) and enabled as the program says
+// (setMenuState). What an item does, and whether it may, is the program's: a chosen item or its
+// key is sent to it. Here is only how a menu is worked by keyboard and mouse.
 
-// The program's commands, numbered as the program numbers them.
-const ITEM = {
-  select: 0, information: 1, save: 2, load: 3, restart: 4, listRuns: 5, listAnalyses: 6, copy: 7,
-  precision: 8, kinetics: 9, phProfile: 10, goHome: 11, contents: 12, howWorks: 13, about: 14,
-  whatNext: 15, moreFrom: 16, quit: 17,
-};
-
-// key: what the page listens for; shown: how the menu writes it.
-const MENUS = [
-  ['&File', [
-    [ITEM.save, 'Save...', { ctrl: true, key: 's' }],
-    [ITEM.load, 'Load...', { ctrl: true, key: 'o' }],
-    null,
-    [ITEM.restart, 'Restart...'],
-    null,
-    [ITEM.quit, 'Quit Zymvera', { ctrl: true, key: 'q' }],
-  ]],
-  ['&Enzyme', [
-    [ITEM.information, 'Information', { ctrl: true, key: 'i' }],
-    [ITEM.select, 'Select...'],
-  ]],
-  ['&Results', [
-    [ITEM.listRuns, 'List experimental runs', { ctrl: true, key: 'l' }],
-    [ITEM.listAnalyses, 'List kinetic analyses', { ctrl: true, shift: true, key: 'l' }],
-    // Ctrl+Shift+C is the browser's inspector.
-    [ITEM.copy, 'Copy runs to clipboard', { alt: true, shift: true, key: 'c' }],
-  ]],
-  ['&Analysis', [
-    [ITEM.precision, 'Precision...'],
-    [ITEM.kinetics, 'Kinetics...'],
-    [ITEM.phProfile, 'pH profile...'],
-  ]],
-  ['E&xperiment', [
-    [ITEM.goHome, 'Go home'],
-  ]],
-  ['&Help', [
-    [ITEM.contents, 'Zymvera Help'],
-    [ITEM.howWorks, 'How it works'],
-    [ITEM.whatNext, 'What next?'],
-    null,
-    [ITEM.moreFrom, 'More from the authors...'],
-    null,
-    [ITEM.about, 'About Zymvera'],
-  ]],
-];
-
+let table = [];
 let enabled = '';
 const itemElements = new Map();
+let bar = null;
+let trigger = () => {};
+let openHelp = () => {};
+const menus = [];
+// Where the focus was when a menu opened: it goes back there when the menu closes.
+let focusBefore = null;
 
-function shown(k) {
-  if (!k) return '';
-  return `${k.ctrl ? 'Ctrl+' : ''}${k.alt ? 'Alt+' : ''}${k.shift ? 'Shift+' : ''}${k.key.toUpperCase()}`;
+function closeAll() {
+  menus.forEach((m) => { m.box.classList.remove('open'); m.button.setAttribute('aria-expanded', 'false'); });
 }
 
-export function setMenuState(bits, selectTitle) {
-  enabled = bits;
-  for (const [item, li] of itemElements) li.setAttribute('aria-disabled', bits[item] === '1' ? 'false' : 'true');
-  const select = itemElements.get(ITEM.select);
-  if (select && selectTitle) select.querySelector('span').textContent = selectTitle;
+function restoreFocus() {
+  const target = focusBefore;
+  focusBefore = null;
+  if (target && target.isConnected && !bar.contains(target)) target.focus();
 }
 
-export function buildMenus(bar, tr, trigger, openHelp) {
-  const menus = [];
-  const closeAll = () => menus.forEach((m) => { m.box.classList.remove('open'); m.button.setAttribute('aria-expanded', 'false'); });
-  const run = (item) => { closeAll(); if (enabled[item] === '1') trigger(item); };
-  MENUS.forEach(([title, entries], index) => {
+function isEnabled(li) { return li.getAttribute('aria-disabled') !== 'true'; }
+
+// The items the arrow keys, Home and End move between: the enabled ones, as on the desktop.
+function reachable(menu) { return menu.items.filter(isEnabled); }
+
+function focusItem(menu, which) {
+  const items = reachable(menu);
+  if (!items.length) { menu.button.focus(); return; }
+  const current = items.indexOf(document.activeElement);
+  let k;
+  if (which === 'first') k = 0;
+  else if (which === 'last') k = items.length - 1;
+  else if (which === 'next') k = current < 0 ? 0 : (current + 1) % items.length;
+  else k = current < 0 ? items.length - 1 : (current - 1 + items.length) % items.length;
+  items[k].focus();
+}
+
+function openMenu(menu, which = 'first') {
+  if (!bar.contains(document.activeElement)) focusBefore = document.activeElement;
+  closeAll();
+  menu.box.classList.add('open');
+  menu.button.setAttribute('aria-expanded', 'true');
+  focusItem(menu, which);
+}
+
+function run(item) {
+  closeAll();
+  restoreFocus();
+  if (enabled[item] === '1') trigger(item);
+}
+
+function buildBar() {
+  bar.replaceChildren();
+  menus.length = 0;
+  itemElements.clear();
+  table.forEach((entry, index) => {
     const box = document.createElement('div');
     box.className = 'menu';
-    const access = title[title.indexOf('&') + 1].toLowerCase();
     const button = document.createElement('button');
     button.type = 'button';
     button.setAttribute('role', 'menuitem');
     button.setAttribute('aria-haspopup', 'menu');
     button.setAttribute('aria-expanded', 'false');
-    button.textContent = tr(title).replace('&', '');
+    button.textContent = entry.title;
     const list = document.createElement('ul');
     list.setAttribute('role', 'menu');
-    list.setAttribute('aria-label', button.textContent);
-    const items = [];
-    for (const entry of entries) {
+    list.setAttribute('aria-label', entry.title);
+    const menu = { box, button, items: [], access: entry.access, name: entry.name };
+    const neighbour = (step) => menus[(index + step + menus.length) % menus.length];
+    for (const it of entry.items) {
+      if (it.separatorBefore) {
+        const separator = document.createElement('li');
+        separator.setAttribute('role', 'separator');
+        list.append(separator);
+      }
       const li = document.createElement('li');
-      if (!entry) { li.setAttribute('role', 'separator'); list.append(li); continue; }
-      const [item, text, key] = entry;
       li.setAttribute('role', 'menuitem');
       li.tabIndex = -1;
-      li.dataset.item = item;
+      li.dataset.item = it.item;
       const name = document.createElement('span');
-      name.textContent = tr(text);
+      name.textContent = it.title;
       li.append(name);
-      if (key) {
+      if (it.shown) {
         const kbd = document.createElement('kbd');
-        kbd.textContent = shown(key);
+        kbd.textContent = it.shown;
         li.append(kbd);
-        li.setAttribute('aria-keyshortcuts', shown(key).replace(/\+/g, '+'));
+        li.setAttribute('aria-keyshortcuts', it.shown);
       }
-      li.addEventListener('click', () => run(item));
+      li.setAttribute('aria-disabled', enabled[it.item] === '1' ? 'false' : 'true');
+      li.addEventListener('click', () => run(it.item));
       li.addEventListener('keydown', (e) => {
-        const k = items.indexOf(li);
-        if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); run(item); button.focus(); }
-        else if (e.key === 'ArrowDown') { e.preventDefault(); items[(k + 1) % items.length].focus(); }
-        else if (e.key === 'ArrowUp') { e.preventDefault(); items[(k - 1 + items.length) % items.length].focus(); }
+        const moves = { ArrowDown: 'next', ArrowUp: 'previous', Home: 'first', End: 'last' };
+        if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); if (isEnabled(li)) run(it.item); }
+        else if (moves[e.key]) { e.preventDefault(); focusItem(menu, moves[e.key]); }
         else if (e.key === 'Escape') { e.preventDefault(); closeAll(); button.focus(); }
+        else if (e.key === 'Tab') { closeAll(); restoreFocus(); e.preventDefault(); }
         else if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
           e.preventDefault();
-          const next = menus[(index + (e.key === 'ArrowRight' ? 1 : menus.length - 1)) % menus.length];
-          closeAll(); next.open(); next.items[0].focus();
+          openMenu(neighbour(e.key === 'ArrowRight' ? 1 : -1));
         }
       });
-      itemElements.set(item, li);
-      items.push(li);
+      itemElements.set(it.item, li);
+      menu.items.push(li);
       list.append(li);
     }
-    const open = () => { closeAll(); box.classList.add('open'); button.setAttribute('aria-expanded', 'true'); };
     button.addEventListener('click', () => {
-      if (box.classList.contains('open')) closeAll(); else { open(); items[0].focus(); }
+      if (box.classList.contains('open')) { closeAll(); restoreFocus(); } else openMenu(menu);
     });
     button.addEventListener('keydown', (e) => {
-      if (e.key === 'ArrowDown' || e.key === 'Enter' || e.key === ' ') { e.preventDefault(); open(); items[0].focus(); }
-      if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
+      if (e.key === 'ArrowDown' || e.key === 'Enter' || e.key === ' ') { e.preventDefault(); openMenu(menu); }
+      else if (e.key === 'ArrowUp') { e.preventDefault(); openMenu(menu, 'last'); }
+      else if (e.key === 'Escape') { e.preventDefault(); closeAll(); restoreFocus(); }
+      else if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
         e.preventDefault();
-        menus[(index + (e.key === 'ArrowRight' ? 1 : menus.length - 1)) % menus.length].button.focus();
+        neighbour(e.key === 'ArrowRight' ? 1 : -1).button.focus();
       }
     });
     box.append(button, list);
     bar.append(box);
-    menus.push({ box, button, items, open, access });
+    menus.push(menu);
   });
+}
+
+export function setMenuTable(json) {
+  table = JSON.parse(json);
+  if (bar) buildBar();
+}
+
+export function setMenuState(bits, selectTitle) {
+  enabled = bits;
+  for (const [item, li] of itemElements) li.setAttribute('aria-disabled', bits[item] === '1' ? 'false' : 'true');
+  const select = itemElements.get(0);   // Select... or Reselect...
+  if (select && selectTitle) select.querySelector('span').textContent = selectTitle;
+}
+
+function matches(e, key) {
+  return e.key.toLowerCase() === key.letter && !!e.ctrlKey === key.ctrl && !!e.altKey === key.alt &&
+    !!e.shiftKey === key.shift;
+}
+
+export function buildMenus(element, triggerItem, openHelpAnchor) {
+  bar = element;
+  trigger = triggerItem;
+  openHelp = openHelpAnchor;
+  buildBar();
   document.addEventListener('click', (e) => { if (!bar.contains(e.target)) closeAll(); });
 
   document.addEventListener('keydown', (e) => {
@@ -144,16 +163,14 @@ export function buildMenus(bar, tr, trigger, openHelp) {
     if (e.key === 'F1') { e.preventDefault(); openHelp('bench'); return; }
     if (bar.hidden) return;
     if (e.altKey && !e.ctrlKey && !e.shiftKey) {
-      const menu = menus.find((m) => m.access === e.key.toLowerCase());
-      if (menu) { e.preventDefault(); menu.open(); menu.items[0].focus(); return; }
+      const menu = menus.find((m) => m.access && m.access === e.key.toLowerCase());
+      if (menu) { e.preventDefault(); openMenu(menu); return; }
     }
-    for (const [, entries] of MENUS) {
-      for (const entry of entries) {
-        const key = entry?.[2];
-        if (!key) continue;
-        if (e.key.toLowerCase() === key.key && !!e.ctrlKey === !!key.ctrl && !!e.altKey === !!key.alt && !!e.shiftKey === !!key.shift) {
+    for (const entry of table) {
+      for (const it of entry.items) {
+        if (it.key && matches(e, it.key)) {
           e.preventDefault();
-          run(entry[0]);
+          run(it.item);
           return;
         }
       }

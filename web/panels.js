@@ -29,7 +29,14 @@ function makeDialog(titleText, send) {
   dialog.addEventListener('keydown', (e) => {
     if (e.key !== 'Enter' || e.target.tagName === 'BUTTON') return;
     const def = dialog.querySelector('button.default:not([disabled])');
-    if (def) { e.preventDefault(); def.click(); }
+    if (!def) return;
+    e.preventDefault();
+    // What was typed into the box counts before the button is pressed, as a desktop field
+    // commits its text on Return: the number reaches the program first, then OK.
+    if (e.target.tagName === 'INPUT' && e.target.dataset.committed !== e.target.value) {
+      e.target.dispatchEvent(new Event('change'));
+    }
+    def.click();
   });
   document.getElementById('dialogs').append(dialog);
   return dialog;
@@ -82,9 +89,12 @@ export function panelCreate(id, specJson, sendEvent) {
       const input = el('input', { id: labelId, inputmode: 'decimal', autocomplete: 'off' });
       if (part.type === 'number') { input.type = 'number'; }
       box.append(el('label', { for: labelId, class: 'field-label', text: part.label }), input);
-      input.addEventListener(part.type === 'number' ? 'change' : 'input', () => send(part.key, input.value));
+      input.addEventListener(part.type === 'number' ? 'change' : 'input', () => {
+        input.dataset.committed = input.value;
+        send(part.key, input.value);
+      });
       parts[part.key] = {
-        set: (v) => { input.value = v; },
+        set: (v) => { input.value = v; input.dataset.committed = input.value; },
         get: () => input.value,
         range: ([min, max, step]) => { input.min = min; input.max = max; input.step = step; },
         enabled: (on) => { input.disabled = !on; },
@@ -204,11 +214,11 @@ export function panelDestroy(id) {
   panels.delete(id);
 }
 
-// An alert: the buttons in the order given, the first the default; Escape picks the last
-// when there are several (No, Cancel), as on the desktop.
-export function showAlert(title, text, buttonsJson, style, sendEvent) {
+// An alert: the buttons in the order given, the first the default. Escape answers with the
+// button the program names (escape), or does nothing when it names none.
+export function showAlert(title, text, buttonsJson, style, escape, sendEvent) {
   const buttons = JSON.parse(buttonsJson);
-  const dialog = makeDialog(title, () => { answer(buttons.length > 1 ? buttons.length - 1 : 0); });
+  const dialog = makeDialog(title, () => { if (escape >= 0 && escape < buttons.length) answer(escape); });
   dialog.setAttribute('role', 'alertdialog');
   dialog.classList.add(style);
   const messageId = nextUid();
@@ -277,4 +287,17 @@ export function pickFile(title, label, cancelLabel, storeFile, sendEvent) {
 
 export function topDialogOpen() {
   return !!document.querySelector('#dialogs dialog[open]');
+}
+
+// The program has ended: a last panel says so, with nothing left to press.
+export function showEnded(title, text) {
+  for (const open of document.querySelectorAll('#dialogs dialog')) open.remove();
+  const dialog = makeDialog(title, () => {});
+  dialog.setAttribute('role', 'alertdialog');
+  dialog.classList.add('ended');
+  const messageId = nextUid();
+  dialog.setAttribute('aria-describedby', messageId);
+  dialog.append(el('p', { class: 'message', id: messageId, text, tabindex: '-1' }));
+  dialog.showModal();
+  dialog.querySelector('.message').focus();
 }

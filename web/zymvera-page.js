@@ -4,7 +4,7 @@
 import createZymvera from './zymvera.js';
 import { paint, toSvg, toPng, FONT_FAMILY } from './render.js';
 import * as dialogs from './panels.js';
-import { buildMenus, setMenuState } from './menus.js';
+import { buildMenus, setMenuState, setMenuTable } from './menus.js';
 import { keptSession, keepSession, forgetSession } from './storage.js';
 
 const params = new URLSearchParams(location.search);
@@ -24,6 +24,8 @@ function nextEvent() {
   if (queue.length) return Promise.resolve(queue.shift());
   return new Promise((resolve) => { waiting = resolve; });
 }
+// For the tests: the program waits for the student with nothing left to handle (or has ended).
+window.zvIdle = () => document.body.classList.contains('ended') || (queue.length === 0 && waiting !== null);
 
 // ---- the bench ----
 const graph = document.getElementById('graph');
@@ -48,12 +50,10 @@ function requestFrame() {
     sendEvent(`frame\t${t}\t${w}\t${h}`);
   });
 }
-function drawGraph(baseJson, overlayJson) {
-  if (baseJson) {
-    base = JSON.parse(baseJson);
-    // The plot in words for a screen reader: its title, axes and any failure, as drawn.
-    graph.setAttribute('aria-label', base.items.filter((i) => i.t === 't').map((i) => i.s).join(', ') || tr('Zymvera'));
-  }
+function drawGraph(baseJson, overlayJson, name) {
+  if (baseJson) base = JSON.parse(baseJson);
+  // The graph's name is the program's: the latest run's outcome.
+  if (name && graph.getAttribute('aria-label') !== name) graph.setAttribute('aria-label', name);
   overlay = JSON.parse(overlayJson);
   const ratio = window.devicePixelRatio || 1;
   const w = Math.round(base.w * ratio), h = Math.round(base.h * ratio);
@@ -149,7 +149,7 @@ const host = {
   nextEvent,
   lookup: tr,
   started() { document.getElementById('status').textContent = ''; },
-  alert(title, text, buttons, style) { dialogs.showAlert(title, text, buttons, style, sendEvent); },
+  alert(title, text, buttons, style, escape) { dialogs.showAlert(title, text, buttons, style, Number(escape), sendEvent); },
   openHelp,
   setMenuBarVisible(v) { document.getElementById('menubar').hidden = !v; },
   openURL(address) { window.open(address, '_blank', 'noopener'); },
@@ -168,8 +168,8 @@ const host = {
   pickFile() { dialogs.pickFile(tr('Load...'), tr('Session file:'), tr('Cancel'), storeFile, sendEvent); },
   terminate() {
     document.body.classList.add('ended');
-    document.getElementById('status').textContent = tr('Zymvera has ended. Reload the page to start again.');
     unsaved = false;
+    dialogs.showEnded(tr('Zymvera'), tr('Zymvera has ended. Reload the page to start again.'));
   },
   boxText: (b) => box(b).value,
   setBoxText: (b, t) => { box(b).value = t; },
@@ -177,7 +177,15 @@ const host = {
   setLabelText: (l, t) => { label(l).textContent = t.replace(/\r\n?/g, '\n'); },
   isEnabled: (w) => (document.getElementById(w).disabled ? '' : '1'),
   setEnabled: (w, v) => { document.getElementById(w).disabled = !v; },
-  focusBox: (b) => { box(b).focus(); box(b).select(); },
+  // The program puts the focus in a box (its text selected to be typed over), or gives it back.
+  // A box that the browser gave the focus back to as a dialog closed may hold it without taking
+  // what is typed: it is let go first, so that the focus is given to it afresh.
+  focusBox: (b, select) => {
+    const input = box(b);
+    if (document.activeElement === input) input.blur();
+    input.focus();
+    if (select) input.select();
+  },
   requestFrame,
   setAnimating(on) { graph.setAttribute('aria-busy', on ? 'true' : 'false'); },
   drawGraph,
@@ -207,6 +215,7 @@ const host = {
   setUnsavedWork(on) { unsaved = !!on; },
   forgetSession,
   setMenuState,
+  setMenuTable,
 };
 
 // ---- start ----
@@ -222,12 +231,16 @@ async function start() {
   for (const e of document.querySelectorAll('[data-text]')) e.textContent = tr(e.dataset.text);
   for (const e of document.querySelectorAll('[data-tip]')) { e.title = tr(e.dataset.tip); }
   document.title = tr('Zymvera');
-  buildMenus(document.getElementById('menubar'), tr, (item) => sendEvent(`menu\t${item}`), openHelp);
+  graph.setAttribute('aria-label', tr('Latest experimental plot'));
+  buildMenus(document.getElementById('menubar'), (item) => sendEvent(`menu\t${item}`), openHelp);
 
+  // Keys and clicks go to the program, which decides what they do: Return in a box is Go or
+  // Repeat or nothing as the program says. A key held down is one press.
   for (const input of document.querySelectorAll('[data-box]')) {
     input.addEventListener('input', () => sendEvent('edit'));
+    input.addEventListener('focus', () => sendEvent(`focus\t${input.id.replace('box-', '')}`));
     input.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') { e.preventDefault(); if (!document.getElementById('go').disabled) sendEvent('go'); }
+      if (e.key === 'Enter') { e.preventDefault(); if (!e.repeat) sendEvent('return'); }
     });
   }
   document.getElementById('go').addEventListener('click', () => sendEvent('go'));
@@ -254,6 +267,14 @@ async function start() {
     printErr: (t) => console.warn(t),
   });
   window.zymvera = { module, sendEvent };
+  // The bench as the journey tests compare it with the desktop program's.
+  window.zvBenchState = () => {
+    const at = module._zv_web_bench_state();
+    let end = at;
+    while (module.HEAPU8[end]) end += 1;
+    const text = new TextDecoder().decode(module.HEAPU8.subarray(at, end));
+    return text ? JSON.parse(text) : null;
+  };
   requestFrame();
 }
 

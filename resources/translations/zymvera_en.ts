@@ -1391,6 +1391,12 @@ If you don&apos;t save, they will be lost.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>You have made runs or analyses since you last saved your work. Do you want to save them before this session is replaced?
+If you don&apos;t save, they will be lost.</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:122</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Don&apos;t Save</source>
         <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
         <translation type="unfinished"></translation>

@@ -1428,6 +1428,13 @@ If you don&apos;t save, they will be lost.</source>
 Si no los guardas, se perderán.</translation>
     </message>
     <message>
+        <source>You have made runs or analyses since you last saved your work. Do you want to save them before this session is replaced?
+If you don&apos;t save, they will be lost.</source>
+        <extracomment>src/core/session/zv_AppDelegate.cpp:122</extracomment>
+        <translation>Has hecho ensayos o análisis desde la última vez que guardaste tu trabajo. ¿Quieres guardarlos antes de que esta sesión se sustituya?
+Si no los guardas, se perderán.</translation>
+    </message>
+    <message>
         <source>Don&apos;t Save</source>
         <extracomment>src/core/session/zv_AppDelegate.cpp:105</extracomment>
         <translation>No guardar</translation>

@@ -1,7 +1,7 @@
 #include "zv_ToolPlatform.h"
 
 int zv_ToolDialogs::runAlert(const std::string& title, const std::string& text,
-                             const std::vector<std::string>& buttons, zv_AlertStyle)
+                             const std::vector<std::string>& buttons, zv_AlertStyle, int)
 {
     shown.push_back({title, text});
     // Questions offer "No" then "Yes": the headless student always says Yes.

@@ -19,7 +19,7 @@ struct zv_ToolAlert {
 class zv_ToolDialogs : public zv_UnattendedDialogs {
 public:
     int runAlert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
-                 zv_AlertStyle style) override;
+                 zv_AlertStyle style, int escapeButton) override;
     void terminate() override { terminated = true; }
 
     std::vector<zv_ToolAlert> shown;

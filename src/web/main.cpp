@@ -6,8 +6,11 @@
 
 #include "analysis/zv_KineticFit.h"
 #include "bench/zv_EnzController.h"
+#include "commands/zv_Commands.h"
 #include "commands/zv_MenuItem.h"
+#include "commands/zv_MenuTable.h"
 #include "commands/zv_SessionFile.h"
+#include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_BitCast.h"
@@ -16,6 +19,7 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <filesystem>
@@ -98,7 +102,7 @@ void keepSession()
     lastKept = std::move(bytes);
 }
 
-// The page kept a session from an earlier visit: carry on with it, or start afresh.
+// The page kept a session from an earlier visit: the core asks whether to carry on with it.
 std::string offerKeptSession()
 {
     std::error_code error;
@@ -107,13 +111,7 @@ std::string offerKeptSession()
     const std::optional<zv_SessionContent> kept =
         zv_DecodeSession(readFile(kKeptSession), "session.zvb_mac", zv_Web().dialogs, message);
     if (!kept) return {};
-    const std::string text =
-        zv_Format(zv_Text("This browser kept the session you were working on (day %lu, %2lu:%02lu). "
-                          "Carry on with it, or start afresh?"),
-                  {static_cast<uint64_t>(kept->day), static_cast<uint64_t>(kept->hour),
-                   static_cast<uint64_t>(kept->minute)});
-    const int answer = zv_Alert(zv_Text("Zymvera"), text, {zv_Text("Carry on"), zv_Text("Start afresh")});
-    if (answer == zv_AlertFirstButton) return kKeptSession;
+    if (zv_CarryOnWithKeptSession(*kept)) return kKeptSession;
     zv_WebCall("forgetSession", {});
     return {};
 }
@@ -130,9 +128,17 @@ void handle(const zv_WebEvent& event)
     if (event.kind == "edit") {
         app->ec->controlTextDidChange();
     } else if (event.kind == "go") {
-        app->ec->GoButtonClicked();
+        app->ec->goPressed();
     } else if (event.kind == "repeat") {
-        app->ec->RepeatButtonClicked();
+        app->ec->repeatPressed();
+    } else if (event.kind == "return") {
+        app->ec->returnPressed();
+    } else if (event.kind == "focus") {
+        static const std::pair<const char*, zv_Box> boxes[] = {
+            {"Vol", zv_Box::Vol}, {"pH", zv_Box::pH}, {"Substrate", zv_Box::Substrate}, {"Inhibitor", zv_Box::Inhibitor}};
+        for (const auto& [name, box] : boxes)
+            if (event.arg(0) == name) app->ec->boxFocused(box);
+        return;
     } else if (event.kind == "menu") {
         const int k = std::atoi(event.arg(0).c_str());
         if (k < 0 || k >= zv_MenuItemCount) return;
@@ -197,6 +203,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zv_web_bench_load(const uint8_t* bytes, int 
     return runs;
 }
 
+// The bench as the journey tests compare it between the two front ends: runs made, enzyme
+// solution left (µL), and the clock ("day hh:mm").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_web_bench_state()
+{
+    static std::string state;
+    if (!app || !app->Events || !app->clock) return "";
+    char clock[48];
+    std::snprintf(clock, sizeof clock, "%llu %02llu:%02llu", static_cast<unsigned long long>(app->clock->clkDay),
+                  static_cast<unsigned long long>(app->clock->clkHour),
+                  static_cast<unsigned long long>(app->clock->clkMin));
+    state = "{\"runs\":" + std::to_string(app->list.size()) + ",\"enzyme\":" + std::to_string(app->nulEnzyme) +
+            ",\"clock\":\"" + clock + "\"}";
+    return state.c_str();
+}
+
 int main()
 {
     // emscripten starts with every permission masked, which would make the files the program
@@ -211,8 +232,10 @@ int main()
         sendUnsavedWork();
     });
     static zv_AppDelegate session(zv_Web().seams());
+    zv_WebCall("setMenuTable", {zv_MenuTableJson(zv_MenuKeys::Browser)});
     zv_WebCall("started", {});
-    session.applicationDidFinishLaunching(offerKeptSession());
+    const std::string kept = offerKeptSession();
+    session.applicationDidFinishLaunching(kept, !kept.empty());
     // The program's life: one event after another, until the student quits.
     while (!session.terminating && !zv_Web().dialogs.isTerminating()) handle(zv_WebNextEvent());
     handOverDownloads();

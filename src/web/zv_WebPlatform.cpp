@@ -5,6 +5,7 @@
 #include "bench/zv_EnzController.h"
 #include "bench/zv_Layer.h"
 #include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,12 +64,13 @@ zv_WebEvent answer()
 std::string zv_WebDialogServices::lookup(const std::string& key) { return zv_WebCall("lookup", {key}); }
 
 int zv_WebDialogServices::runAlert(const std::string& title, const std::string& text,
-                                   const std::vector<std::string>& buttons, zv_AlertStyle style)
+                                   const std::vector<std::string>& buttons, zv_AlertStyle style, int escapeButton)
 {
     std::string list = "[";
     for (size_t k = 0; k < buttons.size(); ++k) list += (k ? "," : "") + zv_JsonString(buttons[k]);
     list += "]";
-    zv_WebCall("alert", {title, text, list, style == zv_AlertStyle::Critical ? "critical" : "informational"});
+    zv_WebCall("alert", {title, text, list, style == zv_AlertStyle::Critical ? "critical" : "informational",
+                         std::to_string(escapeButton)});
     const int chosen = std::atoi(answer().arg(0).c_str());
     return zv_AlertFirstButton + (chosen >= 0 && chosen < static_cast<int>(buttons.size()) ? chosen : 0);
 }
@@ -151,7 +153,8 @@ void zv_WebBenchControls::setRepeatEnabled(bool enabled)
 {
     zv_WebCall("setEnabled", {"repeat", enabled ? "1" : ""});
 }
-void zv_WebBenchControls::makeFirstResponder(zv_Box box) { zv_WebCall("focusBox", {boxName(box)}); }
+void zv_WebBenchControls::makeFirstResponder(zv_Box box) { zv_WebCall("focusBox", {boxName(box), "1"}); }
+void zv_WebBenchControls::restoreFocus(zv_Box box) { zv_WebCall("focusBox", {boxName(box), ""}); }
 
 // ---- deferred calls, graph, animation ----
 
@@ -178,7 +181,10 @@ void zv_WebGraphSurface::paint(double width, double height)
         drawn_ = drawing;
         drawnOnce_ = true;
     }
-    zv_WebCall("drawGraph", {base, zv_DisplayListJson(app->ec->lineLayer().displayList(w, h))});
+    // The graph is named by what it shows, the latest run, as the desktop's graph describes it.
+    std::string name = zv_Layer::describe();
+    if (name.empty()) name = zv_Text("Latest experimental plot");
+    zv_WebCall("drawGraph", {base, zv_DisplayListJson(app->ec->lineLayer().displayList(w, h)), name});
 }
 
 void zv_WebAnimationDriver::start(double seconds, std::function<void(double)> onFrame, std::function<void()> onStop)

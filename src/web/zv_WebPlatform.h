@@ -13,7 +13,7 @@ class zv_WebDialogServices : public zv_DialogServices {
 public:
     std::string lookup(const std::string& key) override;
     int runAlert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
-                 zv_AlertStyle style) override;
+                 zv_AlertStyle style, int escapeButton) override;
     void openHelpAnchor(const std::string& anchor) override;
     void setMenuBarVisible(bool visible) override;
     void openURL(const std::string& address) override;
@@ -45,6 +45,7 @@ public:
     bool isRepeatEnabled() override;
     void setRepeatEnabled(bool enabled) override;
     void makeFirstResponder(zv_Box box) override;
+    void restoreFocus(zv_Box box) override;
 };
 
 class zv_WebDeferredCalls : public zv_DeferredCalls {

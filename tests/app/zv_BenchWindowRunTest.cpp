@@ -182,7 +182,9 @@ TEST_F(BenchWindowRun, GoAndRepeatOnTheRealWindow)
     if (const char* dir = std::getenv("ZV_SCREENSHOT_DIR")) settled.save(QDir(dir).filePath("bench.png"));
 }
 
-TEST_F(BenchWindowRun, GoDuringTheAnimationEndsTheFirstRunOnceAndAnimatesTheSecond)
+// Go and Repeat are off while the trace grows, so a second press (a double click, a second
+// Return) makes no second run; conditions typed meanwhile arm Go once the run is charged.
+TEST_F(BenchWindowRun, GoIsOffWhileTheTraceGrowsAndNewConditionsArmItAfterwards)
 {
     zv_EnzController& ec = *session().ec;
     typeGoodConditions();
@@ -190,20 +192,23 @@ TEST_F(BenchWindowRun, GoDuringTheAnimationEndsTheFirstRunOnceAndAnimatesTheSeco
     window().goButton()->click();
     ASSERT_TRUE(zv_PumpUntil([&] { return ec.isAnimating(); }));
     const QString first = QString::fromStdString(ec.velocityString());
-    // Go stays enabled while the trace grows; a second press makes a second run.
-    ASSERT_TRUE(window().goButton()->isEnabled());
+    EXPECT_FALSE(window().goButton()->isEnabled());
+    EXPECT_FALSE(window().repeatButton()->isEnabled());
     typeGoodConditions(6.0);
+    EXPECT_FALSE(window().goButton()->isEnabled()) << "an edit must not arm Go under the trace";
+    window().goButton()->click();
+    QTest::keyClick(window().box(zv_Box::Vol), Qt::Key_Return);
+    EXPECT_EQ(session().list.size(), 1u);
+
+    ASSERT_TRUE(zv_PumpUntil([&] { return minutes() == start + 30; }));
+    EXPECT_EQ(rateLabel(), first);
+    EXPECT_TRUE(window().goButton()->isEnabled()) << "the conditions typed meanwhile are new";
+    EXPECT_FALSE(window().repeatButton()->isEnabled());
     window().goButton()->click();
     ASSERT_EQ(session().list.size(), 2u);
     const QString second = QString::fromStdString(ec.velocityString());
-    // The second run's drawing ends the first animation, which settles the first run.
-    ASSERT_TRUE(zv_PumpUntil([&] { return minutes() == start + 30; }));
-    EXPECT_EQ(rateLabel(), first);
-    EXPECT_TRUE(ec.isAnimating());
-    EXPECT_FALSE(ec.lineLayer().hidden);
-    ASSERT_TRUE(zv_PumpUntil([&] { return !ec.isAnimating(); }));
+    ASSERT_TRUE(zv_PumpUntil([&] { return minutes() == start + 60; }));
     zv_PumpFor(200);
-    EXPECT_EQ(minutes(), start + 60);
     EXPECT_EQ(rateLabel(), second);
     EXPECT_TRUE(window().repeatButton()->isEnabled());
     EXPECT_FALSE(window().goButton()->isEnabled());

@@ -116,6 +116,19 @@ TEST_F(MenuBar, ItemsRouteThroughTheDispatcherAndQuitEndsTheProgram)
     EXPECT_EQ(s.fakes.dialogs.helpAnchors, (std::vector<std::string>{"how_it_works", "index"}));
     menus.action(zv_MenuItem::itemWhatNext)->trigger();
     EXPECT_EQ(s.fakes.dialogs.helpAnchors.back(), "what_next2");
+    // Quit too goes through the dispatcher (and so through the question about unsaved work,
+    // which a session with nothing unsaved does not ask): the program ends.
+    menus.action(zv_MenuItem::itemQuit)->trigger();
+    EXPECT_TRUE(s.fakes.dialogs.terminated);
+    EXPECT_TRUE(s.session->terminating);
+    EXPECT_TRUE(s.fakes.dialogs.alerts.empty());
+    EXPECT_EQ(quits, 0) << "the callback is for before the session is up";
+}
+
+// Before the session is up there is nothing to lose, and no dispatcher: Quit ends at once.
+TEST_F(MenuBar, QuitBeforeTheSessionIsUpEndsAtOnce)
+{
+    s.session->Events.reset();
     menus.action(zv_MenuItem::itemQuit)->trigger();
     EXPECT_EQ(quits, 1);
 }

@@ -85,7 +85,7 @@ TEST_F(DialogServices, AQuestionShowsNoBeforeYesWithNoAsDefaultAndAnswers1000Or1
         driver.then(answer(seen, c.press));
         window.show();
         const int result =
-            services.runAlert("Zymvera", "Are you sure?\r\nReally?", {"No", "Yes"}, zv_AlertStyle::Informational);
+            services.runAlert("Zymvera", "Are you sure?\r\nReally?", {"No", "Yes"}, zv_AlertStyle::Informational, zv_NoEscape);
         EXPECT_EQ(result, c.expected) << "pressing '" << c.press.toStdString() << "'";
         EXPECT_EQ(seen.title, QStringLiteral("Zymvera"));
         EXPECT_EQ(seen.text, QStringLiteral("Are you sure?\nReally?"));
@@ -112,7 +112,7 @@ TEST_F(DialogServices, EscapeAndTheCloseControlAnswerAMessageButNeverAQuestion)
         zv_ModalDriver::click(box, "Yes");
     });
     EXPECT_EQ(services.runAlert("Zymvera", "Everybody else is going home.\nDo you want to work late?", {"No", "Yes"},
-                                zv_AlertStyle::Informational),
+                                zv_AlertStyle::Informational, zv_NoEscape),
               1001);
     EXPECT_TRUE(stillOpen);
 
@@ -125,7 +125,7 @@ TEST_F(DialogServices, EscapeAndTheCloseControlAnswerAMessageButNeverAQuestion)
                 modal->close();
         });
         EXPECT_EQ(services.runAlert("Zymvera", "Time for lunch.\nBreak for an hour.", {"OK"},
-                                    zv_AlertStyle::Informational),
+                                    zv_AlertStyle::Informational, 0),
                   1000);
         EXPECT_FALSE(message.guardFired());
     }
@@ -137,7 +137,7 @@ TEST_F(DialogServices, AMessageHasOneOKButtonAndTheCriticalStyleShowsTheCritical
     zv_ModalDriver driver;
     driver.then(answer(seen, "OK"));
     EXPECT_EQ(services.runAlert("Zymvera: INTERNAL ERROR", "Don't know what time of day it is!", {"OK"},
-                                zv_AlertStyle::Critical),
+                                zv_AlertStyle::Critical, 0),
               1000);
     EXPECT_EQ(seen.buttonsLeftToRight, QStringList{"OK"});
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
@@ -149,8 +149,8 @@ TEST_F(DialogServices, AQueuedAnswerIsGivenWithoutShowingTheBoxAndTheBoxIsRecord
     zv_MessageBox::setNextAnswer(1);
     zv_MessageBox::setNextAnswer(0);
     zv_ModalDriver driver(3000);
-    EXPECT_EQ(services.runAlert("Zymvera", "First?", {"No", "Yes"}, zv_AlertStyle::Informational), 1001);
-    EXPECT_EQ(services.runAlert("Zymvera", "Second?", {"No", "Yes"}, zv_AlertStyle::Informational), 1000);
+    EXPECT_EQ(services.runAlert("Zymvera", "First?", {"No", "Yes"}, zv_AlertStyle::Informational, zv_NoEscape), 1001);
+    EXPECT_EQ(services.runAlert("Zymvera", "Second?", {"No", "Yes"}, zv_AlertStyle::Informational, zv_NoEscape), 1000);
     EXPECT_TRUE(driver.seen.isEmpty());
     ASSERT_EQ(zv_MessageBox::shown().size(), 2u);
     EXPECT_EQ(zv_MessageBox::shown()[0].text, QStringLiteral("First?"));
@@ -243,7 +243,7 @@ TEST_F(DialogServices, TerminatingEndsNestedModalRunsAndLaterAlertsAnswerAtOnce)
     bool outerReturned = false;
     zv_ModalDriver driver;
     driver.then([&](QWidget*) {
-        innerAnswer = services.runAlert("Zymvera", "Inner", {"No", "Yes"}, zv_AlertStyle::Informational);
+        innerAnswer = services.runAlert("Zymvera", "Inner", {"No", "Yes"}, zv_AlertStyle::Informational, zv_NoEscape);
     });
     driver.then([&](QWidget*) { services.terminate(); });
     window.show();
@@ -259,7 +259,7 @@ TEST_F(DialogServices, TerminatingEndsNestedModalRunsAndLaterAlertsAnswerAtOnce)
 
     // Whatever the unwinding code still asks is answered by default, without a window.
     const auto before = driver.seen.size();
-    EXPECT_EQ(services.runAlert("Zymvera", "After", {"No", "Yes"}, zv_AlertStyle::Informational), 1000);
+    EXPECT_EQ(services.runAlert("Zymvera", "After", {"No", "Yes"}, zv_AlertStyle::Informational, zv_NoEscape), 1000);
     EXPECT_EQ(driver.seen.size(), before);
     services.terminate();
     EXPECT_EQ(exits, 1);

@@ -163,3 +163,19 @@ TEST_F(Announcements, TheSelectionCountIsSaidWhenItOpensAndWhenItChanges)
     EXPECT_EQ(heard()[2], "Precision of 6 runs: mean initial rate 1.025 µmol/min, standard deviation 0.019 µmol/min.");
     EXPECT_EQ(heard().size(), 3u);
 }
+
+// The count said of a selection tells why OK is off below five runs and not from five on: the
+// edge itself, on both sides.
+TEST_F(Announcements, TheCountSaysOKIsOffBelowFiveRunsAndNotAtFive)
+{
+    const std::string off = " OK needs at least 5 successful runs under the conditions given.";
+    struct Case {
+        int64_t count;
+        std::string said;
+    };
+    const Case cases[] = {
+        {0, "Experiments selected: 0." + off}, {4, "Experiments selected: 4." + off},
+        {5, "Experiments selected: 5."},        {6, "Experiments selected: 6."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(zv_SelectedCountText(c.count), c.said) << c.count;
+}

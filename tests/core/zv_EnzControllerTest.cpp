@@ -534,3 +534,85 @@ TEST_F(EnzControllerTest, ASettledDrawingsSignalHandledAfterRepeatWasPressedAnim
     refresh();
     EXPECT_EQ(minutes(), start + 60);
 }
+
+// What Return in a box, Go and Repeat do, as both front ends forward them: from a run's record
+// until its trace is drawn and charged, nothing (a second Return, a double click); afterwards
+// Repeat for the conditions that stand, Go for conditions typed meanwhile.
+TEST_F(BenchDayTest, WhileATraceIsDrawnReturnGoAndRepeatMakeNoRun)
+{
+    const uint64_t start = minutes();
+    ASSERT_EQ(ec().returnButton(), zv_BenchButton::Go);
+    ec().returnPressed();
+    ASSERT_EQ(ts.session->list.size(), 1u);
+    EXPECT_TRUE(ec().traceUnderway());
+    EXPECT_FALSE(bench().goEnabled);
+    EXPECT_FALSE(bench().repeatEnabled);
+    for (int press = 0; press < 3; ++press) {
+        EXPECT_EQ(ec().returnButton(), zv_BenchButton::None);
+        ec().returnPressed();
+        ec().goPressed();
+        ec().repeatPressed();
+        refresh();
+    }
+    EXPECT_EQ(ts.session->list.size(), 1u) << "a press during the trace made a run";
+
+    animation().finishAll();
+    ts.fakes.deferred.drain();
+    EXPECT_FALSE(ec().traceUnderway());
+    EXPECT_EQ(minutes(), start + 30);
+    EXPECT_EQ(ec().returnButton(), zv_BenchButton::Repeat);
+    ec().returnPressed();
+    EXPECT_EQ(ts.session->list.size(), 2u);
+    EXPECT_EQ(ts.session->list[1]->s, ts.session->list[0]->s);
+}
+
+TEST_F(BenchDayTest, ConditionsTypedWhileATraceIsDrawnArmGoWhenItEnds)
+{
+    ec().returnPressed();
+    refresh();
+    type("20", "7", "2", "0");
+    EXPECT_FALSE(bench().goEnabled) << "Go waits for the trace";
+    EXPECT_EQ(ec().returnButton(), zv_BenchButton::None);
+    animation().finishAll();
+    ts.fakes.deferred.drain();
+    EXPECT_TRUE(bench().goEnabled);
+    EXPECT_FALSE(bench().repeatEnabled);
+    ec().returnPressed();
+    ASSERT_EQ(ts.session->list.size(), 2u);
+    EXPECT_EQ(ts.session->list[1]->s, 2.0f);
+}
+
+// A failed run draws no trace: the bench is free at once, as before.
+TEST_F(BenchDayTest, AFailedRunLeavesReturnToGo)
+{
+    type("20", "7", "0", "0");
+    ec().returnPressed();
+    ASSERT_EQ(ts.session->list.size(), 1u);
+    EXPECT_FALSE(ec().traceUnderway());
+    EXPECT_EQ(ec().returnButton(), zv_BenchButton::Go);
+}
+
+// A session replaced while the trace grows takes the run with it: the bench is not held.
+TEST_F(BenchDayTest, ARestartDuringTheTraceFreesTheBench)
+{
+    ec().returnPressed();
+    ASSERT_TRUE(ec().traceUnderway());
+    ts.fakes.dialogs.answers = {zv_AlertSecondButton};   // Don't Save
+    ts.session->dispatch(zv_MenuItem::itemRestart);
+    EXPECT_FALSE(ec().traceUnderway());
+    type("20", "7", "1", "0");
+    EXPECT_TRUE(bench().goEnabled);
+}
+
+// The focus goes back to the box the student was in once the last alert or panel has closed.
+TEST_F(BenchDayTest, AfterTheLastAlertTheFocusReturnsToTheBoxTheStudentWasIn)
+{
+    type("20", "12", "1", "0");   // pH out of range: refused with an alert
+    ec().boxFocused(zv_Box::Inhibitor);   // Return is pressed in the last box
+    bench().firstResponder.reset();
+    ts.fakes.dialogs.alerts.clear();
+    ec().returnPressed();
+    ASSERT_EQ(ts.fakes.dialogs.alerts.size(), 1u);
+    EXPECT_TRUE(ts.session->list.empty());
+    EXPECT_EQ(bench().firstResponder, zv_Box::Inhibitor);
+}

@@ -114,6 +114,7 @@ protected:
     {
         t.start();
         zv_InstallSessionContent(zv_RichSessionContent());
+        t.session->markWorkSaved();   // as loaded from its file: nothing to ask about
         before = zv_CurrentSessionContent();
         labelsBefore = t.fakes.bench.labels;
         boxesBefore = t.fakes.bench.boxes;

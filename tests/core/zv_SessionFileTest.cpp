@@ -159,6 +159,7 @@ TEST(SessionFile, ASessionSavedBeforeAnyRunLoadsWithTwoEmptyLists)
     t.start();
     t.addRun(10, 7, 1, 0, 0.5f);
     t.fakes.dialogs.nextOpenFile = path;
+    t.fakes.dialogs.answers = {zv_AlertSecondButton};   // Don't Save the run made here
     t.session->dispatch(I::itemLoad);
     EXPECT_TRUE(t.session->list.empty());
     EXPECT_TRUE(t.session->anlist.empty());
@@ -194,8 +195,12 @@ TEST(SessionFile, CancellingEitherPanelChangesAndShowsNothing)
     t.fakes.dialogs.nextSaveFile.reset();
     t.fakes.dialogs.nextOpenFile.reset();
     t.session->dispatch(I::itemSave);
-    t.session->dispatch(I::itemLoad);
     EXPECT_TRUE(t.fakes.dialogs.alerts.empty());
+    // Load asks about the run not saved first; let go, the file panel is cancelled.
+    t.fakes.dialogs.answers = {zv_AlertSecondButton};
+    t.session->dispatch(I::itemLoad);
+    ASSERT_EQ(t.fakes.dialogs.alerts.size(), 1u);
+    EXPECT_EQ(t.fakes.dialogs.alerts[0].buttons, (std::vector<std::string>{"Save...", "Don't Save", "Cancel"}));
     EXPECT_EQ(zv_CurrentSessionContent(), before);
 }
 

@@ -92,6 +92,7 @@ TEST(Session, RestartAfterRunsKeepsTheWorkersAndEmptiesTheLists)
     auto oldEvents = s.Events;
 
     t.fakes.dialogs.alerts.clear();   // the first morning's planning messages
+    s.markWorkSaved();   // the runs are in a file: the restart's own question, not the one about saving
     t.fakes.dialogs.answerYes();
     t.panels.groupRow = 4;
     s.dispatch(zv_MenuItem::itemRestart);

@@ -7,9 +7,9 @@ std::string zv_FakeDialogs::lookup(const std::string& key)
 }
 
 int zv_FakeDialogs::runAlert(const std::string& title, const std::string& text,
-                             const std::vector<std::string>& buttons, zv_AlertStyle style)
+                             const std::vector<std::string>& buttons, zv_AlertStyle style, int escapeButton)
 {
-    alerts.push_back({title, text, buttons, style});
+    alerts.push_back({title, text, buttons, style, escapeButton});
     if (onAlert) onAlert(alerts.back());
     if (answers.empty()) return zv_AlertFirstButton;
     int a = answers.front();

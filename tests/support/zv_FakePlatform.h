@@ -19,13 +19,14 @@ struct zv_RecordedAlert {
     std::string text;
     std::vector<std::string> buttons;
     zv_AlertStyle style;
+    int escapeButton = zv_NoEscape;   // the button Escape answers with, or none
 };
 
 class zv_FakeDialogs : public zv_DialogServices {
 public:
     std::string lookup(const std::string& key) override;
     int runAlert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
-                 zv_AlertStyle style) override;
+                 zv_AlertStyle style, int escapeButton) override;
     void openHelpAnchor(const std::string& anchor) override { helpAnchors.push_back(anchor); }
     void setMenuBarVisible(bool visible) override { menuBarVisible = visible; menuBarHistory.push_back(visible); }
     void openURL(const std::string& address) override { openedURLs.push_back(address); }

@@ -404,6 +404,10 @@ test('a damaged file dropped on the page is refused with the program\'s message,
     await run(page, 20, 7, 4, 0);
     assert.notEqual(await page.locator('#label-Clock').textContent(), clock);
     await drop(page, 'two.zvb_mac', good);
+    // The run made since the save would be lost: asked first, as Quit asks.
+    await expectDialog(page, 'Zymvera');
+    assert.match(await topDialog(page).locator('.message').textContent(), /since you last saved/);
+    await press(page, "Don't Save");
     await expectDialog(page, 'Zymvera');
     assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file two\.zvb_mac/);
     await press(page, 'OK');
@@ -794,14 +798,31 @@ test('leaving the page asks first when there are runs not saved, and not after a
     await restarting.goto(`${server.address}?lang=en`);
     await expectDialog(restarting, 'Zymvera');
     await press(restarting, 'Start afresh');                 // the session this browser kept
+    await expectDialog(restarting, 'Zymvera');
+    await press(restarting, "Don't Save");                   // its run is in left.zvb_mac already
     await openingToBench(restarting);
     await run(restarting, 20, 7, 2, 0);
     assert.equal(await leaveAsks(restarting), true, 'a run not saved');
     await menu(restarting, 'File', 'Restart...');
     await expectDialog(restarting, 'Zymvera');
-    await press(restarting, 'Yes');
+    await press(restarting, "Don't Save");                   // the run, as Quit would ask
     await groupToBench(restarting);
     assert.equal(await leaveAsks(restarting), false, 'a new session');
+
+    // A session carried on from the browser's keeping is in no file: leaving asks.
+    const carrying = await context.newPage();
+    await carrying.goto(`${server.address}?lang=en`);
+    await expectDialog(carrying, 'Zymvera');
+    await press(carrying, 'Start afresh');                   // the new session kept above: no runs
+    await openingToBench(carrying);
+    await run(carrying, 20, 7, 3, 0);
+    await carrying.evaluate(() => window.zvKeeping);
+    carrying.once('dialog', (d) => d.accept());               // leaving asks; the student reloads
+    await carrying.reload();
+    await expectDialog(carrying, 'Zymvera');
+    await press(carrying, 'Carry on');
+    await closeDialogs(carrying);                             // the opening panels, the note
+    assert.equal(await leaveAsks(carrying), true, 'a session carried on');
   } finally {
     await close();
   }

@@ -1,13 +1,17 @@
 #include "commands/zv_MenuBar.h"
 
 #include "commands/zv_Commands.h"
+#include "commands/zv_MenuTable.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_QtText.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <string>
 
 namespace {
 // The session can answer for its menus once its workers and flags exist.
@@ -19,56 +23,26 @@ bool sessionReady()
 
 zv_MenuBar::zv_MenuBar(QMenuBar* bar, std::function<void()> quit) : QObject(bar), bar_(bar), quit_(std::move(quit))
 {
-    QMenu* file = bar->addMenu(zv_Tr("&File"));
-    file->setObjectName(QStringLiteral("fileMenu"));
-    add(file, zv_MenuItem::itemSave, ZV_TEXT_NOOP("Save..."), QKeySequence::Save);
-    add(file, zv_MenuItem::itemLoad, ZV_TEXT_NOOP("Load..."), QKeySequence::Open);
-    file->addSeparator();
-    add(file, zv_MenuItem::itemRestart, ZV_TEXT_NOOP("Restart..."));
-    file->addSeparator();
-    // Not QKeySequence::Quit: some desktops give it no key at all.
-    add(file, zv_MenuItem::itemQuit, ZV_TEXT_NOOP("Quit Zymvera"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    QMenu* enzyme = bar->addMenu(zv_Tr("&Enzyme"));
-    enzyme->setObjectName(QStringLiteral("enzymeMenu"));
-    add(enzyme, zv_MenuItem::itemInformation, ZV_TEXT_NOOP("Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    add(enzyme, zv_MenuItem::itemSelect, ZV_TEXT_NOOP("Select..."));
-
-    QMenu* results = bar->addMenu(zv_Tr("&Results"));
-    results->setObjectName(QStringLiteral("resultsMenu"));
-    add(results, zv_MenuItem::itemListExperimental, ZV_TEXT_NOOP("List experimental runs"),
-        QKeySequence(Qt::CTRL | Qt::Key_L));
-    // The entry boxes keep their own keys: Ctrl+C copies their text, and Unix desktops give
-    // Ctrl+K and Ctrl+U to line editing; so the second list and Copy take Ctrl+Shift keys.
-    add(results, zv_MenuItem::itemListKinetic, ZV_TEXT_NOOP("List kinetic analyses"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-    add(results, zv_MenuItem::itemCopy, ZV_TEXT_NOOP("Copy runs to clipboard"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-
-    QMenu* analysis = bar->addMenu(zv_Tr("&Analysis"));
-    analysis->setObjectName(QStringLiteral("analysisMenu"));
-    add(analysis, zv_MenuItem::itemPrecision, ZV_TEXT_NOOP("Precision..."));
-    add(analysis, zv_MenuItem::itemKinetics, ZV_TEXT_NOOP("Kinetics..."));
-    add(analysis, zv_MenuItem::itemPHProfile, ZV_TEXT_NOOP("pH profile..."));
-
-    QMenu* experiment = bar->addMenu(zv_Tr("E&xperiment"));
-    experiment->setObjectName(QStringLiteral("experimentMenu"));
-    // The menu's own title item: not a command, never routed.
-    actions_[static_cast<size_t>(zv_MenuItem::itemExperiment)] = experiment->menuAction();
-    add(experiment, zv_MenuItem::itemGoHome, ZV_TEXT_NOOP("Go home"));
-
-    QMenu* help = bar->addMenu(zv_Tr("&Help"));
-    help->setObjectName(QStringLiteral("helpMenu"));
-    // F1 is not this item's: it opens the page of whichever window has focus (zv_HelpKey).
-    add(help, zv_MenuItem::itemContents, ZV_TEXT_NOOP("Zymvera Help"));
-    add(help, zv_MenuItem::itemHowWorks, ZV_TEXT_NOOP("How it works"));
-    add(help, zv_MenuItem::itemWhatNext, ZV_TEXT_NOOP("What next?"));
-    help->addSeparator();
-    add(help, zv_MenuItem::itemMoreFrom, ZV_TEXT_NOOP("More from the authors..."));
-    help->addSeparator();
-    add(help, zv_MenuItem::itemAbout, ZV_TEXT_NOOP("About Zymvera"));
-
-    for (QMenu* menu : {file, enzyme, results, analysis, experiment, help}) {
+    // The menus, items, keys and separators are the core's table, which the page shows too.
+    QList<QMenu*> menus;
+    for (const zv_Menu& table : zv_MenuTable(zv_MenuKeys::Desktop)) {
+        QMenu* menu = bar->addMenu(zv_Tr(table.title));
+        menu->setObjectName(QLatin1String(table.objectName));
+        // The Experiment menu's own title item: not a command, never routed.
+        if (std::string(table.objectName) == "experimentMenu")
+            actions_[static_cast<size_t>(zv_MenuItem::itemExperiment)] = menu->menuAction();
+        for (const zv_MenuEntry& entry : table.entries) {
+            if (entry.separatorBefore) menu->addSeparator();
+            QKeySequence key;
+            if (!entry.key.empty())
+                key = QKeySequence(QString::fromStdString(entry.key.shown()), QKeySequence::PortableText);
+            add(menu, entry.item, entry.title, key);
+        }
+        menus << menu;
+    }
+    for (QMenu* menu : menus) {
+        // Home and End go to the first and last item a student can choose, as in the page.
+        menu->installEventFilter(this);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
         connect(menu, &QMenu::aboutToHide, this, [this, menu] { armShortcuts(menu); });
         armShortcuts(menu);
@@ -89,6 +63,19 @@ QAction* zv_MenuBar::add(QMenu* menu, zv_MenuItem item, const char* title, const
     connect(action, &QAction::triggered, this, [this, item] { trigger(item); });
     actions_[static_cast<size_t>(item)] = action;
     return action;
+}
+
+bool zv_MenuBar::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Home && key != Qt::Key_End) return QObject::eventFilter(watched, event);
+    QList<QAction*> items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator() && a->isEnabled() && a->isVisible()) items << a;
+    if (!items.isEmpty()) menu->setActiveAction(key == Qt::Key_Home ? items.first() : items.last());
+    return true;
 }
 
 QMenu* zv_MenuBar::menuOf(zv_MenuItem item) const
@@ -130,11 +117,15 @@ void zv_MenuBar::armShortcuts(QMenu* menu)
 
 void zv_MenuBar::trigger(zv_MenuItem item)
 {
-    if (item == zv_MenuItem::itemQuit) {
+    // Quit goes through the session's dispatcher, which asks about unsaved work; before the
+    // session is up there is nothing to lose.
+    if (item == zv_MenuItem::itemQuit && !sessionReady()) {
         if (quit_) quit_();
         return;
     }
     // A keyboard equivalent can fire without its menu having opened: check afresh.
-    if (!sessionReady() || bar_->isHidden() || !app->menuNeedsUpdate().isEnabled(item)) return;
+    if (!sessionReady() || (bar_->isHidden() && item != zv_MenuItem::itemQuit) ||
+        !app->menuNeedsUpdate().isEnabled(item))
+        return;
     app->dispatch(item);
 }

@@ -31,6 +31,9 @@ public:
     // Runs the command of an item, if the session is far enough on for it.
     void trigger(zv_MenuItem item);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QAction* add(QMenu* menu, zv_MenuItem item, const char* title, const QKeySequence& shortcut = {});
 

@@ -127,10 +127,10 @@ QWidget* zv_BenchWindow::makeConditions()
     repeat_->setObjectName(QStringLiteral("Repeat_button"));
     repeat_->setToolTip(zv_Tr("Make another run with the same conditions"));
     connect(go_, &QPushButton::clicked, this, [] {
-        if (zv_EnzController* ec = benchController()) ec->GoButtonClicked();
+        if (zv_EnzController* ec = benchController()) ec->goPressed();
     });
     connect(repeat_, &QPushButton::clicked, this, [] {
-        if (zv_EnzController* ec = benchController()) ec->RepeatButtonClicked();
+        if (zv_EnzController* ec = benchController()) ec->repeatPressed();
     });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(go_);
@@ -235,8 +235,12 @@ void zv_BenchWindow::setRepeatEnabled(bool enabled)
 
 QPushButton* zv_BenchWindow::returnButton() const
 {
-    if (go_->isEnabled()) return go_;
-    if (repeat_->isEnabled()) return repeat_;
+    const zv_EnzController* ec = benchController();
+    switch (ec ? ec->returnButton() : zv_BenchButton::None) {
+    case zv_BenchButton::Go: return go_;
+    case zv_BenchButton::Repeat: return repeat_;
+    case zv_BenchButton::None: break;
+    }
     return nullptr;
 }
 
@@ -253,10 +257,14 @@ bool zv_BenchWindow::eventFilter(QObject* watched, QEvent* event)
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (modifiers == Qt::NoModifier || modifiers == Qt::KeypadModifier)) {
             if (!key->isAutoRepeat())
-                if (QPushButton* button = returnButton()) button->click();
+                if (zv_EnzController* ec = benchController()) ec->returnPressed();
             return true;
         }
     }
+    if (event->type() == QEvent::FocusIn)
+        for (const auto& [which, edit] : boxes_)
+            if (edit == watched)
+                if (zv_EnzController* ec = benchController()) ec->boxFocused(which);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -265,6 +273,11 @@ void zv_BenchWindow::makeFirstResponder(zv_Box which)
     QLineEdit* edit = boxes_.at(which);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+}
+
+void zv_BenchWindow::restoreFocus(zv_Box which)
+{
+    boxes_.at(which)->setFocus(Qt::OtherFocusReason);
 }
 
 void zv_BenchWindow::closeEvent(QCloseEvent* event)

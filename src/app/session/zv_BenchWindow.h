@@ -29,6 +29,7 @@ public:
     bool isRepeatEnabled() override;
     void setRepeatEnabled(bool enabled) override;
     void makeFirstResponder(zv_Box box) override;
+    void restoreFocus(zv_Box box) override;
 
     zv_GraphView* graphView() const { return graphView_; }
     QLineEdit* box(zv_Box box) const { return boxes_.at(box); }
@@ -36,8 +37,7 @@ public:
     QPushButton* goButton() const { return go_; }
     QPushButton* repeatButton() const { return repeat_; }
 
-    // The button that Return presses in an entry box: Go when it can be pressed, otherwise
-    // Repeat when it can; none when neither can.
+    // The button that Return presses in an entry box, as the bench controller decides it.
     QPushButton* returnButton() const;
 
     // Asked when the student closes the window; the window stays open when it answers false.

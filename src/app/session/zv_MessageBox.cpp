@@ -32,7 +32,7 @@ void zv_MessageBox::clearNextAnswers()
 }
 
 int zv_MessageBox::run(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
-                       Style style)
+                       Style style, int escape)
 {
     shown().push_back({title, text, buttons, style});
     if (!nextAnswers().empty()) {
@@ -64,14 +64,9 @@ int zv_MessageBox::run(QWidget* parent, const QString& title, const QString& tex
     for (const QString& title : buttons)
         added.push_back(box->addButton(title, QMessageBox::ActionRole));
     box->setDefaultButton(static_cast<QPushButton*>(added.front()));
-    // Escape and the window's close control dismiss a message. On a question they do nothing:
-    // every answer to one takes a step (working late, going home, ending the program), and
-    // only the student may choose it. A box with no escape button ignores both.
-    // A question that offers Cancel is left unanswered by Escape and the close control: they
-    // are its Cancel.
-    if (added.size() == 1) box->setEscapeButton(added.front());
-    else if (const qsizetype cancel = buttons.indexOf(zv_Tr("Cancel")); cancel >= 0)
-        box->setEscapeButton(added[static_cast<size_t>(cancel)]);
+    // Escape and the window's close control answer as the program says (a message's OK, a
+    // question's Cancel or the answer that loses nothing); a box with no escape button ignores both.
+    if (escape >= 0 && escape < static_cast<int>(added.size())) box->setEscapeButton(added[static_cast<size_t>(escape)]);
 
     box->exec();
     int answer = 0;

@@ -23,10 +23,11 @@ public:
     };
 
     // Blocks until answered and returns the index of the button pressed (0 for the first).
-    // Escape and the close control answer a box of one button; a box of several (a question)
-    // ignores them and waits for a button. A box closed by the program's ending counts as the
-    // first, default button.
-    static int run(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Style style);
+    // Escape and the close control answer with the button escape (an index, as the program
+    // decides it); with none (a negative index) they do nothing and the box waits for a button.
+    // A box closed by the program's ending counts as the first, default button.
+    static int run(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons, Style style,
+                   int escape);
 
     // The next box is not shown but answered with this button index.
     static void setNextAnswer(int index);

@@ -45,14 +45,15 @@ QWidget* zv_QtDialogServices::dialogParent() const
 }
 
 int zv_QtDialogServices::runAlert(const std::string& title, const std::string& text,
-                                  const std::vector<std::string>& buttons, zv_AlertStyle style)
+                                  const std::vector<std::string>& buttons, zv_AlertStyle style, int escapeButton)
 {
     QStringList titles;
     for (const std::string& button : buttons)
         titles << zv_QStr(button);
     const int index = zv_MessageBox::run(dialogParent(), zv_QStr(title), zv_QStr(text), titles,
                                          style == zv_AlertStyle::Critical ? zv_MessageBox::Style::Critical
-                                                                          : zv_MessageBox::Style::Informational);
+                                                                          : zv_MessageBox::Style::Informational,
+                                         escapeButton);
     return zv_AlertFirstButton + index;
 }
 

@@ -20,7 +20,7 @@ public:
 
     std::string lookup(const std::string& key) override;
     int runAlert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
-                 zv_AlertStyle style) override;
+                 zv_AlertStyle style, int escapeButton) override;
     void openHelpAnchor(const std::string& anchor) override;
     void setMenuBarVisible(bool visible) override;
     void openURL(const std::string& address) override;

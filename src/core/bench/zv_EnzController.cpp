@@ -30,10 +30,60 @@ void zv_EnzController::controlTextDidChange()
 {
     if (!app->Events || app->Events->bEnzSel != 1) return;
     zv_BenchControls& bench = *app->platform.bench;
-    bench.setRepeatEnabled(false);
-    bench.setGoEnabled(true);
+    if (traceUnderway()) {
+        // The buttons wait for the trace; its end arms Go for the new conditions.
+        editedWhileTracing_ = true;
+    } else {
+        bench.setRepeatEnabled(false);
+        bench.setGoEnabled(true);
+    }
     bench.setLabelText(zv_Label::Rate, "");
     app->expt->UpdateRunNo();
+}
+
+zv_BenchButton zv_EnzController::returnButton() const
+{
+    if (traceUnderway() || !app->Events || app->Events->bEnzSel != 1) return zv_BenchButton::None;
+    zv_BenchControls& bench = *app->platform.bench;
+    if (bench.isGoEnabled()) return zv_BenchButton::Go;
+    if (bench.isRepeatEnabled()) return zv_BenchButton::Repeat;
+    return zv_BenchButton::None;
+}
+
+void zv_EnzController::returnPressed()
+{
+    switch (returnButton()) {
+    case zv_BenchButton::Go: GoButtonClicked(); break;
+    case zv_BenchButton::Repeat: RepeatButtonClicked(); break;
+    case zv_BenchButton::None: break;
+    }
+}
+
+void zv_EnzController::goPressed()
+{
+    if (!traceUnderway() && app->platform.bench->isGoEnabled()) GoButtonClicked();
+}
+
+void zv_EnzController::repeatPressed()
+{
+    if (!traceUnderway() && app->platform.bench->isRepeatEnabled()) RepeatButtonClicked();
+}
+
+void zv_EnzController::boxFocused(zv_Box box) { app->benchFocus = box; }
+
+bool zv_EnzController::traceUnderway() const
+{
+    // A session replaced meanwhile (a restart, a load) took the run with it.
+    return tracing_ && !app->list.empty() && app->list.back() == tracing_;
+}
+
+void zv_EnzController::traceStarted()
+{
+    if (app->list.empty()) return;
+    tracing_ = app->list.back();
+    editedWhileTracing_ = false;
+    app->platform.bench->setGoEnabled(false);
+    app->platform.bench->setRepeatEnabled(false);
 }
 
 void zv_EnzController::GoButtonClicked()
@@ -114,6 +164,8 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
     if (animation->ended) return;
     animation->ended = true;
     if (current_ == animation) current_.reset();
+    const bool edited = tracing_ == animation->run && editedWhileTracing_;
+    if (tracing_ == animation->run) tracing_.reset();
 
     lineLayer_.hidden = true;
     // A restart, a reselection or a loaded file replaced the session while the trace grew:
@@ -137,19 +189,25 @@ void zv_EnzController::animationDidStop(const std::shared_ptr<Animation>& animat
     zv_Announce(zv_RunOutcomeText(*animation->run));
     // The half hour may be charged only where no question is open: moving the clock inside
     // one ("Are you sure you want to go home now?", say) could end the day under it.
-    zv_WhenNoModalOpen([this, animation] { chargeRun(*animation); });
+    zv_WhenNoModalOpen([this, animation, edited] { chargeRun(*animation, edited); });
 }
 
-void zv_EnzController::chargeRun(const Animation& animation)
+void zv_EnzController::chargeRun(const Animation& animation, bool edited)
 {
-    // The run's day is over (the student went home while the charge waited), or its session
-    // is gone: the time it took belongs to nothing that is left.
-    if (app->terminating || app->clock->clkDay != animation.day) return;
+    // Its session is gone: the new session has set the bench for itself.
+    if (app->terminating) return;
     if (std::find(app->list.begin(), app->list.end(), animation.run) == app->list.end()) return;
     zv_BenchControls& bench = *app->platform.bench;
-    // False: the student went home during the advance, and the new day set the buttons.
-    if (app->clock->ClockFwd(1)) {
-        bench.setRepeatEnabled(true);
-        bench.setGoEnabled(false);
+    // The run's day is over (the student went home while the charge waited): the time it took
+    // belongs to nothing that is left, and the new day starts with Go, as a day does.
+    if (app->clock->clkDay != animation.day) {
+        bench.setRepeatEnabled(false);
+        bench.setGoEnabled(true);
+        return;
     }
+    // Conditions edited while the trace was drawn are new conditions: Go, not Repeat. When the
+    // half hour ends the day, the next day starts with Go.
+    const bool dayGoesOn = app->clock->ClockFwd(1);
+    bench.setRepeatEnabled(dayGoesOn && !edited);
+    bench.setGoEnabled(!dayGoesOn || edited);
 }

@@ -18,6 +18,9 @@
 
 class zv_Layer;
 
+// The bench's buttons, as far as a key in an entry box is concerned.
+enum class zv_BenchButton { None, Go, Repeat };
+
 // The title of the trace layer's end-of-drawing signal.
 inline constexpr const char* zv_FinishedDrawingAxes = "finishedDrawingAxes";
 
@@ -37,6 +40,23 @@ public:
     void controlTextDidChange();
     void GoButtonClicked();
     void RepeatButtonClicked();
+
+    // What the front ends forward. Return (or Enter) in an entry box presses the button that
+    // returnButton() names: Go for new conditions, Repeat after a run whose conditions stand,
+    // none while a run's trace is drawn. A press of a button that is off does nothing: a second
+    // press queued behind the first, or a double click, makes no second run. A key held down
+    // is one press; its repeats are the front end's to drop.
+    zv_BenchButton returnButton() const;
+    void returnPressed();
+    void goPressed();
+    void repeatPressed();
+    // The student is in this entry box (it took the focus).
+    void boxFocused(zv_Box box);
+    // From a successful run's record until its trace is drawn and its time charged, Go and
+    // Repeat are off, whatever is typed meanwhile.
+    bool traceUnderway() const;
+    // A successful run was recorded and its trace is on its way (the experiment engine).
+    void traceStarted();
 
     // Trace mode: +2 new plot, -2 repeat plot, 0 settled.
     void PaintEnzGraph(float mode);
@@ -62,12 +82,16 @@ private:
     struct Animation;
     void animationDidStart() {}
     void animationDidStop(const std::shared_ptr<Animation>& animation);
-    // Charges the run's half hour and, if the day goes on, arms Repeat.
-    void chargeRun(const Animation& animation);
+    // Charges the run's half hour and, if the day goes on, arms Repeat (Go when the conditions
+    // were edited meanwhile).
+    void chargeRun(const Animation& animation, bool edited);
 
     std::string velocityString_;
     std::unique_ptr<zv_Layer> graphLayer_;
     zv_TraceOverlay lineLayer_;
     std::shared_ptr<Animation> current_;
     bool superseding_ = false;
+    // The run whose trace is underway, and whether the conditions were edited meanwhile.
+    std::shared_ptr<zv_ExptRun> tracing_;
+    bool editedWhileTracing_ = false;
 };

@@ -32,8 +32,19 @@ bool zv_Commands::Save()
     if (app->ec->isAnimating()) app->platform.animation->removeAll();
     if (app->terminating) return false;
 
-    auto chosen = app->platform.dialogs->chooseSaveFile(app->savedFile);
-    if (!chosen || chosen->empty()) return false;
+    const std::optional<std::string> path = SaveSessionAs(zv_CurrentSessionContent(), app->savedFile);
+    if (!path) return false;
+    app->markWorkSaved();
+    app->savedFile = *path;
+    zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("All current data successfully saved to file %@"),
+                                            {zv_SessionFileName(*path)}));
+    return true;
+}
+
+std::optional<std::string> zv_Commands::SaveSessionAs(const zv_SessionContent& content, const std::string& suggested)
+{
+    auto chosen = app->platform.dialogs->chooseSaveFile(suggested);
+    if (!chosen || chosen->empty()) return std::nullopt;
     std::string path = *chosen;
     const bool extended = !endsWithExtension(path, kExtension);
     if (extended) path += kExtension;
@@ -43,21 +54,20 @@ bool zv_Commands::Save()
     struct stat st {};
     if (extended && ::stat(path.c_str(), &st) == 0 &&
         !zv_AskYes(zv_Text("Zymvera"), zv_Format(zv_Text("%@ already exists. Do you want to replace it?"), {name})))
-        return false;
+        return std::nullopt;
 
     std::string reason;
-    if (!zv_WriteSessionFile(path, zv_CurrentSessionContent(), reason)) {
+    if (!zv_WriteSessionFile(path, content, reason)) {
         zv_Inform(name, reason, zv_AlertStyle::Critical);
-        return false;
+        return std::nullopt;
     }
-    app->markWorkSaved();
-    app->savedFile = path;
-    zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("All current data successfully saved to file %@"), {name}));
-    return true;
+    return path;
 }
 
 void zv_Commands::Load()
 {
+    // Asked first, whether the file comes from the panel or was dropped on the window.
+    if (!app->mayReplaceSession()) return;
     auto chosen = app->platform.dialogs->chooseOpenFile();
     if (!chosen || chosen->empty()) return;
     LoadFile(*chosen);
@@ -77,4 +87,34 @@ bool zv_Commands::LoadFile(const std::string& path)
     zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("Current data successfully loaded from file %@"),
                                             {zv_SessionFileName(path)}));
     return true;
+}
+
+bool zv_CarryOnWithKeptSession(const zv_SessionContent& kept)
+{
+    const std::string text =
+        zv_Format(zv_Text("This browser kept the session you were working on (day %lu, %2lu:%02lu). "
+                          "Carry on with it, or start afresh?"),
+                  {static_cast<uint64_t>(kept.day), static_cast<uint64_t>(kept.hour),
+                   static_cast<uint64_t>(kept.minute)});
+    const bool work = !kept.runs.empty() || !kept.analyses.empty();
+    for (;;) {
+        if (zv_Alert(zv_Text("Zymvera"), text, {zv_Text("Carry on"), zv_Text("Start afresh")},
+                     zv_AlertStyle::Informational, 0) == zv_AlertFirstButton)
+            return true;
+        if (!work) return false;
+        const int answer = zv_Alert(
+            zv_Text("Zymvera"),
+            zv_Text("You have made runs or analyses since you last saved your work. Do you want to save them "
+                    "before this session is replaced?\nIf you don't save, they will be lost."),
+            {zv_Text("Save..."), zv_Text("Don't Save"), zv_Text("Cancel")}, zv_AlertStyle::Informational, 2);
+        if (answer == zv_AlertSecondButton) return false;
+        if (answer == zv_AlertFirstButton) {
+            if (const std::optional<std::string> path = zv_Commands::SaveSessionAs(kept, {})) {
+                zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("All current data successfully saved to file %@"),
+                                                        {zv_SessionFileName(*path)}));
+                return false;
+            }
+        }
+        // Cancelled, or not saved: the choice is offered again.
+    }
 }

@@ -30,7 +30,8 @@ void zv_Commands::dispatch(zv_MenuItem item)
     case zv_MenuItem::itemAbout: zv_OpenHelp("about"); break;
     case zv_MenuItem::itemWhatNext: WhatNext(); break;
     case zv_MenuItem::itemMoreFrom: MoreFrom(); break;
-    default: break;   // Quit and Experiment are not routed here
+    case zv_MenuItem::itemQuit: Quit(); break;
+    default: break;   // the Experiment menu's title is no command
     }
 }
 
@@ -93,14 +94,26 @@ zv_MenuState zv_Commands::menuState() const
 
 void zv_Commands::Restart()
 {
-    if (!zv_AskYes(zv_Text("Zymvera"), zv_Text("All the data you have collected will be lost! (Unless you have "
-                                               "saved it to disk.) Are you sure?")))
+    // Work not saved is answered for as Quit would ask; saved work gets the usual warning.
+    if (app->hasUnsavedWork()) {
+        if (!app->mayReplaceSession()) return;
+    } else if (!zv_AskYes(zv_Text("Zymvera"), zv_Text("All the data you have collected will be lost! (Unless you "
+                                                      "have saved it to disk.) Are you sure?"))) {
         return;
+    }
+    if (app->terminating) return;
     app->platform.dialogs->setMenuBarVisible(false);
     app->expt->ClearGraph();
     app->expt->InitExptVar();
     app->clock->InitClockVar();
     app->InitZymvera();
+}
+
+void zv_Commands::Quit()
+{
+    if (!app->applicationShouldTerminate()) return;
+    app->terminating = true;
+    app->platform.dialogs->terminate();
 }
 
 void zv_Commands::EnzSel()

@@ -5,7 +5,16 @@
 #include "commands/zv_MenuItem.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+struct zv_SessionContent;
+
+// The session the platform kept from the student's last visit (the page keeps one in the
+// browser): carry on with it, or start afresh. Escape carries on, the answer that loses nothing;
+// starting afresh over kept runs or analyses asks first, as Quit does (Save... writes the kept
+// session to a file; Cancel asks again). True to carry on.
+bool zv_CarryOnWithKeptSession(const zv_SessionContent& kept);
 
 class zv_Commands {
 public:
@@ -14,9 +23,10 @@ public:
     static bool isAvailable(zv_MenuItem item);
     zv_MenuState menuState() const;
 
-    // Sessions.
+    // Sessions. Quit ends the program once the student has answered for any unsaved work.
     void Restart();
     void EnzSel();
+    void Quit();
 
     // Session files. Save tells whether the session was written to a file. LoadFile loads a
     // given file as Load does once its panel has been answered, alerts included, and tells
@@ -24,6 +34,9 @@ public:
     bool Save();
     void Load();
     bool LoadFile(const std::string& path);
+    // Writes a session to a file the student names (starting at suggested), with Save's
+    // questions and messages; the file written, or nothing.
+    static std::optional<std::string> SaveSessionAs(const zv_SessionContent& content, const std::string& suggested);
 
     // Working days.
     void GoHome();

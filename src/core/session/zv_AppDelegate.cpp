@@ -22,7 +22,7 @@ zv_AppDelegate::~zv_AppDelegate()
     if (app == this) app = nullptr;
 }
 
-void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFile)
+void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFile, bool keptByPlatform)
 {
     platform.dialogs->setMenuBarVisible(false);
     {
@@ -36,8 +36,8 @@ void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFil
     }
     if (terminating) return;
     createWorkers();
-    platform.bench->makeFirstResponder(zv_Box::Vol);
-    InitZymvera(sessionFile);
+    focusBox(zv_Box::Vol);
+    InitZymvera(sessionFile, keptByPlatform);
 }
 
 void zv_AppDelegate::createWorkers()
@@ -50,7 +50,7 @@ void zv_AppDelegate::createWorkers()
     clock->InitClockVar();
 }
 
-void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
+void zv_AppDelegate::InitZymvera(const std::string& sessionFile, bool keptByPlatform)
 {
     Events = std::make_shared<zv_SFlags>();
     Events->bEnzSel = 0;
@@ -73,6 +73,11 @@ void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
     // A student who opens a saved session means to go on with it, not to choose a new enzyme
     // first; the loaded session is already on its day, so no day begins here.
     const bool loaded = !sessionFile.empty() && commands->LoadFile(sessionFile);
+    if (loaded && keptByPlatform) {
+        // Kept, not saved: no file holds this work, and Save starts afresh at a name of its own.
+        savedWork = {1, 0, 0, 0};
+        savedFile.clear();
+    }
     if (!loaded && expt->EnzSel()) {
         Events->bEnzSel = 1;
         expt->EmptyEnzRunControls();
@@ -82,6 +87,12 @@ void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
 }
 
 void zv_AppDelegate::dispatch(zv_MenuItem item) { commands->dispatch(item); }
+
+void zv_AppDelegate::focusBox(zv_Box box)
+{
+    benchFocus = box;
+    platform.bench->makeFirstResponder(box);
+}
 
 zv_MenuState zv_AppDelegate::menuNeedsUpdate() const { return commands->menuState(); }
 
@@ -96,13 +107,28 @@ void zv_AppDelegate::markWorkSaved()
     if (Events) savedWork = workCounts(*Events);
 }
 
+namespace {
+// "Save...", "Don't Save", "Cancel" (which Escape answers); true once the work is saved or the
+// student chose to let it go.
+bool askToSave(const std::string& text)
+{
+    const int answer = zv_Alert(zv_Text("Zymvera"), text, {zv_Text("Save..."), zv_Text("Don't Save"), zv_Text("Cancel")},
+                                zv_AlertStyle::Informational, 2);
+    if (answer == zv_AlertFirstButton) return app->commands->Save();
+    return answer == zv_AlertSecondButton;
+}
+}  // namespace
+
 bool zv_AppDelegate::applicationShouldTerminate()
 {
     if (terminating || !hasUnsavedWork() || !commands) return true;
-    const int answer = zv_Alert(zv_Text("Zymvera"),
-                                zv_Text("You have made runs or analyses since you last saved your work. Do you want to "
-                                        "save them before you quit?\nIf you don't save, they will be lost."),
-                                {zv_Text("Save..."), zv_Text("Don't Save"), zv_Text("Cancel")});
-    if (answer == zv_AlertFirstButton) return commands->Save();
-    return answer == zv_AlertSecondButton;
+    return askToSave(zv_Text("You have made runs or analyses since you last saved your work. Do you want to "
+                             "save them before you quit?\nIf you don't save, they will be lost."));
+}
+
+bool zv_AppDelegate::mayReplaceSession()
+{
+    if (terminating || !hasUnsavedWork() || !commands) return true;
+    return askToSave(zv_Text("You have made runs or analyses since you last saved your work. Do you want to "
+                             "save them before this session is replaced?\nIf you don't save, they will be lost."));
 }

@@ -31,16 +31,22 @@ public:
 
     // Start-up: hidden menu bar, opening panels, workers, then the first session, which is the
     // one saved in sessionFile when a file was named and loads.
-    void applicationDidFinishLaunching(const std::string& sessionFile = {});
+    // keptByPlatform: the file is the session the platform kept from the student's last visit
+    // (the page keeps one in the browser), not a file the student saved; carried on with, its
+    // runs and analyses still count as not saved.
+    void applicationDidFinishLaunching(const std::string& sessionFile = {}, bool keptByPlatform = false);
     // Starts a session: new flags, empty lists, a fresh enzyme, the group dialog, day 1. Given a
     // session file, the session is loaded from it exactly as Load does, in place of the group
     // dialog and day 1; a file that does not load has been reported by then, and the group
     // dialog follows as if no file had been named.
-    void InitZymvera(const std::string& sessionFile = {});
+    void InitZymvera(const std::string& sessionFile = {}, bool keptByPlatform = false);
     // Whether the program may end now. When runs or analyses were made since the session was
     // last saved or loaded (or began), the student is asked first: Save, Don't Save or Cancel.
     // False when the student cancels, or chose Save and the session was not saved.
     bool applicationShouldTerminate();
+    // The same question before the session is replaced (Load, a file dropped, Restart, starting
+    // afresh): asked exactly when Quit would ask it; true when the session may go.
+    bool mayReplaceSession();
     // Whether runs or analyses were made since the session was last saved or loaded, or began.
     bool hasUnsavedWork() const;
     // The session as it stands now is in a file (saved or just loaded), or is new.
@@ -86,6 +92,13 @@ public:
     // The file the session was last saved to or loaded from; empty for a new session. Save
     // starts there.
     std::string savedFile;
+
+    // The entry box that has the bench's focus: where the program last put it, or the box the
+    // student last worked in. When the last alert or panel closes, the focus goes back there,
+    // wherever the platform would have left it (a menu, the page's body).
+    zv_Box benchFocus = zv_Box::Vol;
+    // Puts the focus in a box, its text selected, and keeps it as the bench's focus.
+    void focusBox(zv_Box box);
 
     // Alerts and panels open now, and the work that waits until none is (zv_Dialogs.h).
     int modalDepth = 0;

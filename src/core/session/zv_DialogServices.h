@@ -12,6 +12,9 @@ enum class zv_AlertStyle { Informational = 1, Critical = 2 };
 // Return values of an alert: the first button added, the second button added.
 constexpr int zv_AlertFirstButton = 1000;
 constexpr int zv_AlertSecondButton = 1001;
+// An alert's Escape (and its window's close control): the index of the button it answers with,
+// or none, when only a button may answer.
+constexpr int zv_NoEscape = -1;
 
 class zv_DialogServices {
 public:
@@ -21,9 +24,10 @@ public:
     virtual std::string lookup(const std::string& key) = 0;
 
     // A modal alert with the buttons in the order given; blocks until answered and returns
-    // 1000 for the first button, 1001 for the second, and so on.
+    // 1000 for the first button, 1001 for the second, and so on. Escape answers with the button
+    // escapeButton (an index), or does nothing when it is zv_NoEscape.
     virtual int runAlert(const std::string& title, const std::string& text,
-                         const std::vector<std::string>& buttons, zv_AlertStyle style) = 0;
+                         const std::vector<std::string>& buttons, zv_AlertStyle style, int escapeButton) = 0;
 
     // Opens the help book at an anchor; whatever panel is open stays open.
     virtual void openHelpAnchor(const std::string& anchor) = 0;
@@ -51,7 +55,7 @@ public:
 class zv_UnattendedDialogs : public zv_DialogServices {
 public:
     std::string lookup(const std::string& key) override { return key; }
-    int runAlert(const std::string&, const std::string&, const std::vector<std::string>&, zv_AlertStyle) override
+    int runAlert(const std::string&, const std::string&, const std::vector<std::string>&, zv_AlertStyle, int) override
     {
         return zv_AlertFirstButton;
     }

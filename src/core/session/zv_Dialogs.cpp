@@ -1,5 +1,6 @@
 #include "session/zv_Dialogs.h"
 
+#include "bench/zv_EnzController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_PanelView.h"
 
@@ -26,7 +27,11 @@ public:
     }
     ~ModalScope()
     {
-        if (!session_ || --session_->modalDepth > 0 || session_->heldWork.empty()) return;
+        if (!session_ || --session_->modalDepth > 0) return;
+        // The last window closed: the focus goes back to the bench's box, once the bench is up.
+        if (session_->ec && !session_->terminating && session_->platform.bench)
+            session_->platform.bench->restoreFocus(session_->benchFocus);
+        if (session_->heldWork.empty()) return;
         // The handler that opened the last window is still running: the held work must not
         // run inside it (it may be the one that asked about the day), but after it.
         zv_AppDelegate* session = session_;
@@ -53,11 +58,21 @@ std::string zv_Text(const std::string& key)
     return text;
 }
 
-int zv_Alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
-             zv_AlertStyle style)
+int zv_EscapeButtonOf(const std::vector<std::string>& buttons)
 {
+    if (buttons.size() == 1) return 0;
+    const std::string cancel = zv_Text("Cancel");
+    for (size_t k = 0; k < buttons.size(); ++k)
+        if (buttons[k] == cancel) return static_cast<int>(k);
+    return zv_NoEscape;
+}
+
+int zv_Alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
+             zv_AlertStyle style, int escape)
+{
+    if (escape == zv_EscapeByRule || escape >= static_cast<int>(buttons.size())) escape = zv_EscapeButtonOf(buttons);
     ModalScope open;
-    return services().runAlert(title, text, buttons, style);
+    return services().runAlert(title, text, buttons, style, escape);
 }
 
 void zv_Inform(const std::string& title, const std::string& text, zv_AlertStyle style)

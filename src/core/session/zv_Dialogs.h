@@ -15,9 +15,16 @@ class zv_PanelView;
 // heading: analysis number}No" and the answer "No"); the English text leaves the note out.
 std::string zv_Text(const std::string& key);
 
-// An alert with the buttons in order; returns 1000 for the first, 1001 for the second.
+// The button Escape answers an alert with: its one button, or its "Cancel"; otherwise none, for
+// every other answer to a question takes a step that only the student may choose.
+int zv_EscapeButtonOf(const std::vector<std::string>& buttons);
+// zv_Alert's escape argument for the rule above.
+constexpr int zv_EscapeByRule = -2;
+
+// An alert with the buttons in order; returns 1000 for the first, 1001 for the second. Escape
+// answers with the button at index escape (zv_NoEscape: Escape does nothing).
 int zv_Alert(const std::string& title, const std::string& text, const std::vector<std::string>& buttons,
-             zv_AlertStyle style = zv_AlertStyle::Informational);
+             zv_AlertStyle style = zv_AlertStyle::Informational, int escape = zv_EscapeByRule);
 
 // A message with the one button "OK". Title and text are shown as given.
 void zv_Inform(const std::string& title, const std::string& text,

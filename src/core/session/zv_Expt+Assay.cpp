@@ -231,6 +231,8 @@ bool zv_Expt::DoEnzRun()
     app->Events->nResults += 1;
     app->ec->setVelocityString(label);
     app->ec->PaintEnzGraph(app->platform.bench->isRepeatEnabled() ? -2.0f : 2.0f);
+    // A measured rate's trace is drawn over two seconds; Go and Repeat wait for it.
+    if (v > 0.0f) app->ec->traceStarted();
     // A failed run shows its word in the graph at once and nothing else changes: it is said now.
     // A measured rate is said when it appears, at the end of the trace's animation.
     if (!(v > 0.0f)) zv_Announce(zv_RunOutcomeText(*app->list.back()));

@@ -31,7 +31,7 @@ void zv_Expt::EmptyEnzRunControls()
         b.setRepeatEnabled(false);
         b.setGoEnabled(false);
     }
-    b.makeFirstResponder(zv_Box::Vol);
+    app->focusBox(zv_Box::Vol);
 }
 
 void zv_Expt::ClearGraph() { app->ec->PaintEnzGraph(0.0f); }

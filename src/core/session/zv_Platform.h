@@ -25,7 +25,10 @@ public:
     virtual void setGoEnabled(bool enabled) = 0;
     virtual bool isRepeatEnabled() = 0;
     virtual void setRepeatEnabled(bool enabled) = 0;
+    // Puts the focus in a box with its text selected, ready to be typed over.
     virtual void makeFirstResponder(zv_Box box) = 0;
+    // Gives the focus back to a box once the last alert or panel has closed, its text as it was.
+    virtual void restoreFocus(zv_Box box) { makeFirstResponder(box); }
 };
 
 // Work to run after the current event handler has returned, on the same thread.
