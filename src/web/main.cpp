@@ -210,6 +210,8 @@ int main()
         sendAnimating();
         sendUnsavedWork();
     });
+    // Measurement noise of this start's own: a reload is a new start.
+    zv_SeedNoiseFrom(zv_Web().noise);
     static zv_AppDelegate session(zv_Web().seams());
     zv_WebCall("started", {});
     session.applicationDidFinishLaunching(offerKeptSession());
