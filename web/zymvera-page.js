@@ -197,6 +197,14 @@ const host = {
     crypto.getRandomValues(a);
     return a[0];
   },
+  noiseDraw() {
+    // Fixed draws in the tests start the noise as the generator's definition does (the draw 0),
+    // unless a test chooses another start.
+    if (window.zvTestRandom) return (window.zvTestNoiseDraw ? window.zvTestNoiseDraw() : 0) >>> 0;
+    const a = new Uint32Array(1);
+    crypto.getRandomValues(a);
+    return a[0];
+  },
   panelCreate: (id, spec) => dialogs.panelCreate(id, spec, sendEvent),
   panelSet: dialogs.panelSet,
   panelGet: dialogs.panelGet,

@@ -3,6 +3,7 @@
 #include "session/zv_Application.h"
 #include "session/zv_CommandLine.h"
 #include "session/zv_InstallViews.h"
+#include "session/zv_Platform.h"
 #include "session/zv_StartTiming.h"
 #include "session/zv_Translations.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     zv_ExitWhenFirstPanelPainted();
 
     zv_InstallViews();
+    // Measurement noise of this start's own.
+    zv_SeedNoiseFrom(*zv_MakeSystemUniformSource());
     zv_Application program;
     if (!program.start(command.sessionFile)) return 0;
     return QApplication::exec();

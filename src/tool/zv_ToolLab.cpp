@@ -9,6 +9,7 @@
 #include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Expt.h"
+#include "session/zv_Rand.h"
 #include "session/zv_Reslist.h"
 
 #include <charconv>
@@ -25,6 +26,7 @@ struct Options {
     std::string ref;
     std::optional<std::string> script;
     std::optional<uint64_t> seed;
+    std::optional<int32_t> noiseSeed;
     bool verbose = false;
     bool help = false;
 };
@@ -67,6 +69,17 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
                 return false;
             }
             o.seed = *number;
+        } else if (std::optional<std::string> noise; zv_ToolTakeOption(args, k, "--noise-seed", noise)) {
+            // ran1 fills its table from a negative seed; the whole range of a 32-bit one is taken.
+            const auto magnitude = noise && noise->size() > 1 && (*noise)[0] == '-'
+                                       ? zv_ToolWholeNumber(std::string_view(*noise).substr(1))
+                                       : std::nullopt;
+            if (!magnitude || *magnitude < 1 || *magnitude > 2147483648ull) {
+                err << kName << ": --noise-seed needs a whole number from -2147483648 to -1"
+                    << (noise ? ", not " + zv_ToolQuoted(*noise) : std::string()) << "\n";
+                return false;
+            }
+            o.noiseSeed = static_cast<int32_t>(-static_cast<int64_t>(*magnitude));
         } else {
             err << kName << ": unknown argument \"" << a << "\"\n";
             return false;
@@ -251,7 +264,7 @@ int runScript(Laboratory& lab, std::istream& script, const std::string& source, 
 }  // namespace
 
 int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-               zv_UniformSource& uniform)
+               zv_UniformSource& uniform, zv_UniformSource* noiseSource)
 {
     Options o;
     if (!parseOptions(args, o, err)) {
@@ -276,6 +289,15 @@ int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostr
             return 1;
         }
     }
+    // The noise starts where it is told to; a seeded demonstration keeps the noise it has always
+    // had (the sequence of seed -1), so that its runs stay the same; otherwise each invocation
+    // is a start of the program, with noise of its own.
+    if (o.noiseSeed)
+        zv_SeedNoise(*o.noiseSeed);
+    else if (o.seed)
+        zv_SeedNoise(-1);
+    else if (noiseSource)
+        zv_SeedNoise(zv_NoiseSeedFromDraw(noiseSource->next()));
     // A seed replaces the program's own source, so a script repeats its accidents too.
     std::optional<zv_SeededSource> seeded;
     if (o.seed) seeded.emplace(*o.seed);
@@ -292,5 +314,5 @@ int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostr
 int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     auto uniform = zv_MakeSystemUniformSource();
-    return zv_ToolLab(args, in, out, err, *uniform);
+    return zv_ToolLab(args, in, out, err, *uniform, uniform.get());
 }

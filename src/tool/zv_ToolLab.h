@@ -11,9 +11,11 @@ class zv_UniformSource;
 
 // Runs the lab command. `args` are the words after "lab". The script comes from --script FILE
 // or else from `in`; CSV lines go to `out`, refusals and errors to `err`. `uniform` feeds the
-// accident draws. Returns the exit status: 0 done, 1 a bad script line or file, 2 bad usage.
+// accident draws. Unless --noise-seed or --seed says where the noise starts, one draw of
+// `noiseSource` seeds it as a start of the program does; without that source the noise goes on
+// from where it stands. Returns the exit status: 0 done, 1 a bad script line or file, 2 bad usage.
 int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-               zv_UniformSource& uniform);
+               zv_UniformSource& uniform, zv_UniformSource* noiseSource = nullptr);
 
 // The same, with the program's own never-reproducible random source; the dispatcher's entry.
 int zv_ToolLab(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);

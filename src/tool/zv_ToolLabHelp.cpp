@@ -3,7 +3,8 @@
 
 std::string zv_ToolLabHelp()
 {
-    return R"(Usage: zymvera-tool lab --enzyme REF [--script FILE] [--seed S] [--verbose]
+    return R"(Usage: zymvera-tool lab --enzyme REF [--script FILE] [--seed S] [--noise-seed N]
+                        [--verbose]
 
 Runs Zymvera's laboratory without a window: the same checks of the conditions, the same
 measurement noise and the same accidents as the program, on the enzyme named by its
@@ -20,7 +21,13 @@ Options:
   --script FILE   read the script from FILE instead of standard input.
   --seed S        draw the accidents from a source seeded with the whole number S (0 to
                   18446744073709551615): the same script with the same seed gives the same
-                  runs, accidents included, on every machine.
+                  runs, accidents included, on every machine. The measurement noise then
+                  always starts as --noise-seed -1 starts it.
+  --noise-seed N  start the measurement noise from the seed N (-2147483648 to -1) instead
+                  of a fresh one: -1 gives the sequence of the generator's definition,
+                  deviate for deviate, to check the rates against a model of your own.
+                  Without it or --seed, every invocation has noise of its own, as every
+                  start of the program has.
   --verbose       also print, on standard error, every other message the program shows
                   (the morning's planning, lunch, tea, accidents...).
   --help          this text.

@@ -231,6 +231,8 @@ int main()
         sendAnimating();
         sendUnsavedWork();
     });
+    // Measurement noise of this start's own: a reload is a new start.
+    zv_SeedNoiseFrom(zv_Web().noise);
     static zv_AppDelegate session(zv_Web().seams());
     zv_WebCall("setMenuTable", {zv_MenuTableJson(zv_MenuKeys::Browser)});
     zv_WebCall("started", {});

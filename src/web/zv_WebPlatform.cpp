@@ -235,7 +235,7 @@ zv_Size zv_WebFontMetrics::measure(const std::string& utf8)
 
 uint32_t zv_WebUniformSource::next()
 {
-    return static_cast<uint32_t>(std::strtoul(zv_WebCall("random32", {}).c_str(), nullptr, 10));
+    return static_cast<uint32_t>(std::strtoul(zv_WebCall(draw_, {}).c_str(), nullptr, 10));
 }
 
 void zv_WebAnnouncer::announce(const std::string& text) { zv_WebCall("announce", {text}); }

@@ -91,9 +91,15 @@ public:
     zv_Size measure(const std::string& utf8) override;
 };
 
+// The page's random source, by the name of the page's function that draws (the tests can fix
+// either: "random32" for the enzyme and the accidents, "noiseDraw" for the noise's seed).
 class zv_WebUniformSource : public zv_UniformSource {
 public:
+    explicit zv_WebUniformSource(const char* draw) : draw_(draw) {}
     uint32_t next() override;
+
+private:
+    const char* draw_;
 };
 
 // The page's seams, made once and kept for the program's life.
@@ -110,7 +116,8 @@ struct zv_WebPlatform {
     zv_WebGraphSurface graph;
     zv_WebAnimationDriver animation;
     zv_WebFontMetrics fonts;
-    zv_WebUniformSource uniform;
+    zv_WebUniformSource uniform{"random32"};
+    zv_WebUniformSource noise{"noiseDraw"};
     zv_WebAnnouncer announcer;
 
     zv_Platform seams();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -115,4 +116,30 @@ TEST_F(Deviates, NormalsHaveMeanZeroAndUnitSpread)
     const double sd = std::sqrt(squares / count - mean * mean);
     EXPECT_NEAR(mean, 0.0, 0.03);
     EXPECT_NEAR(sd, 1.0, 0.03);
+}
+
+// Each start of the program seeds the noise from one draw of its random source: the draw 0
+// keeps the sequence above, deviate for deviate, and different draws give different noise.
+TEST_F(Deviates, SeedingAtStartGivesEachDrawItsOwnNoise)
+{
+    EXPECT_EQ(zv_NoiseSeedFromDraw(0), -1);
+    EXPECT_EQ(zv_NoiseSeedFromDraw(259199), -259200);
+    EXPECT_EQ(zv_NoiseSeedFromDraw(259200), -1);
+    EXPECT_EQ(zv_NoiseSeedFromDraw(0xFFFFFFFFu), -1 - static_cast<int32_t>(0xFFFFFFFFu % 259200u));
+
+    // A deviate of an earlier pair left waiting is dropped: the sequence starts afresh.
+    gasdev(&idnum);
+    ASSERT_TRUE(zv_SaveRandState().iset);
+    zv_SeedNoise(zv_NoiseSeedFromDraw(0));
+    for (float expected : kFirstNormals) EXPECT_EQ(gasdev(&idnum), expected);
+
+    std::vector<float> previous;
+    for (uint32_t draw : {1u, 2u, 100000u, 259199u}) {
+        zv_SeedNoise(zv_NoiseSeedFromDraw(draw));
+        std::vector<float> first;
+        for (int k = 0; k < 3; ++k) first.push_back(gasdev(&idnum));
+        EXPECT_NE(first[0], kFirstNormals[0]) << "draw " << draw;
+        EXPECT_NE(first, previous) << "draw " << draw;
+        previous = first;
+    }
 }

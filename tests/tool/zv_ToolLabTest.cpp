@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -26,13 +28,14 @@ protected:
     }
     void TearDown() override { zv_RestoreRandState(saved_); }
 
-    int lab(const std::vector<std::string>& args, const std::string& script)
+    int lab(const std::vector<std::string>& args, const std::string& script,
+            zv_UniformSource* noiseSource = nullptr)
     {
         zv_ResetRandState();
         std::istringstream in(script);
         out.str("");
         err.str("");
-        return zv_ToolLab(args, in, out, err, uniform);
+        return zv_ToolLab(args, in, out, err, uniform, noiseSource);
     }
 
     zv_FakeUniform uniform;   // 1 unless told otherwise: never an accident
@@ -154,6 +157,45 @@ TEST_F(ToolLab, ASeedRepeatsTheAccidents)
     const std::string high = out.str();
     ASSERT_EQ(lab({"--enzyme=DH/37-141-102", "--seed=0"}, longScript()), 0);
     EXPECT_NE(out.str(), high);
+}
+
+// The noise of an invocation starts from one draw of the program's source; --noise-seed and
+// --seed start it where they say, whatever the source would have drawn.
+TEST_F(ToolLab, WhereTheNoiseStarts)
+{
+    const std::string script = "thaw 1\nrun 40 7 1.5 0.25\nrun 40 7 1.5 0.25\n";
+    const std::string fixed = "1,40,7,1.5,0.25,4.7956\n2,40,7,1.5,0.25,4.9094\n";
+    zv_FakeUniform noise;
+    noise.fallback = 0;   // the draw 0 is the seed -1
+    ASSERT_EQ(lab(kEnzyme, script, &noise), 0);
+    EXPECT_EQ(out.str(), fixed);
+    std::vector<std::string> seen{fixed};
+    for (uint32_t draw : {1u, 7u, 259199u}) {
+        noise.fallback = draw;
+        ASSERT_EQ(lab(kEnzyme, script, &noise), 0);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), out.str()), 0) << "draw " << draw << ": " << out.str();
+        seen.push_back(out.str());
+    }
+    struct Case {
+        std::vector<std::string> options;
+        std::string runs;
+    };
+    for (const Case& c : {Case{{"--noise-seed", "-1"}, fixed}, Case{{"--noise-seed=-1", "--seed", "3"}, fixed},
+                          Case{{"--seed", "3"}, fixed}, Case{{"--noise-seed", "-8"}, seen[2]}}) {
+        std::vector<std::string> args = kEnzyme;
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        noise.fallback = 5;
+        ASSERT_EQ(lab(args, script, &noise), 0) << err.str();
+        EXPECT_EQ(out.str(), c.runs) << c.options[0] << c.options[1];   // -8 is the seed of the draw 7
+    }
+    for (const char* bad : {"0", "1", "-0", "-2147483649", "x", "-1.5", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(lab({"--enzyme", "DH/37-141-102", "--noise-seed", bad}, script), 2);
+        EXPECT_EQ(err.str(), std::string("zymvera-tool lab: --noise-seed needs a whole number from -2147483648 "
+                                         "to -1, not \"") +
+                                 bad + "\"\nTry \"zymvera-tool lab --help\".\n");
+    }
+    EXPECT_EQ(lab({"--enzyme", "DH/37-141-102", "--noise-seed", "-2147483648"}, script), 0);
 }
 
 TEST_F(ToolLab, SeedMustBeAWholeNumber)
@@ -429,16 +471,23 @@ TEST(ToolDispatcher, ASeededScriptRepeatsBetweenInvocations)
     std::remove(script.c_str());
 }
 
-TEST(ToolDispatcher, AFreshProgramGivesTheFirstDeviate)
+// Every invocation is a start of the program: its noise is its own, unless --noise-seed says
+// where it starts (-1: the first deviates of the generator's definition).
+TEST(ToolDispatcher, AFreshProgramHasNoiseOfItsOwn)
 {
     std::string output;
     const std::string script = ::testing::TempDir() + "zv_tool_fresh.txt";
     {
         std::ofstream f(script);
-        f << "thaw 1\nrun 40 7 1.5 0.25\n";
+        f << "thaw 1\nrun 40 7 1.5 0.25\nrun 40 7 1.5 0.25\nrun 40 7 1.5 0.25\n";
     }
-    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script " + script, output), 0);
-    EXPECT_EQ(output, "1,40,7,1.5,0.25,4.7956\n");
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --noise-seed -1 --script " + script, output), 0);
+    EXPECT_EQ(output.substr(0, output.find('\n') + 1), "1,40,7,1.5,0.25,4.7956\n");
+    std::string first, second;
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script " + script, first), 0);
+    EXPECT_EQ(tool("lab --enzyme DH/37-141-102 --script " + script, second), 0);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, output);
     std::remove(script.c_str());
 }
 

@@ -827,3 +827,25 @@ test('leaving the page asks first when there are runs not saved, and not after a
     await close();
   }
 });
+
+// The k-th run after a start must not repeat the k-th run of the last start: the page seeds
+// the noise once as it starts, from its random source (fixed here, as the tests fix every draw).
+test('each start of the page has measurement noise of its own; the draw 0 starts it as the generator\'s definition does', async () => {
+  const rates = [];
+  for (const draw of [0, 1, 2, 0]) {
+    const { context, close } = await launch();
+    try {
+      await fixedRandom(context);
+      await context.addInitScript((d) => { window.zvTestNoiseDraw = () => d; }, draw);
+      const page = await context.newPage();
+      await page.goto(`${server.address}?lang=en`);
+      await openingToBench(page);
+      await run(page, 20, 7, 1, 0);
+      rates.push(await page.locator('#label-Rate').textContent());
+    } finally {
+      await close();
+    }
+  }
+  assert.equal(rates[3], rates[0]);
+  assert.equal(new Set(rates.slice(0, 3)).size, 3, rates.join(' | '));
+});

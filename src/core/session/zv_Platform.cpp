@@ -1,5 +1,7 @@
 #include "session/zv_Platform.h"
 
+#include "session/zv_Rand.h"
+
 #include <random>
 
 namespace {
@@ -15,4 +17,9 @@ private:
 std::unique_ptr<zv_UniformSource> zv_MakeSystemUniformSource()
 {
     return std::make_unique<SystemUniformSource>();
+}
+
+void zv_SeedNoiseFrom(zv_UniformSource& source)
+{
+    zv_SeedNoise(zv_NoiseSeedFromDraw(source.next()));
 }

@@ -79,6 +79,11 @@ public:
 // A source that is never seeded reproducibly: every program run draws afresh.
 std::unique_ptr<zv_UniformSource> zv_MakeSystemUniformSource();
 
+// Seeds the assay's measurement noise from one draw of `source`. Each front end calls it once as
+// the program starts, so that the k-th run after a start does not repeat the k-th run of the
+// last start.
+void zv_SeedNoiseFrom(zv_UniformSource& source);
+
 // Everything the core needs from its host. Pointers are borrowed; the host keeps them alive
 // for as long as the session object lives.
 struct zv_Platform {

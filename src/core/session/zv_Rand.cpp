@@ -80,6 +80,18 @@ float gasdev(int32_t* idum)
     return v2 * fac;
 }
 
+int32_t zv_NoiseSeedFromDraw(uint32_t draw)
+{
+    return static_cast<int32_t>(-1 - static_cast<int64_t>(draw % static_cast<uint32_t>(kNoiseSeeds)));
+}
+
+void zv_SeedNoise(int32_t seed)
+{
+    idnum = seed < 0 ? seed : -1;
+    iset = false;
+    gset = 0.0f;
+}
+
 zv_RandState zv_SaveRandState()
 {
     zv_RandState s;

@@ -2,8 +2,9 @@
 // The measurement noise of the assay: a portable uniform generator (three linear
 // congruential generators feeding a 97-slot shuffle table) and normal deviates made from
 // it by the polar Box-Muller method. Their state lives for the whole run of the program:
-// neither a restart, nor a reselection, nor loading a session resets it, so the k-th
-// accepted run since start-up always gets the k-th deviate of one fixed sequence.
+// neither a restart, nor a reselection, nor loading a session resets it. Each start of the
+// program seeds it once from the platform's random source (zv_SeedNoise), so that noise never
+// repeats from one start to the next; tests and the tool's demonstrations seed it themselves.
 
 #include <array>
 #include <cstdint>
@@ -16,8 +17,19 @@ float ran1(int32_t* idum);
 // second deviate of the pair made by the call before.
 float gasdev(int32_t* idum);
 
-// The assay's own seed, -1 at program start.
+// The assay's own seed: -1 until the program seeds it at start-up.
 extern int32_t idnum;
+
+// How many different shuffle tables ran1 can start from: a negative seed s fills the table
+// from (54773 - s) mod 259200, so the seeds -1 to -259200 start from every one of them.
+inline constexpr int64_t kNoiseSeeds = 259200;
+
+// The seed of one uniform 32-bit draw: a negative seed from -1 (the draw 0) to -259200.
+int32_t zv_NoiseSeedFromDraw(uint32_t draw);
+
+// Starts the noise afresh from a negative seed: the next deviate fills the shuffle table from
+// it, and no deviate of an earlier pair is left waiting. The program calls it once, at start.
+void zv_SeedNoise(int32_t seed);
 
 // The complete state of the two routines and of the assay's seed. The program itself never
 // saves or resets it; tests do, so that they don't depend on the order they run in.
