@@ -26,7 +26,7 @@ TEST(VisibleText, WritesOutWhatATerminalWouldActOnAndKeepsTheRest)
         {"\xE2\x81\xA7\xE2\x81\xA8", "\\u2067\\u2068"},                    // the other isolates
         {"l\xE2\x80\x8Er\xE2\x80\x8F a\xD8\x9C", "l\\u200Er\\u200F a\\u061C"},   // direction marks
         {"one\xE2\x80\xA8two\xE2\x80\xA9", "one\\u2028two\\u2029"},         // line, paragraph separators
-        {"A\xE2\x80\x8BB\xE2\x80\x8CC\xE2\x80\x8DD", "A\\u200BB\\u200CC\\u200DD"},   // no width
+        {"A\xE2\x80\x8B" "B\xE2\x80\x8C" "C\xE2\x80\x8D" "D", "A\\u200BB\\u200CC\\u200DD"},   // no width
         {"W\xE2\x81\xA0J\xEF\xBB\xBF", "W\\u2060J\\uFEFF"},                  // word joiner, byte-order mark
         {"soft\xC2\xADhyphen", "soft\\u00ADhyphen"},
         // Their neighbours stay as they are: a figure space, a hyphen, an en dash, an ellipsis.
