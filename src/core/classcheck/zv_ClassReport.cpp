@@ -471,12 +471,14 @@ td.n { text-align: right; }
 #class-table th { font-size: 7pt; }
 #class-table th, #class-table td { overflow-wrap: anywhere; }
 #class-table .file { color: #444; font-size: 7.5pt; }
-#class-table th:nth-child(1), #class-table th:nth-child(2) { width: 14%; }
+#class-table th:nth-child(1) { width: 15%; }
+#class-table th:nth-child(2) { width: 13.5%; }
 #class-table th:nth-child(3) { width: 4%; }
-#class-table th:nth-child(4), #class-table th:nth-child(5), #class-table th:nth-child(8) { width: 6%; }
+#class-table th:nth-child(4), #class-table th:nth-child(5) { width: 5.5%; }
 #class-table th:nth-child(6) { width: 6.5%; }
 #class-table th:nth-child(7) { width: 7%; }
-#class-table th:nth-child(9), #class-table th:nth-child(10) { width: 5.5%; }
+#class-table th:nth-child(8) { width: 6%; }
+#class-table th:nth-child(9), #class-table th:nth-child(10) { width: 5%; }
 thead { display: table-header-group; }
 tr, .student, figure, .legend { break-inside: avoid; page-break-inside: avoid; }
 figure { margin: 0; }
