@@ -31,4 +31,8 @@ seeds=("$here/tests/data/sessions" "$here/tests/data/sessions/broken")
 [ -d "$here/tests/data/sessions/fuzz" ] && seeds+=("$here/tests/data/sessions/fuzz")
 run zv_fuzz_session_decoder "$build/corpus-session" "${seeds[@]}" -dict="$here/fuzz/session.dict" -max_len=4096
 run zv_fuzz_bench_entries "$build/corpus-bench" "$here/fuzz/bench-seeds" -max_len=256
-run zv_fuzz_class_report "$build/corpus-report" "${seeds[@]}" -dict="$here/fuzz/session.dict" -max_len=4096
+# The class report takes files as large as the decoder does (zv_KeyedUnarchiver's 32 MB), seeded
+# with files that name their runs and analyses many times and a dictionary that reaches them.
+cat "$here/fuzz/session.dict" "$here/fuzz/class-report.dict" > "$build/class-report.dict"
+run zv_fuzz_class_report "$build/corpus-report" "${seeds[@]}" "$here/tests/data/sessions/shared" \
+    -dict="$build/class-report.dict" -max_len=$((32 << 20))

@@ -1045,6 +1045,16 @@ Try using higher substrate concentrations, up to several times Km.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%@ is not a reference number of the form DH/37-141-102</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:468</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@ names an enzyme before one has been chosen</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:473</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%@ is not a %@ object</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:266</extracomment>
         <translation type="unfinished"></translation>
@@ -1167,6 +1177,11 @@ Try using higher substrate concentrations, up to several times Km.
     <message>
         <source>its objects refer to each other in a loop</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:486</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a text in it holds a NUL character</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:576</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

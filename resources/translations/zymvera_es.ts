@@ -1093,6 +1093,16 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <translation>%@ no es un texto</translation>
     </message>
     <message>
+        <source>%@ is not a reference number of the form DH/37-141-102</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:468</extracomment>
+        <translation>%@ no es un número de referencia de la forma DH/37-141-102</translation>
+    </message>
+    <message>
+        <source>%@ names an enzyme before one has been chosen</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:473</extracomment>
+        <translation>%@ nombra una enzima antes de que se haya elegido una</translation>
+    </message>
+    <message>
         <source>%@ is not a %@ object</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:266</extracomment>
         <translation>%@ no es un objeto %@</translation>
@@ -1216,6 +1226,11 @@ Do you want to go in to work again? (Saying &quot;No&quot; will end the program;
         <source>its objects refer to each other in a loop</source>
         <extracomment>src/core/commands/zv_SessionCoding.cpp:486</extracomment>
         <translation>sus objetos se remiten unos a otros en un bucle</translation>
+    </message>
+    <message>
+        <source>a text in it holds a NUL character</source>
+        <extracomment>src/core/commands/zv_SessionCoding.cpp:576</extracomment>
+        <translation>uno de sus textos contiene un carácter NUL</translation>
     </message>
     <message>
         <source>an object has no proper class</source>

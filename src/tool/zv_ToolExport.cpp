@@ -101,10 +101,10 @@ int zv_ToolExport(const std::vector<std::string>& args, std::istream&, std::ostr
         out << asCsv(zv_ClipboardText());
         break;
     case Text::RunsHtml:
-        out << zv_ResListController().HTMLContents();
+        out << zv_ReportFileHtml(zv_ResListController().HTMLContents());
         break;
     case Text::AnalysesHtml:
-        out << zv_AnListController().HTMLContents();
+        out << zv_ReportFileHtml(zv_AnListController().HTMLContents());
         break;
     case Text::Clipboard:
         out << zv_ClipboardText();

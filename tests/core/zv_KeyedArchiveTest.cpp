@@ -121,12 +121,15 @@ TEST(KeyedArchive, ReadsWhatOtherArchiversWrite)
              plist_dict_remove_item(r.run(3), "v");
              plist_dict_remove_item(r.enzyme(), "name");
              plist_dict_remove_item(r.enzyme(), "ref");
+             // A session without a reference number is one where no enzyme was chosen yet.
+             plist_dict_remove_item(r.object(Rewrite::uidOf(r.rootElement(1))), "bEnzSel");
          },
          [](zv_SessionContent& c) {
              c.runs[3].sel = 0;
              c.runs[3].v = 0.0f;
              c.enzyme.name.reset();
              c.enzyme.ref.clear();
+             c.flags.bEnzSel = 0;
          }},
         {"the nil object for a string",
          [](Rewrite& r) { plist_dict_set_item(r.enzyme(), "name", plist_new_uid(0)); },

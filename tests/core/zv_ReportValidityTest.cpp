@@ -88,6 +88,9 @@ TEST_F(ReportValidity, BothReportsPassHtmlTidyWithoutErrors)
     const Report reports[] = {
         {"zv_runs_report.html", zv_ResListController().HTMLContents()},
         {"zv_analyses_report.html", zv_AnListController().HTMLContents()},
+        // As the tool writes them to files, with their security policy.
+        {"zv_runs_report_file.html", zv_ReportFileHtml(zv_ResListController().HTMLContents())},
+        {"zv_analyses_report_file.html", zv_ReportFileHtml(zv_AnListController().HTMLContents())},
     };
     for (const Report& r : reports) {
         const TidyResult result = tidy(write(r.file, r.html));

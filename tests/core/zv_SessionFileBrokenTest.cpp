@@ -25,6 +25,8 @@ const std::map<std::string, std::string>& expectedMessages()
 {
     const std::string kXml =
         "a property list in XML form; Zymvera reads session files in the binary form in which it saves them.";
+    const std::string kNotAReference =
+        "damaged: \"ref\" of the enzyme is not a reference number of the form DH/37-141-102.";
     // A class name cut after 120 bytes of the file: "zv_" and then "Run" 39 times.
     std::string runs40;
     for (int k = 0; k < 39; ++k) runs40 += "Run";
@@ -50,8 +52,8 @@ const std::map<std::string, std::string>& expectedMessages()
         {"flags-time-of-day-9", "damaged: \"todNow\" of the session's flags has the impossible value 9."},
         {"hour-24", "damaged: the hour has the impossible value 24."},
         // Found by fuzzing: the property-list library stops the program on a key with a NUL in it.
-        {"key-with-nul-character", "damaged: it is cut short or garbled."},
-        {"key-with-nul-character-2", "damaged: it is cut short or garbled."},
+        {"key-with-nul-character", "damaged: a text in it holds a NUL character."},
+        {"key-with-nul-character-2", "damaged: a text in it holds a NUL character."},
         {"keyed-archive-of-something-else", "not a Zymvera session file."},
         {"minute-15", "damaged: the minute has the impossible value 15."},
         {"negative-samples", "damaged: the number of samples left has the impossible value -1."},
@@ -103,6 +105,18 @@ const std::map<std::string, std::string>& expectedMessages()
         {"run-vol-is-data", "damaged: \"vol\" of run 2 holds a value of an unexpected kind."},
         {"run-vol-is-null", "damaged: \"vol\" of run 2 holds a value of an unexpected kind."},
         {"run-vol-is-a-reference-to-a-reference", "damaged: \"vol\" of run 2 holds a value of an unexpected kind."},
+        // A text the program never writes, which a save would cut short.
+        {"enzyme-name-with-a-nul-character", "damaged: a text in it holds a NUL character."},
+        // References the program never writes, named without being shown.
+        {"enzyme-ref-of-120-bytes", kNotAReference},
+        {"enzyme-ref-with-a-direction-override", kNotAReference},
+        {"enzyme-ref-in-small-letters", kNotAReference},
+        {"enzyme-ref-empty-once-chosen", kNotAReference},
+        {"enzyme-ref-before-an-enzyme-is-chosen",
+         "damaged: \"ref\" of the enzyme names an enzyme before one has been chosen."},
+        // One value more than four a byte and 1024 once shared containers are counted at every
+        // place (its twin of one value fewer loads).
+        {"objects-standing-for-one-value-more-than-the-size-allows", "too large to be a Zymvera session file."},
     };
     return m;
 }
@@ -378,6 +392,39 @@ TEST(SessionFileBudget, TheLargestSessionThatLoadsIsSavedAndLoadsAgain)
         EXPECT_FALSE(zv_DecodeSession(over, "over.zvb_mac", dialogs, message)) << runs;
         EXPECT_EQ(message, "over.zvb_mac is too large to be a Zymvera session file.") << runs;
     }
+}
+
+// The twin of the broken fixture that stands for one value more: the bound is where it is said
+// to be, neither looser nor tighter.
+TEST(SessionFileBudget, AFileStandingForAsManyValuesAsItsSizeAllowsLoads)
+{
+    zv_FakeDialogs dialogs;
+    std::string message;
+    const auto path = zv_TestDataFolder() / "sessions" / "objects-standing-for-as-many-values-as-the-size-allows.zvb_mac";
+    const auto content = zv_DecodeSession(zv_ReadBytes(path.string()), "bound.zvb_mac", dialogs, message);
+    ASSERT_TRUE(content) << message;
+    const auto wellFormed = zv_DecodeSession(
+        zv_ReadBytes((zv_TestDataFolder() / "sessions" / "well-formed.zvb_mac").string()), "w.zvb_mac", dialogs, message);
+    ASSERT_TRUE(wellFormed) << message;
+    EXPECT_TRUE(*content == *wellFormed);
+}
+
+// A writer that does not share its references names one run through a reference object of its
+// own at each place: the run is still decoded once, and the list costs one step a place.
+TEST(SessionFileBudget, ARunNamedThroughManyReferencesIsDecodedOnce)
+{
+    zv_FakeDialogs dialogs;
+    std::string message;
+    const auto path = zv_TestDataFolder() / "sessions" / "one-run-listed-5000-times-through-references-of-its-own.zvb_mac";
+    uint64_t work = 0;
+    const auto content = zv_DecodeSession(zv_ReadBytes(path.string()), "own.zvb_mac", dialogs, message, &work);
+    ASSERT_TRUE(content) << message;
+    ASSERT_EQ(content->runs.size(), 5000u);
+    const zv_ExptRun first{1, 10.0f, 7.0f, 0.0f, 1.0f, 0.25f, 0};
+    EXPECT_EQ(std::count(content->runs.begin(), content->runs.end(), first), 5000);
+    // Decoding a run takes some twenty steps: decoded at every place, the list would take
+    // twenty times as many.
+    EXPECT_LT(work, 2 * content->runs.size());
 }
 
 TEST(SessionFileBudget, AnalysesWhoseLimitsAreNotNumbersLoad)

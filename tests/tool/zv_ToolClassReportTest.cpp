@@ -869,6 +869,13 @@ TEST(ClassReportOfOddFiles, TextsStayTextAndMarksStayOnTheAxis)
     Xml xml(result.html);
     ASSERT_TRUE(xml.wellFormed()) << xml.error();
     EXPECT_TRUE(xml.all("//*[local-name()='script']").empty());
+    // A policy of its own, beside the escaping: nothing fetched, nothing run, inline styles only.
+    EXPECT_EQ(Xml::attribute(xml.one("//h:head/h:meta[@http-equiv='Content-Security-Policy']"), "content"),
+              "default-src 'none'; style-src 'unsafe-inline'");
+    // The class table keeps to the page whatever the texts: its columns fixed, long texts wrapped.
+    const std::string& style = result.html;
+    EXPECT_NE(style.find("#class-table table { font-size: 8.5pt; table-layout: fixed; }"), std::string::npos);
+    EXPECT_NE(style.find("#class-table th, #class-table td { overflow-wrap: anywhere; }"), std::string::npos);
     EXPECT_NE(Xml::text(xml.one("//h:header/h:p")).find("Date: <today>. Key: key <1>.csv."), std::string::npos);
     xmlNodePtr row = xml.one("//h:section[@id='class-table']//h:tr[h:td[1]/h:span[@class='file'] = " +
                              literal("<script>alert(1)</script>\\x01\\xFF.zvb_mac") + "]");

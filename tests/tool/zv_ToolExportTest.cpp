@@ -59,6 +59,16 @@ TEST_F(ToolExport, TheProgramsOwnTextsOfTheSavedSession)
 
     EXPECT_EQ(exportText({file, "--clipboard"}), 0) << err.str();
     EXPECT_EQ(out.str(), clipboard);
+    // The report files are the program's reports with the policy that they fetch and run
+    // nothing, in their head right after the character set.
+    const std::string charset = "charset=UTF-8\">";
+    const std::string policy =
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">";
+    for (std::string* report : {&runs, &analyses}) {
+        const size_t at = report->find(charset);
+        ASSERT_NE(at, std::string::npos);
+        report->insert(at + charset.size(), policy);
+    }
     EXPECT_EQ(exportText({"--runs-html", file}), 0);
     EXPECT_EQ(out.str(), runs);
     EXPECT_EQ(exportText({file, "--analyses-html"}), 0);

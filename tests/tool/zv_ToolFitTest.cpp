@@ -172,7 +172,8 @@ TEST(ToolFit, AByteOrderMarkIsSkippedAndControlCharactersAreShown)
         {"0.1\x7f,0.34\n", "line 1: S is not a number: \"0.1\\x7F\""},
         {"0.1,0.34\xc2\x9b\n", "line 1: v is not a number: \"0.34\\u009B\""},
         {"0.1;0.34\x07\n", "line 1: expected \"S,v\" (substrate in mM, rate in µmol/min), found \"0.1;0.34\\x07\""},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "0.1,1\n", "line 1: S is not a number: \"\xEF\xBB\xBF" "0.1\""},
+        // Only the first mark is skipped; a second one is written out, since no one sees it.
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "0.1,1\n", "line 1: S is not a number: \"\\uFEFF0.1\""},
     };
     for (const Case& c : cases) {
         const Outcome o = runFit(c.input);

@@ -351,7 +351,8 @@ TEST_F(ToolLab, AByteOrderMarkIsSkippedAndControlCharactersAreShown)
     const Case cases[] = {
         {"thaw\x1b[2J 1\n", "unknown command \"thaw\\x1B[2J\" (thaw or run)"},
         {"thaw 1\x07\n", "\"1\\x07\" is not a whole number"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBFthaw 1\n", "unknown command \"\xEF\xBB\xBFthaw\" (thaw or run)"},
+        // Only the first mark is skipped; a second one is written out, since no one sees it.
+        {"\xEF\xBB\xBF\xEF\xBB\xBFthaw 1\n", "unknown command \"\\uFEFFthaw\" (thaw or run)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lab(kEnzyme, c.script), 1);

@@ -3,6 +3,7 @@
 #include "analysis/zv_KinView.h"
 #include "bench/zv_DisplayListSvg.h"
 #include "classcheck/zv_LatinInAscii.h"
+#include "commands/zv_ListController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_EnzChar.h"
@@ -503,11 +504,18 @@ table { border-collapse: collapse; width: 100%; }
 th, td { border: 0.2mm solid #999; padding: 0.5mm 1mm; text-align: left; vertical-align: top; }
 th { background: #eee; }
 td.n { text-align: right; }
-#class-table table { font-size: 8.5pt; }
-#class-table th { font-size: 8pt; }
-#class-table .file { color: #444; font-size: 7.5pt; word-break: break-all; }
-#class-table td.flags { width: 30%; }
-#class-table .ref { white-space: nowrap; }
+#class-table table { font-size: 8.5pt; table-layout: fixed; }
+#class-table th { font-size: 7pt; }
+#class-table th, #class-table td { overflow-wrap: anywhere; }
+#class-table .file { color: #444; font-size: 7.5pt; }
+#class-table th:nth-child(1) { width: 15%; }
+#class-table th:nth-child(2) { width: 13.5%; }
+#class-table th:nth-child(3) { width: 4%; }
+#class-table th:nth-child(4), #class-table th:nth-child(5) { width: 5.5%; }
+#class-table th:nth-child(6) { width: 6.5%; }
+#class-table th:nth-child(7) { width: 7%; }
+#class-table th:nth-child(8) { width: 6%; }
+#class-table th:nth-child(9), #class-table th:nth-child(10) { width: 5%; }
 thead { display: table-header-group; }
 tr, .student, figure, .legend { break-inside: avoid; page-break-inside: avoid; }
 figure { margin: 0; }
@@ -991,7 +999,8 @@ std::string zv_ClassReportHtml(const std::vector<zv_CheckedFile>& files, const z
     std::string out;
     out.reserve(20000 + files.size() * 12000);
     out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" +
-           esc(words(ZV_TEXT_NOOP("{language of the class report}en"))) + "\">\n<head>\n<meta charset=\"utf-8\"/>\n";
+           esc(words(ZV_TEXT_NOOP("{language of the class report}en"))) + "\">\n<head>\n<meta charset=\"utf-8\"/>\n" +
+           zv_ReportSecurityPolicyMeta + "\n";
     out += "<title>" + esc(zv_Format(words(ZV_TEXT_NOOP("Class report: %@, %@")), {group, zv_VisibleText(date)})) +
            "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n";
     out += "<header>\n<h1>" + esc(words(ZV_TEXT_NOOP("Class report"))) + "</h1>\n<p class=\"facts\">" +

@@ -115,6 +115,20 @@ std::string zv_ListController::reportCellText(int column, int64_t row) const
     return zv_HtmlEscaped(cellText(column, row));
 }
 
+std::string zv_ReportFileHtml(const std::string& html)
+{
+    std::string file = html;
+    const std::string charset = "charset=UTF-8\">";
+    const size_t at = file.find(charset);
+    if (at != std::string::npos) {
+        // HTML 4.01: a meta tag has no closing slash.
+        std::string meta = zv_ReportSecurityPolicyMeta;
+        meta.erase(meta.size() - 2, 1);
+        file.insert(at + charset.size(), meta);
+    }
+    return file;
+}
+
 std::string zv_ListController::HTMLContents() const
 {
     std::string html = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "

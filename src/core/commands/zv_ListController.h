@@ -70,3 +70,13 @@ private:
 
 // Text made safe to stand in HTML: the markup characters as character references.
 std::string zv_HtmlEscaped(const std::string& utf8);
+
+// The policy every report file written to disc carries as a meta tag in its head: it fetches
+// nothing, runs nothing and takes only its own inline styles, so that a text that got past the
+// escaping could still do nothing when a teacher opens the file.
+constexpr const char* zv_ReportSecurityPolicyMeta =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\"/>";
+
+// A report of the program (HTMLContents) as a file on its own: the policy above put into its
+// head, after the meta tag of the character set.
+std::string zv_ReportFileHtml(const std::string& html);

@@ -326,8 +326,9 @@ public:
     }
 
     // A list of records. A record the list names more than once is decoded once and loaded
-    // as often as it is named, so that sharing costs no work; the records of all lists
-    // together are bounded, so that whatever is loaded can be saved and loaded again.
+    // as often as it is named, so that sharing costs no work however the file writes its
+    // references; the records of all lists together are bounded, so that whatever is loaded
+    // can be saved and loaded again.
     template <class Record>
     std::vector<Record> list(const Value& value, const Place& place, const char* itemFormat, const Rules& rules)
     {
@@ -352,18 +353,21 @@ public:
         records_ += elements.size();
         std::vector<Record> records;
         records.reserve(elements.size());
-        // A record's place in `records`, by the reference that names it in the list (every
-        // reference is an object of the property list, counted by nodeCount).
+        // A record's place in `records`, by the object of "$objects" that the list names: a
+        // file may name one object through one reference or through many references of its
+        // own, and either way the record is decoded once.
         constexpr uint32_t kNone = UINT32_MAX;
-        std::vector<uint32_t> decoded(elements.empty() ? 0 : archive_.nodeCount(), kNone);
+        std::vector<uint32_t> decoded(elements.empty() ? 0 : archive_.objectCount(), kNone);
         const std::string format = text(itemFormat);
         for (size_t k = 0; k < elements.size(); ++k) {
-            if (const uint32_t at = decoded[elements[k]]; at != kNone) {
-                records.push_back(records[at]);
+            const std::optional<Uid> uid = archive_.referenceAt(elements[k]);
+            const bool known = uid && *uid < decoded.size();
+            if (known && decoded[*uid] != kNone) {
+                records.push_back(records[decoded[*uid]]);
                 continue;
             }
             const Place item(format, static_cast<long long>(k + 1));
-            decoded[elements[k]] = static_cast<uint32_t>(records.size());
+            if (known) decoded[*uid] = static_cast<uint32_t>(records.size());
             records.push_back(record<Record>(resolve(elements[k], item), item, rules));
             if (failed()) return {};
         }
@@ -460,10 +464,23 @@ zv_SessionContent SessionDecoder::session()
         impossible(Place(text(ZV_TEXT_NOOP("the minute"))), static_cast<double>(c.minute));
         return c;
     }
+    // The reference number is the program's own: none before an enzyme is chosen, and then
+    // one of the shape the program writes, short and plain enough for every list, plot and
+    // report to show as it stands.
+    const std::string enzyme = text(ZV_TEXT_NOOP("the enzyme"));
+    if (c.flags.bEnzSel && !zv_HasReferenceShape(c.enzyme.ref)) {
+        damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ is not a reference number of the form DH/37-141-102")),
+                            {fieldPlace("ref", enzyme)});
+        return c;
+    }
+    if (!c.flags.bEnzSel && !c.enzyme.ref.empty()) {
+        damage_ = zv_Format(text(ZV_TEXT_NOOP("%@ names an enzyme before one has been chosen")),
+                            {fieldPlace("ref", enzyme)});
+        return c;
+    }
     // Once an enzyme has been chosen, its group and the constants the rate law divides by
     // must be those of a real enzyme.
     if (c.flags.bEnzSel) {
-        const std::string enzyme = text(ZV_TEXT_NOOP("the enzyme"));
         if (c.enzyme.ID < zv_FirstGroup) {
             impossible(enzyme, static_cast<double>(c.enzyme.ID), "ID");
             return c;
@@ -555,6 +572,8 @@ std::optional<zv_SessionContent> zv_DecodeSession(const std::vector<uint8_t>& by
         case zv_ArchiveFault::DuplicateKey:
         case zv_ArchiveFault::TooManyKeys:
             return damaged(dialogs.lookup(ZV_TEXT_NOOP("it is cut short or garbled")));
+        case zv_ArchiveFault::TextWithNul:
+            return damaged(dialogs.lookup(ZV_TEXT_NOOP("a text in it holds a NUL character")));
         case zv_ArchiveFault::UnexpectedKind:
             break;
         }

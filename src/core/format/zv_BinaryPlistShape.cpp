@@ -47,22 +47,23 @@ private:
         return true;
     }
 
-    // Whether the object is a string with a NUL character in it: the library cuts such a
-    // string short where it reads it as text, and stops the program where it reads a key.
-    // No keyed archive holds one.
-    bool holdsNul(uint64_t object) const
+    // What is wrong with the object if it is a string: a NUL character in it (the library
+    // cuts such a string short where it reads it as text, and stops the program where it reads
+    // a key; no keyed archive holds one), or characters running past the objects.
+    enum class TextFault { None, Garbled, Nul };
+    TextFault textFault(uint64_t object) const
     {
         const uint8_t type = bytes_[offsets_[object]] >> 4;
-        if (type != 0x5 && type != 0x6 && type != 0x7) return false;
+        if (type != 0x5 && type != 0x6 && type != 0x7) return TextFault::None;
         uint64_t n = 0, pos = 0;
-        if (!zv_ReadPlistCount(bytes_, offsets_[object], tableAt_, n, pos)) return true;   // garbled anyway
+        if (!zv_ReadPlistCount(bytes_, offsets_[object], tableAt_, n, pos)) return TextFault::Garbled;
         const uint64_t unit = type == 0x6 ? 2 : 1;
-        if (n > (tableAt_ - pos) / unit) return true;   // runs past the objects: garbled anyway
+        if (n > (tableAt_ - pos) / unit) return TextFault::Garbled;
         for (uint64_t k = 0; k < n; ++k) {
             const uint8_t* c = bytes_.data() + pos + k * unit;
-            if (c[0] == 0 && (unit == 1 || c[1] == 0)) return true;
+            if (c[0] == 0 && (unit == 1 || c[1] == 0)) return TextFault::Nul;
         }
-        return false;
+        return TextFault::None;
     }
 
     // Depth-first from the top object without recursion. Every object is finished once;
@@ -80,12 +81,16 @@ private:
         };
         std::vector<Frame> stack;
 
+        bool nul = false;
         auto open = [&](uint64_t object) -> bool {
             bool isContainer = false;
             Container c;
             if (!container(object, isContainer, c)) return false;
             if (!isContainer) {
-                if (holdsNul(object)) return false;
+                if (const TextFault fault = textFault(object); fault != TextFault::None) {
+                    nul = fault == TextFault::Nul;
+                    return false;
+                }
                 state[object] = Done;
                 depth[object] = 0;
                 expanded[object] = 1;
@@ -95,7 +100,9 @@ private:
             stack.push_back({object, c, 0});
             return true;
         };
-        if (!open(top)) return garbled();
+        // A string with a NUL is a fault of its own; anything else that stops the walk is garbled.
+        auto refused = [&] { return nul ? zv_PlistShape::TextWithNul : garbled(); };
+        if (!open(top)) return refused();
 
         while (!stack.empty()) {
             Frame& f = stack.back();
@@ -106,7 +113,7 @@ private:
                 if (state[child] == Open) return garbled();
                 if (state[child] == Unseen) {
                     if (stack.size() >= limits_.maxDepth) return zv_PlistShape::TooDeep;
-                    if (!open(child)) return garbled();
+                    if (!open(child)) return refused();
                 }
                 continue;
             }

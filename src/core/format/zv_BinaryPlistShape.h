@@ -19,8 +19,8 @@
 enum class zv_PlistShape {
     Sound,
     NotBinaryPlist,   // no "bplist00" header, or too short for a trailer
-    Garbled,          // offsets or references outside the file, a container inside itself, or a
-                      // string holding a NUL character
+    Garbled,          // offsets or references outside the file, or a container inside itself
+    TextWithNul,      // a string holding a NUL character
     TooDeep,          // nested deeper than the limit
     TooLarge,         // more objects, or more nodes once expanded, than the limit
 };

@@ -39,6 +39,7 @@ void zv_KeyedUnarchiver::open(const std::vector<uint8_t>& bytes)
     case zv_PlistShape::Sound: break;
     case zv_PlistShape::NotBinaryPlist: return fail(zv_ArchiveFault::NotPropertyList);
     case zv_PlistShape::Garbled: return fail(zv_ArchiveFault::DamagedPropertyList);
+    case zv_PlistShape::TextWithNul: return fail(zv_ArchiveFault::TextWithNul);
     // No keyed archive nests containers deeper than a few levels.
     case zv_PlistShape::TooDeep: return fail(zv_ArchiveFault::NotKeyedArchive);
     case zv_PlistShape::TooLarge: return fail(zv_ArchiveFault::TooLarge);
@@ -109,6 +110,14 @@ zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::root() const
 {
     if (failed()) return Null{};
     return value(plist_->rootRef);
+}
+
+std::optional<zv_KeyedUnarchiver::Uid> zv_KeyedUnarchiver::referenceAt(Node node) const
+{
+    if (failed()) return std::nullopt;
+    const Reader& r = plist_->reader;
+    if (r.kind(node) != Kind::Uid) return std::nullopt;
+    return r.uid(node);
 }
 
 zv_KeyedUnarchiver::Value zv_KeyedUnarchiver::value(Node node) const

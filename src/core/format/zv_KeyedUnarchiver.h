@@ -41,6 +41,7 @@ enum class zv_ArchiveFault {
     UnexpectedKind,      // a value of another kind than the one expected
     DuplicateKey,        // a dictionary holding a key twice (the key is `found`)
     TooManyKeys,         // a dictionary holding more keys than any archived object
+    TextWithNul,         // a string holding a NUL character, which no archiver writes
 };
 
 struct zv_ArchiveError {
@@ -112,6 +113,11 @@ public:
     // The keyed fields of an object, each value left where it lies; "$class" is left out.
     // Fails with TooManyKeys or DuplicateKey for a dictionary no archiver writes.
     std::map<std::string, Node> fields(Uid object) const;
+
+    // The object a value refers to, read without resolving it: nothing for a value that is no
+    // reference. Two places that name one object give the same answer however the file
+    // writes their references, so that a caller can decode each object once.
+    std::optional<Uid> referenceAt(Node node) const;
 
     // A value, resolved: an inline number or text, or what a reference points to. Fails with
     // UnexpectedKind, with the kind found ("date", "data", "null", "reference"), for a value

@@ -18,3 +18,15 @@ const std::array<float, 5> kbvals = {7.7f, 7.9f, 8.0f, 8.5f, 9.0f};
 void zv_EnzChar::encodeWithCoder(zv_Coder& coder) const { zv_EncodeFields(*this, coder); }
 
 zv_EnzChar zv_EnzChar::initWithCoder(const zv_Decoder& decoder) { return zv_DecodeFields<zv_EnzChar>(decoder); }
+
+bool zv_HasReferenceShape(const std::string& ref)
+{
+    static constexpr char kShape[] = "AA/00-000-000";
+    if (ref.size() != sizeof kShape - 1) return false;
+    for (size_t k = 0; k < ref.size(); ++k) {
+        const char c = ref[k];
+        const bool fits = kShape[k] == 'A' ? c >= 'A' && c <= 'Z' : kShape[k] == '0' ? c >= '0' && c <= '9' : c == kShape[k];
+        if (!fits) return false;
+    }
+    return true;
+}

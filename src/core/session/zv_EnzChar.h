@@ -33,6 +33,11 @@ public:
     bool operator==(const zv_EnzChar&) const = default;
 };
 
+// Whether a text has the shape of the reference numbers the program writes (EnzGen): two
+// capital letters, a slash, two digits, a hyphen, three digits, a hyphen and three digits, as
+// in DH/37-141-102.
+bool zv_HasReferenceShape(const std::string& ref);
+
 // The fixed tables from which an enzyme is drawn.
 namespace zv_EnzTables {
 extern const std::array<const char*, zv_GroupCount> groupNames;   // English keys, looked up

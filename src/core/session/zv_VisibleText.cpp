@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 
+bool zv_IsHiddenFormatCharacter(uint32_t code)
+{
+    // The marks, embeddings, overrides and isolates that reverse the direction of a line.
+    const bool direction = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+                           code == 0x200E || code == 0x200F || code == 0x061C;
+    // The line and paragraph separators, which break a line where no line break is seen.
+    const bool separator = code == 0x2028 || code == 0x2029;
+    // Characters of no width (spaces, joiners, the word joiner and the byte-order mark) and the
+    // soft hyphen: they make two texts that look the same differ, or hide a text's end.
+    const bool invisible = (code >= 0x200B && code <= 0x200D) || code == 0x2060 || code == 0xFEFF || code == 0x00AD;
+    return direction || separator || invisible;
+}
+
 namespace {
 const char* const kHex = "0123456789ABCDEF";
-
-bool reversesDirection(uint32_t code)
-{
-    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E ||
-           code == 0x200F || code == 0x061C;
-}
 
 void hex(std::string& out, uint32_t value, int digits)
 {
@@ -46,7 +53,7 @@ std::string zv_VisibleText(std::string_view text, size_t maxBytes)
         } else if (code < 0x20 || code == 0x7F) {
             out += "\\x";
             hex(out, code, 2);
-        } else if ((code >= 0x80 && code <= 0x9F) || reversesDirection(code)) {
+        } else if ((code >= 0x80 && code <= 0x9F) || zv_IsHiddenFormatCharacter(code)) {
             out += "\\u";
             hex(out, code, 4);
         } else {

@@ -7,7 +7,8 @@ keyed archive) and breaks one thing. The session-file tests hold the message eac
 Shapes no library writes (a key twice, one object referenced from many places, 16-byte
 integers) are written object by object (Raw, RawArchive). Files that must load go beside
 this script (analysis-limits-not-determined) or into shared/ (hostile shapes within the
-limits, whose reading the tests bound). Nothing is removed from broken/: some of its files
+limits, whose reading the tests bound); fuzz/ holds seeds of the class report's fuzz target.
+Nothing is removed from broken/: some of its files
 were found by fuzzing and cannot be made here.
 """
 import copy
@@ -186,6 +187,10 @@ class Raw:
     def uid(self, value):
         return self._add(("u", value), ("u", value))
 
+    def own_uid(self, value):
+        """A reference object not shared with any other place."""
+        return self._add(None, ("u", value))
+
     def array(self, refs):
         return self._add(None, ("a", list(refs)))
 
@@ -281,8 +286,9 @@ class RawArchive:
         return self.obj(self.cls(name), [(k, self.value(v)) for k, v in fields.items()] + list(extra))
 
     def array(self, uids, place=None):
-        return self.obj(self.cls("NSArray", ["NSArray", "NSObject"]),
-                        [("NS.objects", self.p.array(self.p.uid(u) for u in uids))], place)
+        """uids: entry numbers, or ("own", number) for a reference object of its own."""
+        refs = (self.p.own_uid(u[1]) if isinstance(u, tuple) else self.p.uid(u) for u in uids)
+        return self.obj(self.cls("NSArray", ["NSArray", "NSObject"]), [("NS.objects", self.p.array(refs))], place)
 
     def bytes(self, root):
         p = self.p
@@ -347,6 +353,15 @@ def one_run_named(times):
     return raw_session(lambda a: [a.record("zv_ExptRun", RUNS[0])] * times)
 
 
+def one_run_named_through_own_references(times):
+    """The run list names one run `times` times, each time through a reference object of its
+    own, as a writer that does not share its references would write it."""
+    def runs(a):
+        run = a.record("zv_ExptRun", RUNS[0])
+        return [("own", run)] * times
+    return raw_session(runs)
+
+
 def run_with_a_key_twice():
     return raw_session(lambda a: [a.record("zv_ExptRun", RUNS[0]),
                                   a.record("zv_ExptRun", RUNS[1], [("vol", a.p.real(20.0))])])
@@ -392,6 +407,61 @@ def offset_outside_file():
     trailer = len(data) - 32
     data[trailer + 24:trailer + 32] = struct.pack(">Q", len(data) * 2)
     return bytes(data)
+
+
+# The reading bounds the values a file stands for, once every container shared among several
+# places is counted at each of them, by four a byte and 1024 (zv_KeyedUnarchiver.cpp).
+NODES_PER_BYTE, NODES_OVER = 4, 1024
+
+
+def expanded_nodes(raw, top):
+    """The values the property list `raw` stands for from `top`, shared containers counted at
+    every place, as the reading counts them."""
+    memo = {}
+
+    def count(k):
+        if k not in memo:
+            kind, value = raw.objects[k]
+            if kind == "a":
+                memo[k] = 1 + sum(count(c) for c in value)
+            elif kind == "d":
+                memo[k] = 1 + sum(count(a) + count(b) for a, b in value)
+            else:
+                memo[k] = 1
+        return memo[k]
+
+    return count(top)
+
+
+def expanding_to(over):
+    """A well-formed session that also holds, among its objects, an array that lists a shared
+    array many times: it stands for `over` values more than its size allows (0: exactly as
+    many). The session never names the array, so only the bound on the whole file refuses it."""
+    def build(width):
+        a = RawArchive()
+        root = a.reserve()
+        items = [a.record("zv_EnzChar", ENZYME), a.record("zv_SFlags", FLAGS)]
+        items += [a.entry(a.value(v)) for v in CLOCK]
+        items.append(a.array([a.record("zv_ExptRun", r) for r in RUNS]))
+        items.append(a.array([a.record("zv_AnList", r) for r in ANALYSES]))
+        a.array(items, place=root)
+        leaf = a.p.integer(0)
+        shared = a.p.array([leaf] * width)
+        # With five places for the shared array, each value it gains adds one to the excess
+        # (five values, four for the byte of its reference).
+        a.entry(a.p.array([shared] * 5))
+        data = a.bytes(root)
+        top = len(a.p.objects) - 1   # the top dictionary is written last
+        return data, expanded_nodes(a.p, top) - (NODES_PER_BYTE * len(data) + NODES_OVER)
+
+    width = 0
+    while True:
+        data, excess = build(width)
+        if excess == over:
+            return data
+        if excess > over:
+            raise RuntimeError("no width gives an excess of %d" % over)
+        width += over - excess
 
 
 FILES = {
@@ -460,12 +530,24 @@ FILES = {
     "run-vol-is-data": unexpected_kind(lambda a: raw_object(a.p, bytes([0x42, 1, 2]))),
     "run-vol-is-null": unexpected_kind(lambda a: raw_object(a.p, bytes([0x00]))),
     "run-vol-is-a-reference-to-a-reference": unexpected_kind(lambda a: a.p.uid(a.entry(a.p.uid(1)))),
+    # A text the program never writes: a save would cut it short.
+    "enzyme-name-with-a-nul-character": binary(session(enzyme=dict(ENZYME, name="dehydro\0genase"))),
+    # References the program never writes: they would widen every list, plot and report.
+    "enzyme-ref-of-120-bytes": binary(session(enzyme=dict(ENZYME, ref="DH/" + "3" * 117))),
+    "enzyme-ref-with-a-direction-override": binary(session(enzyme=dict(ENZYME, ref="DH/37-141-\u202e201"))),
+    "enzyme-ref-in-small-letters": binary(session(enzyme=dict(ENZYME, ref="dh/37-141-102"))),
+    "enzyme-ref-empty-once-chosen": binary(session(enzyme=dict(ENZYME, ref=""))),
+    "enzyme-ref-before-an-enzyme-is-chosen": binary(session(flags=dict(FLAGS, bEnzSel=0))),
+    "objects-standing-for-one-value-more-than-the-size-allows": expanding_to(1),
 }
 
 # Files that load: the kinetic analysis's limits are not numbers, as the fit leaves them when
-# it cannot determine them.
+# it cannot determine them; a file that stands for as many values as its size allows; one run
+# named through a reference of its own at each place (the run is decoded once).
 GOOD_FILES = {
     "analysis-limits-not-determined": binary(session(analyses=[dict(ANALYSES[0], cKm=math.nan, cVmax=math.nan)])),
+    "objects-standing-for-as-many-values-as-the-size-allows": expanding_to(0),
+    "one-run-listed-5000-times-through-references-of-its-own": one_run_named_through_own_references(5000),
 }
 
 # Files that load, each run of the list decoded once: the shapes above within the limits on
@@ -477,6 +559,26 @@ SHARED_FILES = {
         one_run_whose_class_lists_a_superclass_many_times(20000, chain=62),
     "one-run-listed-20000-times-with-56-objects-of-class-chains-63-long":
         unknown_objects_with_long_class_chains(20000, keys=56, chain=63),
+}
+
+
+def many_places(runs, analyses):
+    """One run named `runs` times and one kinetic analysis named `analyses` times: a file of a
+    byte a place that loads as a session of that many records."""
+    a = RawArchive()
+    root = a.reserve()
+    items = [a.record("zv_EnzChar", ENZYME), a.record("zv_SFlags", FLAGS)]
+    items += [a.entry(a.value(v)) for v in CLOCK]
+    items.append(a.array([a.record("zv_ExptRun", RUNS[1])] * runs))
+    items.append(a.array([a.record("zv_AnList", ANALYSES[0])] * analyses))
+    a.array(items, place=root)
+    return a.bytes(root)
+
+
+# Seeds for the class report's fuzz target (scripts/fuzz.sh): the most places a file can name.
+FUZZ = os.path.join(HERE, "fuzz")
+FUZZ_SEEDS = {
+    "one-run-and-one-analysis-each-listed-60000-times": many_places(60000, 60000),
 }
 
 
@@ -493,6 +595,10 @@ def main():
     os.makedirs(SHARED, exist_ok=True)
     for name, data in sorted(SHARED_FILES.items()):
         with open(os.path.join(SHARED, name + ".zvb_mac"), "wb") as f:
+            f.write(data)
+    os.makedirs(FUZZ, exist_ok=True)
+    for name, data in sorted(FUZZ_SEEDS.items()):
+        with open(os.path.join(FUZZ, name + ".zvb_mac"), "wb") as f:
             f.write(data)
     # The well-formed session the broken ones start from, for the tests that need one.
     with open(os.path.join(HERE, "well-formed.zvb_mac"), "wb") as f:
