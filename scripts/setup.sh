@@ -20,6 +20,7 @@ packages=(
     xvfb xauth xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
     # The web page: the core compiled to WebAssembly, and the browser its tests run in.
     emscripten chromium
+    zopfli   # the pictures of the one-file page, made smaller without changing a pixel
 )
 
 as_root() {
