@@ -5,8 +5,6 @@
 // `packed` for that page.
 const packed = null;
 
-export const onePage = packed !== null;
-
 // The bytes of a packed file: base64 of its gzip.
 async function unpack(base64) {
   const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
