@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page: the core and src/web with emscripten into build-web, then the folder
-# build-web/site, ready to copy to any web server.
+# build-web/site, ready to copy to any web server, and the same page as one file,
+# build-web/zymvera.html, to open from a disk.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${ZV_WEB_BUILD:-$here/build-web}"

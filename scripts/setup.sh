@@ -22,6 +22,7 @@ packages=(
     # Firefox ESR, and WebKitGTK (Safari's engine) through its WebDriver server and MiniBrowser,
     # which runs on its own Xvfb.
     emscripten chromium firefox-esr webkit2gtk-driver
+    zopfli   # the pictures of the one-file page, made smaller without changing a pixel
 )
 
 as_root() {

@@ -44,3 +44,14 @@ export function forgetSession() {
   writing = writing.then(() => run('readwrite', (s) => s.delete(KEY))).catch(() => {});
   window.zvKeeping = writing;
 }
+
+// Whether the browser keeps anything for this page (some keep nothing for a page opened from a
+// disk, or in a private window).
+export async function storageWorks() {
+  try {
+    (await open()).close();
+    return true;
+  } catch {
+    return false;
+  }
+}

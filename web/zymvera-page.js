@@ -5,7 +5,8 @@ import createZymvera from './zymvera.js';
 import { paint, toSvg, toPng, FONT_FAMILY } from './render.js';
 import * as dialogs from './panels.js';
 import { buildMenus, setMenuState, setMenuTable } from './menus.js';
-import { keptSession, keepSession, forgetSession } from './storage.js';
+import { keptSession, keepSession, forgetSession, storageWorks } from './storage.js';
+import * as files from './files.js';
 
 const params = new URLSearchParams(location.search);
 const language = (params.get('lang') || navigator.language || 'en').toLowerCase().startsWith('es') ? 'es' : 'en';
@@ -118,7 +119,10 @@ function helpUrl(anchor) {
   if (!page) return `${folder}index.html`;
   return `${folder}${page}${anchor === 'index' ? '' : `#${anchor}`}`;
 }
-function openHelp(anchor) { window.open(helpUrl(anchor), 'zymvera-help'); }
+function openHelp(anchor) {
+  const [page, at = ''] = helpUrl(anchor).split('#');
+  files.openHelpPage(page, at, tr('Zymvera Help'), tr('Close'));
+}
 
 // ---- printing ----
 // What the program prints goes to the browser's print in a frame of its own, as the document it
@@ -230,9 +234,9 @@ const host = {
 async function start() {
   document.documentElement.lang = language;
   const [strings, anchors] = await Promise.all([
-    fetch(`strings-${language}.json`).then((r) => r.json()),
-    fetch('help-anchors.json').then((r) => r.json()),
-    document.fonts.load(`14px ${FONT_FAMILY}`),
+    files.loadStrings(language),
+    files.loadAnchors(),
+    files.loadFont(FONT_FAMILY),
   ]);
   table = strings;
   helpPages = anchors;
@@ -265,8 +269,16 @@ async function start() {
     if (unsaved) { e.preventDefault(); e.returnValue = ''; }
   });
 
+  // A browser may keep nothing for a page opened from a disk: the student is told, once, that
+  // leaving the page loses what was not saved to a file.
+  if (!(await storageWorks())) {
+    const note = document.getElementById('storage-note');
+    note.textContent = tr('This browser keeps nothing for this page: leaving it loses the work not saved to a file.');
+    note.hidden = false;
+  }
   const kept = await keptSession();
   module = await createZymvera({
+    ...(await files.programOptions()),
     zvHost: host,
     preRun: [(m) => {
       if (kept) { m.FS.mkdirTree('/kept'); m.FS.writeFile('/kept/session.zvb_mac', kept); }
@@ -283,6 +295,8 @@ async function start() {
     const text = new TextDecoder().decode(module.HEAPU8.subarray(at, end));
     return text ? JSON.parse(text) : null;
   };
+  // Only now, with every file of the program loaded, may a new build of the site take over.
+  files.keepSiteOffline();
   requestFrame();
 }
 

@@ -2100,5 +2100,10 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This browser keeps nothing for this page: leaving it loses the work not saved to a file.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:83</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2139,5 +2139,10 @@ Si no los guardas, se perderán.</translation>
         <extracomment>src/core/classcheck/zv_ClassReport.cpp</extracomment>
         <translation>NO COMPROBADOS: análisis %@: más trabajo en el archivo del que la comprobación vuelve a ajustar</translation>
     </message>
+    <message>
+        <source>This browser keeps nothing for this page: leaving it loses the work not saved to a file.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:83</extracomment>
+        <translation>Este navegador no guarda nada de esta página: al salir de ella se pierde el trabajo que no se haya guardado en un archivo.</translation>
+    </message>
 </context>
 </TS>

@@ -78,3 +78,6 @@ ZV_TEXT_NOOP("Files of the same name from different folders, each named with its
 ZV_TEXT_NOOP("There is not enough memory to read %@: no report was made.");
 ZV_TEXT_NOOP("The report could not be made: %@.");
 ZV_TEXT_NOOP("There is not enough memory to make the report.");
+
+// web/zymvera-page.js: a browser that keeps nothing for the page (one opened from a disk)
+ZV_TEXT_NOOP("This browser keeps nothing for this page: leaving it loses the work not saved to a file.");

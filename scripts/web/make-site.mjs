@@ -4,9 +4,13 @@
 // as one file (web/teacher.*, with its program zymvera-teacher.js and .wasm inside).
 //   node make-site.mjs <source root> <folder with the programs> <site folder> <font file> [<teacher folder>]
 // (the teacher's folder is "teacher" beside the site unless given)
+// Then the site's service worker and manifest (offline.mjs) and the page as one file,
+// zymvera.html beside the site (single-file.mjs).
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { makeOffline } from './offline.mjs';
+import { makeSingleFile } from './single-file.mjs';
 
 const [root, built, site, font, teacherArg] = process.argv.slice(2);
 const teacher = teacherArg || path.join(path.dirname(site), 'teacher');
@@ -129,5 +133,11 @@ function teacherPage() {
   fs.writeFileSync(path.join(teacher, 'zymvera-teacher.html'), html);
 }
 teacherPage();
+
+// The site kept by the browser for the days without a network (its service worker, manifest and
+// icons), and the students' page as one file beside the site, to open from a disk.
+const single = makeSingleFile(site, path.join(path.dirname(site), 'zymvera.html'));
+makeOffline(root, site);
 console.log(`The page is in ${site}, the teacher's page in ${path.join(teacher, 'zymvera-teacher.html')}`);
+console.log(`The page as one file: ${path.join(path.dirname(site), 'zymvera.html')} (${single.bytes} bytes, ${single.gzipped} gzip-compressed)`);
 
