@@ -111,7 +111,8 @@ public:
             v.setAsideBefore.push_back(v.setAsideBefore.back() + (r.v > 0.0f ? 0 : 1));
             if (r.sel) v.marked += 1;
         }
-        for (auto& [unused, c] : byConditions_) {
+        for (auto& entry : byConditions_) {
+            auto& c = entry.second;   // a structured binding cannot be captured by clang 14
             c.mostFirst.resize(c.volumes.size());
             for (size_t k = 0; k < c.volumes.size(); ++k) {
                 c.mostFirst[k] = k;
