@@ -43,3 +43,16 @@ test('the tables the page reads hold no undecoded markup, and the bench\'s label
   assert.match(spanish['  Simulation time:  \r\n %2lu:%02lu  \r\n  %@ (day %lu)  '], /Hora simulada:  \r\n[\s\S]*\(día %lu\)/);
   assert.match(spanish['Enzyme \r\nSolution Remaining: \r\n %ld µL'], /^Disolución de \r\nenzima restante: \r\n %ld µL$/);
 });
+
+test('every page of the help book declares itself HTML in its language', () => {
+  const help = path.join(root, 'resources', 'help');
+  const books = [['en', help], ['es', path.join(help, 'es')]];
+  for (const [language, folder] of books) {
+    const pages = fs.readdirSync(folder).filter((f) => f.endsWith('.html'));
+    assert.ok(pages.length > 0, folder);
+    for (const page of pages) {
+      const html = fs.readFileSync(path.join(folder, page), 'utf8');
+      assert.match(html, new RegExp(`^<!DOCTYPE html>\\n<html lang="${language}">`), `${language}/${page}`);
+    }
+  }
+});
