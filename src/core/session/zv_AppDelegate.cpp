@@ -22,7 +22,7 @@ zv_AppDelegate::~zv_AppDelegate()
     if (app == this) app = nullptr;
 }
 
-void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFile)
+void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFile, const std::string& loadedNote)
 {
     platform.dialogs->setMenuBarVisible(false);
     {
@@ -37,7 +37,7 @@ void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFil
     if (terminating) return;
     createWorkers();
     platform.bench->makeFirstResponder(zv_Box::Vol);
-    InitZymvera(sessionFile);
+    InitZymvera(sessionFile, loadedNote);
 }
 
 void zv_AppDelegate::createWorkers()
@@ -50,7 +50,7 @@ void zv_AppDelegate::createWorkers()
     clock->InitClockVar();
 }
 
-void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
+void zv_AppDelegate::InitZymvera(const std::string& sessionFile, const std::string& loadedNote)
 {
     Events = std::make_shared<zv_SFlags>();
     Events->bEnzSel = 0;
@@ -72,7 +72,7 @@ void zv_AppDelegate::InitZymvera(const std::string& sessionFile)
     expt->EmptyEnzRunControls();
     // A student who opens a saved session means to go on with it, not to choose a new enzyme
     // first; the loaded session is already on its day, so no day begins here.
-    const bool loaded = !sessionFile.empty() && commands->LoadFile(sessionFile);
+    const bool loaded = !sessionFile.empty() && commands->LoadFile(sessionFile, loadedNote);
     if (!loaded && expt->EnzSel()) {
         Events->bEnzSel = 1;
         expt->EmptyEnzRunControls();

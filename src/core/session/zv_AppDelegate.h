@@ -30,13 +30,14 @@ public:
     zv_AppDelegate& operator=(const zv_AppDelegate&) = delete;
 
     // Start-up: hidden menu bar, opening panels, workers, then the first session, which is the
-    // one saved in sessionFile when a file was named and loads.
-    void applicationDidFinishLaunching(const std::string& sessionFile = {});
+    // one saved in sessionFile when a file was named and loads (`loadedNote`, when given, is
+    // the note shown once it has loaded, in place of the one naming the file).
+    void applicationDidFinishLaunching(const std::string& sessionFile = {}, const std::string& loadedNote = {});
     // Starts a session: new flags, empty lists, a fresh enzyme, the group dialog, day 1. Given a
     // session file, the session is loaded from it exactly as Load does, in place of the group
     // dialog and day 1; a file that does not load has been reported by then, and the group
     // dialog follows as if no file had been named.
-    void InitZymvera(const std::string& sessionFile = {});
+    void InitZymvera(const std::string& sessionFile = {}, const std::string& loadedNote = {});
     // Whether the program may end now. When runs or analyses were made since the session was
     // last saved or loaded (or began), the student is asked first: Save, Don't Save or Cancel.
     // False when the student cancels, or chose Save and the session was not saved.
