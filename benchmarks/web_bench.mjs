@@ -154,3 +154,49 @@ try {
   await close();
   server.close();
 }
+
+// Keeping a long session in the browser: what one event costs the student (the time from the
+// event to the program's next wait; a disabled menu command, which changes nothing) with a
+// session of `keepRuns` runs loaded, and how long after a change the session is stored. In a
+// fresh browser profile, so that no session kept above is offered.
+const keepRuns = Number(process.env.ZV_BENCH_KEEP_RUNS || 120000);
+if (haveNative && keepRuns > 0) {
+  const name = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-bench-')), 'long.zvb_mac');
+  execFileSync(path.join(benchDir, 'zv_WriteLongSession'), [String(keepRuns), name]);
+  const fresh = await launch();
+  const keepServer = await serve();
+  try {
+    await fresh.context.addInitScript(() => { window.zvTestRandom = () => 1; });
+    const page = await fresh.context.newPage();
+    await page.goto(`${keepServer.address}?lang=en`);
+    await toBench(page);
+    await page.keyboard.press('Control+o');
+    await topDialog(page).getByLabel('Session file:').setInputFiles(name);
+    await expectDialog(page, 'Zymvera');
+    await press(page, 'OK');
+    await noDialog(page);
+    const stored = await page.evaluate(async () => {
+      const start = performance.now();
+      if (window.zvSessionKept) await window.zvSessionKept(); else await window.zvKeeping;
+      return performance.now() - start;
+    });
+    console.log(`${keepRuns} runs (${(fs.statSync(name).size / 1e6).toFixed(1)} MB) loaded: kept in the browser ` +
+      `${stored.toFixed(0)} ms after the note was answered`);
+    const costs = [];
+    for (let k = 0; k < 7; ++k) {
+      costs.push(await page.evaluate(async () => {
+        const waited = window.zvNextWait();
+        const start = performance.now();
+        window.zymvera.sendEvent('menu\t18');
+        return (await waited) - start;
+      }));
+    }
+    costs.sort((a, b) => a - b);
+    console.log(`one event with ${keepRuns} runs: fastest ${costs[0].toFixed(1)} ms, median ${costs[3].toFixed(1)} ms, ` +
+      `slowest ${costs[6].toFixed(1)} ms`);
+  } finally {
+    await fresh.close();
+    keepServer.close();
+    fs.rmSync(path.dirname(name), { recursive: true, force: true });
+  }
+}

@@ -36,8 +36,15 @@ let waiting = null;
 function sendEvent(line) {
   if (waiting) { const resolve = waiting; waiting = null; resolve(line); } else queue.push(line);
 }
+// For the benchmark: resolves with the time at which the program next waits with nothing to do.
+let waitWatchers = [];
+window.zvNextWait = () => new Promise((resolve) => { waitWatchers.push(resolve); });
 function nextEvent() {
   if (queue.length) return Promise.resolve(queue.shift());
+  if (waitWatchers.length) {
+    const now = performance.now();
+    for (const w of waitWatchers.splice(0)) w(now);
+  }
   return new Promise((resolve) => { waiting = resolve; });
 }
 
