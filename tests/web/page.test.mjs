@@ -1022,24 +1022,25 @@ test('the small things: the runs list fills the window, Export says which names 
     // Empty boxes: no substrate or inhibitor is 0 mM (a run with no substrate is too slow); no
     // volume or pH is refused, naming the box.
     const empties = [
-      [['20', '7', '', '0'], null],
-      [['20', '7', '1', ''], null],
-      [['', '7', '1', '0'], /more enzyme/],
-      [['20', '', '1', '0'], /pH/],
+      [['20', '7', '', '0'], { graph: /TOO SLOW!/ }],
+      [['20', '7', '1', ''], { rate: /\d/ }],
+      [['', '7', '1', '0'], { refused: /more enzyme/ }],
+      [['20', '', '1', '0'], { refused: /pH/ }],
     ];
-    for (const [boxes, refused] of empties) {
-      const runNo = await page.locator('#label-Run').textContent();
+    for (const [boxes, outcome] of empties) {
+      const solution = await page.locator('#label-VolRemaining').textContent();
       await fillBoxes(page, ...boxes);
       const go = () => page.getByRole('button', { name: 'Go', exact: true }).click();
-      if (refused) {
+      if (outcome.refused) {
         await go();
         await expectDialog(page, 'Zymvera');
-        assert.match(await topDialog(page).locator('.message').textContent(), refused, JSON.stringify(boxes));
+        assert.match(await topDialog(page).locator('.message').textContent(), outcome.refused, JSON.stringify(boxes));
         await press(page, 'OK');
-        assert.equal(await page.locator('#label-Run').textContent(), runNo);
+        assert.equal(await page.locator('#label-VolRemaining').textContent(), solution, JSON.stringify(boxes));
       } else {
         await runSettled(page, go);
-        assert.notEqual(await page.locator('#label-Run').textContent(), runNo, JSON.stringify(boxes));
+        if (outcome.graph) assert.match(await page.locator('#graph').getAttribute('aria-label'), outcome.graph, JSON.stringify(boxes));
+        if (outcome.rate) assert.match(await page.locator('#label-Rate').textContent(), outcome.rate, JSON.stringify(boxes));
       }
     }
     for (let k = 0; k < 10; ++k) await run(page, 20, 7, 1 + k, 0);
