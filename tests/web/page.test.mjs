@@ -941,7 +941,7 @@ test('a kept session the page cannot read is named and set aside, never deleted,
   }
 });
 
-test('Spanish: the laboratory panel of the bench is in Spanish', async () => {
+test('Spanish: the laboratory panel of the bench is in Spanish; the group question inside its border', async () => {
   const { context, close } = await launch();
   try {
     await fixedRandom(context);
@@ -951,7 +951,13 @@ test('Spanish: the laboratory panel of the bench is in Spanish', async () => {
     await topDialog(page).waitFor();
     while (await page.locator('#dialogs dialog[open]').count()) {
       const radios = topDialog(page).getByRole('radio');
-      if (await radios.count() && !(await topDialog(page).locator('input[type=radio]:checked').count())) await radios.nth(1).check();
+      if (await radios.count()) {
+        // The question of two lines is the group's legend, inside its border, not across it.
+        const inside = await topDialog(page).locator('fieldset').evaluate((f) =>
+          f.querySelector('legend').getBoundingClientRect().top >= f.getBoundingClientRect().top + parseFloat(getComputedStyle(f).borderTopWidth));
+        assert.ok(inside, 'the group legend is inside its fieldset');
+        if (!(await topDialog(page).locator('input[type=radio]:checked').count())) await radios.nth(1).check();
+      }
       await topDialog(page).locator('button.default').click();
       await page.waitForTimeout(100);
     }
