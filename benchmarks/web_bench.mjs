@@ -1,6 +1,7 @@
 // The page in headless Chromium beside the native Release build, measured in the same run: the
 // 20-point kinetic fit and the load of a 10,000-run session file (the ratios), the download to
-// the first panel, and the frames painted during a run's 2-second trace.
+// the first panel, the frames painted during a run's 2-second trace, and what keeping a long
+// session in the browser costs an event.
 // Not run by CI. Needs the page (bash scripts/build-web.sh), the native benchmarks in build-bench
 // and the browser tests' packages; the commands are in docs/performance.md.
 // Usage: node benchmarks/web_bench.mjs [trace runs] [rounds]
@@ -157,9 +158,11 @@ try {
 
 // Keeping a long session in the browser: what one event costs the student (the time from the
 // event to the program's next wait; a disabled menu command, which changes nothing) with a
-// session of `keepRuns` runs loaded, and how long after a change the session is stored. In a
-// fresh browser profile, so that no session kept above is offered.
-const keepRuns = Number(process.env.ZV_BENCH_KEEP_RUNS || 120000);
+// session of `keepRuns` runs loaded (ZV_BENCH_KEEP_RUNS), and how long after a change (the
+// load) the session is stored. In a fresh browser profile, so that no session kept above is
+// offered.
+// (100,000 runs: zv_WriteLongSession's 120,000 runs hold more objects than a session file may.)
+const keepRuns = Number(process.env.ZV_BENCH_KEEP_RUNS || 100000);
 if (haveNative && keepRuns > 0) {
   const name = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-bench-')), 'long.zvb_mac');
   execFileSync(path.join(benchDir, 'zv_WriteLongSession'), [String(keepRuns), name]);
@@ -172,7 +175,9 @@ if (haveNative && keepRuns > 0) {
     await toBench(page);
     await page.keyboard.press('Control+o');
     await topDialog(page).getByLabel('Session file:').setInputFiles(name);
-    await expectDialog(page, 'Zymvera');
+    await page.waitForFunction(() => document.querySelector('#dialogs dialog[open][role="alertdialog"]'), null, { timeout: 120000 });
+    const note = await topDialog(page).textContent();
+    if (!/loaded from file/.test(note)) throw new Error(`the long session was not loaded: ${note}`);
     await press(page, 'OK');
     await noDialog(page);
     const stored = await page.evaluate(async () => {

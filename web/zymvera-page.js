@@ -157,10 +157,10 @@ function plotDocument(list) {
 
 let module = null;
 let keepAsked = false;
-// For the tests: resolves once the program waits with nothing to do and the session it asked to
-// keep is stored.
+let keepDue = false;
+// For the tests: resolves once the program waits with nothing to do and its session is stored.
 window.zvSessionKept = async () => {
-  while (keepAsked || !waiting || queue.length) await new Promise((resolve) => { setTimeout(resolve, 20); });
+  while (keepDue || keepAsked || !waiting || queue.length) await new Promise((resolve) => { setTimeout(resolve, 20); });
   await window.zvKeeping;
 };
 // Whether the session has runs or analyses that were not saved to a file: the program's answer
@@ -242,6 +242,7 @@ const host = {
     const ask = () => { keepAsked = false; sendEvent('keep'); };
     if (window.requestIdleCallback) requestIdleCallback(ask, { timeout: 1000 }); else setTimeout(ask, 100);
   },
+  setKeepDue(on) { keepDue = !!on; },
   setAsideKeptSession,
   setUnsavedWork(on) { unsaved = !!on; },
   forgetSession,

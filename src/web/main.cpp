@@ -122,20 +122,32 @@ struct KeptMark {
 };
 std::optional<KeptMark> lastKept;
 
-bool sessionToKeep()
+// Whether the session differs from the one last kept.
+bool sessionChanged()
 {
     if (!app || !app->commands || !app->clock || !app->Events || !app->EnzChar || app->terminating) return false;
-    if (app->ec && (app->ec->isAnimating() || zv_Web().graph.needsDisplay())) return false;
     if (app->clock->clkDay == 0) return false;
     return !lastKept || !(*lastKept == KeptMark::now());
 }
 
+// Whether the session may be kept now: not while a run's trace is still to be drawn.
+bool sessionToKeep()
+{
+    if (app && app->ec && (app->ec->isAnimating() || zv_Web().graph.needsDisplay())) return false;
+    return sessionChanged();
+}
+
 // Asked before the program waits at its top (asking again is free): the page sends "keep"
-// once it is idle.
+// once it is idle. The page is told whether a keep is due (for its tests and benchmark).
 bool atTop = false;
 void askToKeep()
 {
-    if (atTop && sessionToKeep()) zv_WebCall("keepSoon", {});
+    if (!atTop) return;
+    static bool wasDue = false;
+    const bool due = sessionChanged();
+    if (due != wasDue) zv_WebCall("setKeepDue", {due ? "1" : ""});
+    wasDue = due;
+    if (due && sessionToKeep()) zv_WebCall("keepSoon", {});
 }
 
 // The page's "keep", at the top of the program (one that comes while a dialog waits is dropped,
