@@ -1,6 +1,7 @@
 // The page in headless Chromium beside the native Release build, measured in the same run: the
 // 20-point kinetic fit and the load of a 10,000-run session file (the ratios), the download to
-// the first panel, and the frames painted during a run's 2-second trace.
+// the first panel, the frames painted during a run's 2-second trace, and what keeping a long
+// session in the browser costs an event.
 // Not run by CI. Needs the page (bash scripts/build-web.sh), the native benchmarks in build-bench
 // and the browser tests' packages; the commands are in docs/performance.md.
 // Usage: node benchmarks/web_bench.mjs [trace runs] [rounds]
@@ -153,4 +154,54 @@ try {
 } finally {
   await close();
   server.close();
+}
+
+// Keeping a long session in the browser: what one event costs the student (the time from the
+// event to the program's next wait; a disabled menu command, which changes nothing) with a
+// session of `keepRuns` runs loaded (ZV_BENCH_KEEP_RUNS), and how long after a change (the
+// load) the session is stored. In a fresh browser profile, so that no session kept above is
+// offered.
+// (100,000 runs: zv_WriteLongSession's 120,000 runs hold more objects than a session file may.)
+const keepRuns = Number(process.env.ZV_BENCH_KEEP_RUNS || 100000);
+if (haveNative && keepRuns > 0) {
+  const name = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-bench-')), 'long.zvb_mac');
+  execFileSync(path.join(benchDir, 'zv_WriteLongSession'), [String(keepRuns), name]);
+  const fresh = await launch();
+  const keepServer = await serve();
+  try {
+    await fresh.context.addInitScript(() => { window.zvTestRandom = () => 1; });
+    const page = await fresh.context.newPage();
+    await page.goto(`${keepServer.address}?lang=en`);
+    await toBench(page);
+    await page.keyboard.press('Control+o');
+    await topDialog(page).getByLabel('Session file:').setInputFiles(name);
+    await page.waitForFunction(() => document.querySelector('#dialogs dialog[open][role="alertdialog"]'), null, { timeout: 120000 });
+    const note = await topDialog(page).textContent();
+    if (!/loaded from file/.test(note)) throw new Error(`the long session was not loaded: ${note}`);
+    await press(page, 'OK');
+    await noDialog(page);
+    const stored = await page.evaluate(async () => {
+      const start = performance.now();
+      if (window.zvSessionKept) await window.zvSessionKept(); else await window.zvKeeping;
+      return performance.now() - start;
+    });
+    console.log(`${keepRuns} runs (${(fs.statSync(name).size / 1e6).toFixed(1)} MB) loaded: kept in the browser ` +
+      `${stored.toFixed(0)} ms after the note was answered`);
+    const costs = [];
+    for (let k = 0; k < 7; ++k) {
+      costs.push(await page.evaluate(async () => {
+        const waited = window.zvNextWait();
+        const start = performance.now();
+        window.zymvera.sendEvent('menu\t18');
+        return (await waited) - start;
+      }));
+    }
+    costs.sort((a, b) => a - b);
+    console.log(`one event with ${keepRuns} runs: fastest ${costs[0].toFixed(1)} ms, median ${costs[3].toFixed(1)} ms, ` +
+      `slowest ${costs[6].toFixed(1)} ms`);
+  } finally {
+    await fresh.close();
+    keepServer.close();
+    fs.rmSync(path.dirname(name), { recursive: true, force: true });
+  }
 }

@@ -33,7 +33,7 @@ if [ "${ZV_SKIP_WEB:-0}" != "1" ]; then
     web_start=$(date +%s)
     bash "$here/scripts/build-web.sh" -DZV_WERROR=ON
     (cd "$here/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
-        node --test page.test.mjs journeys.test.mjs teacher.test.mjs serve.test.mjs offline.test.mjs engines.test.mjs)
+        node --test page.test.mjs journeys.test.mjs teacher.test.mjs serve.test.mjs site.test.mjs offline.test.mjs engines.test.mjs)
     echo "The web page was built and tested in $(( $(date +%s) - web_start )) s."
 fi
 

@@ -130,7 +130,9 @@ export function panelCreate(id, specJson, sendEvent) {
             body.append(tr);
             return tr;
           });
-          if (rows[0]) rows[0].tabIndex = 0;
+          // A list to select from is one Tab stop, its current row; a list only to read is
+          // reached as a whole (its box).
+          if (part.selectable && rows[0]) rows[0].tabIndex = 0;
         },
       };
       parts[`${part.key}.selection`] = {
@@ -154,8 +156,9 @@ export function panelCreate(id, specJson, sendEvent) {
           const ratio = window.devicePixelRatio || 1;
           canvas.width = Math.round(list.w * ratio);
           canvas.height = Math.round(list.h * ratio);
-          canvas.style.width = `${list.w}px`;
-          canvas.style.height = `${list.h}px`;
+          canvas.dataset.w = list.w;
+          canvas.dataset.h = list.h;
+          fitPlots(dialog);
           const ctx = canvas.getContext('2d');
           ctx.fillStyle = '#fff';
           ctx.fillRect(0, 0, canvas.width, canvas.height);
@@ -194,10 +197,33 @@ export function panelGet(id, key) {
   return panels.get(id)?.parts[key]?.get?.() ?? '';
 }
 
+// Each plot at its drawn size, or smaller, in proportion, where the window is too small for it
+// and the rest of its dialog (the buttons stay in view).
+function fitPlots(dialog) {
+  const canvases = [...dialog.querySelectorAll('canvas.plot-canvas')].filter((c) => c.dataset.w);
+  for (const c of canvases) { c.style.width = `${c.dataset.w}px`; c.style.height = `${c.dataset.h}px`; }
+  if (!dialog.open || !canvases.length) return;
+  const room = window.innerHeight - 16 - (dialog.scrollHeight + 2)
+    + canvases.reduce((sum, c) => sum + c.getBoundingClientRect().height, 0);
+  // The widest a dialog may be (its style's max-width), less its padding and borders.
+  const wide = Math.min(720, 0.95 * window.innerWidth) - 34;
+  for (const c of canvases) {
+    const w = Number(c.dataset.w), h = Number(c.dataset.h);
+    const beside = c.parentElement.getBoundingClientRect().width - c.getBoundingClientRect().width;   // the axis title
+    const scale = Math.max(0.4, Math.min(1, room / canvases.length / h, (wide - beside) / w));
+    c.style.width = `${Math.floor(w * scale)}px`;
+    c.style.height = `${Math.floor(h * scale)}px`;
+  }
+}
+window.addEventListener('resize', () => {
+  for (const d of document.querySelectorAll('#dialogs dialog[open]')) fitPlots(d);
+});
+
 export function panelShow(id) {
   const panel = panels.get(id);
   if (!panel) return;
   panel.dialog.showModal();
+  fitPlots(panel.dialog);
   const focus = panel.focusKey && panel.parts[panel.focusKey]?.focus;
   if (focus) focus(); else (panel.dialog.querySelector('button.default') || panel.dialog.querySelector('button'))?.focus();
 }
@@ -240,21 +266,38 @@ export function showAlert(title, text, buttonsJson, style, escape, sendEvent) {
   row.querySelector('button').focus();
 }
 
-// A question with a text box (a file's name), answered "ok" with the text or "cancel".
-export function askText(title, label, value, okLabel, cancelLabel, sendEvent) {
+// A question with a text box (a file's name), answered "ok" with the text or "cancel". A note
+// may say which names work; given the endings a name must have, another name is refused in
+// place (`badName`, its %@ the name), the question staying open.
+export function askText(title, label, value, okLabel, cancelLabel, sendEvent, { note = '', extensions = [], badName = '' } = {}) {
   const dialog = makeDialog(title, () => finish(false));
   const inputId = nextUid();
   const input = el('input', { id: inputId, value, autocomplete: 'off' });
   dialog.append(el('div', { class: 'part' }, el('label', { for: inputId, class: 'field-label', text: label }), input));
+  if (note) {
+    const noteId = nextUid();
+    dialog.append(el('p', { class: 'message note', id: noteId, text: note }));
+    input.setAttribute('aria-describedby', noteId);
+  }
+  const refusal = el('p', { class: 'message refusal', role: 'alert' });
+  dialog.append(refusal);
   const row = el('div', { class: 'dialog-buttons' });
   const cancel = el('button', { type: 'button', text: cancelLabel });
   const ok = el('button', { type: 'button', class: 'default', text: okLabel });
   row.append(cancel, ok);
   dialog.append(row);
   function finish(accepted) {
+    const name = input.value.replace(/[\t/\\]/g, '_');
+    const ending = name.includes('.') ? name.slice(name.lastIndexOf('.') + 1).toLowerCase() : '';
+    if (accepted && extensions.length && !extensions.includes(ending)) {
+      refusal.textContent = badName.replace('%@', name);
+      input.setAttribute('aria-invalid', 'true');
+      input.focus();
+      return;
+    }
     dialog.close();
     dialog.remove();
-    sendEvent(accepted ? `answer\tok\t${input.value.replace(/[\t/\\]/g, '_')}` : 'answer\tcancel');
+    sendEvent(accepted ? `answer\tok\t${name}` : 'answer\tcancel');
   }
   cancel.addEventListener('click', () => finish(false));
   ok.addEventListener('click', () => finish(true));

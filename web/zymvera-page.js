@@ -5,7 +5,7 @@ import createZymvera from './zymvera.js';
 import { paint, toSvg, toPng, FONT_FAMILY } from './render.js';
 import * as dialogs from './panels.js';
 import { buildMenus, setMenuState, setMenuTable } from './menus.js';
-import { keptSession, keepSession, forgetSession, storageWorks } from './storage.js';
+import { keptSession, keepSession, forgetSession, storageWorks, setAsideKeptSession } from './storage.js';
 import * as files from './files.js';
 
 const params = new URLSearchParams(location.search);
@@ -14,6 +14,22 @@ let table = {};
 let helpPages = {};
 
 function tr(key) { return table[key] ?? key; }
+// A looked-up text with its placeholders (%ld, %@) filled in order.
+function format(text, ...values) {
+  let k = 0;
+  return text.replace(/%(?:ld|d|@)/g, () => String(values[k++]));
+}
+
+// A short note for the student, shown in the status line and spoken, or, while a dialog is
+// open, in the dialog (where a screen reader is).
+function showNote(text) {
+  const top = [...document.querySelectorAll('#dialogs dialog[open]')].pop();
+  const place = top ? (top.querySelector(':scope > .page-note') || top.appendChild(Object.assign(document.createElement('p'), { className: 'message page-note' })))
+    : document.getElementById('status');
+  place.setAttribute('role', 'status');
+  place.textContent = '';
+  requestAnimationFrame(() => { place.textContent = text; });
+}
 
 // ---- events to the program ----
 const queue = [];
@@ -21,8 +37,15 @@ let waiting = null;
 function sendEvent(line) {
   if (waiting) { const resolve = waiting; waiting = null; resolve(line); } else queue.push(line);
 }
+// For the benchmark: resolves with the time at which the program next waits with nothing to do.
+let waitWatchers = [];
+window.zvNextWait = () => new Promise((resolve) => { waitWatchers.push(resolve); });
 function nextEvent() {
   if (queue.length) return Promise.resolve(queue.shift());
+  if (waitWatchers.length) {
+    const now = performance.now();
+    for (const w of waitWatchers.splice(0)) w(now);
+  }
   return new Promise((resolve) => { waiting = resolve; });
 }
 // For the tests: the program waits for the student with nothing left to handle (or has ended).
@@ -102,6 +125,8 @@ function download(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(a.href), 60000);
   window.zvLastDownload = { name, bytes: bytes instanceof Blob ? null : Array.from(bytes) };
 }
+// A file the student hands over is written where the program reads it; the program removes it
+// once read.
 let uploads = 0;
 async function storeFile(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
@@ -127,7 +152,7 @@ function openHelp(anchor) {
 // ---- printing ----
 // What the program prints goes to the browser's print in a frame of its own, as the document it
 // is: a report's HTML as the program wrote it, a plot as its SVG drawing on a page.
-function printDocument(html) {
+function printDocument(html, title = tr('Zymvera')) {
   document.getElementById('print-frame')?.remove();
   const frame = document.createElement('iframe');
   frame.id = 'print-frame';
@@ -135,7 +160,11 @@ function printDocument(html) {
   frame.setAttribute('aria-hidden', 'true');
   frame.tabIndex = -1;
   // The focus stays where the student pressed Print..., so Return and Escape keep their meaning.
-  frame.addEventListener('load', () => frame.contentWindow.print(), { once: true });
+  // The document keeps the program's text; the browser's header names it by the window printed.
+  frame.addEventListener('load', () => {
+    frame.contentDocument.title = title;
+    frame.contentWindow.print();
+  }, { once: true });
   frame.srcdoc = html;
   document.body.append(frame);
 }
@@ -146,6 +175,13 @@ function plotDocument(list) {
 }
 
 let module = null;
+let keepAsked = false;
+let keepDue = false;
+// For the tests: resolves once the program waits with nothing to do and its session is stored.
+window.zvSessionKept = async () => {
+  while (keepDue || keepAsked || !waiting || queue.length) await new Promise((resolve) => { setTimeout(resolve, 20); });
+  await window.zvKeeping;
+};
 // Whether the session has runs or analyses that were not saved to a file: the program's answer
 // (setUnsavedWork), asked before the page is left.
 let unsaved = false;
@@ -159,7 +195,10 @@ const host = {
   openURL(address) { window.open(address, '_blank', 'noopener'); },
   setClipboardText(text) {
     window.zvClipboard = text;
-    navigator.clipboard?.writeText(text).catch(() => {});
+    const runs = text.split('\n').filter((line) => line.trim()).length - 1;
+    const copied = () => showNote(format(tr('%ld runs copied to the clipboard: paste them into a spreadsheet.'), runs));
+    const refused = () => showNote(tr('The browser did not let the page use the clipboard: the runs were not copied.'));
+    if (navigator.clipboard) navigator.clipboard.writeText(text).then(copied, refused); else refused();
   },
   // The live region speaks a change of its text: a message said twice in a row is set anew
   // after the region was emptied, so that it is heard again.
@@ -168,7 +207,10 @@ const host = {
     region.textContent = '';
     requestAnimationFrame(() => { region.textContent = text; });
   },
-  askFileName(title, name) { dialogs.askText(title, tr('File name:'), name, tr('OK'), tr('Cancel'), sendEvent); },
+  askFileName(title, name, note, extensions, badName) {
+    dialogs.askText(title, tr('File name:'), name, tr('OK'), tr('Cancel'), sendEvent,
+      { note, extensions: extensions ? JSON.parse(extensions) : [], badName });
+  },
   pickFile() { dialogs.pickFile(tr('Load...'), tr('Session file:'), tr('Cancel'), storeFile, sendEvent); },
   terminate() {
     document.body.classList.add('ended');
@@ -221,9 +263,22 @@ const host = {
     if (format === 'svg') download(name, new TextEncoder().encode(toSvg(list)));
     else download(name, await toPng(list));
   },
-  printReport: printDocument,
+  printReport(html) {
+    const top = [...document.querySelectorAll('#dialogs dialog[open]')].pop();
+    printDocument(html, top?.querySelector('h2')?.textContent || tr('Zymvera'));
+  },
   download,
   keepSession(day, bytes) { keepSession(bytes, Number(day)); },
+  // The program has a changed session to keep: it is asked for once the page is idle, off the
+  // path of the student's event (a long session takes a while to encode).
+  keepSoon() {
+    if (keepAsked) return;
+    keepAsked = true;
+    const ask = () => { keepAsked = false; sendEvent('keep'); };
+    if (window.requestIdleCallback) requestIdleCallback(ask, { timeout: 1000 }); else setTimeout(ask, 100);
+  },
+  setKeepDue(on) { keepDue = !!on; },
+  setAsideKeptSession,
   setUnsavedWork(on) { unsaved = !!on; },
   forgetSession,
   setMenuState,
@@ -258,12 +313,31 @@ async function start() {
   document.getElementById('go').addEventListener('click', () => sendEvent('go'));
   document.getElementById('repeat').addEventListener('click', () => sendEvent('repeat'));
 
-  // A session file dropped anywhere on the page is loaded as Load would.
-  document.addEventListener('dragover', (e) => { e.preventDefault(); });
+  // A session file dropped anywhere on the page is loaded as Load would; while a dialog is open
+  // it is refused, and the student told why. A cue shows where a file may be dropped.
+  const dropNote = document.getElementById('drop-note');
+  const carriesFiles = (e) => [...(e.dataTransfer?.types || [])].includes('Files');
+  const cue = (on) => {
+    if (on) {
+      dropNote.textContent = dialogs.topDialogOpen()
+        ? tr('Close this window first: a session file is loaded only from the bench. Then drop the file again.')
+        : tr('Drop a session file (.zvb_mac) here to load it.');
+    }
+    document.body.classList.toggle('dropping', on);
+  };
+  document.addEventListener('dragenter', (e) => { if (carriesFiles(e)) cue(true); });
+  document.addEventListener('dragover', (e) => { e.preventDefault(); if (carriesFiles(e)) cue(true); });
+  document.addEventListener('dragleave', (e) => { if (!e.relatedTarget) cue(false); });
   document.addEventListener('drop', async (e) => {
     e.preventDefault();
+    cue(false);
     const file = e.dataTransfer?.files?.[0];
-    if (file && !dialogs.topDialogOpen()) sendEvent(`drop\t${await storeFile(file)}`);
+    if (!file) return;
+    if (dialogs.topDialogOpen()) {
+      showNote(tr('Close this window first: a session file is loaded only from the bench. Then drop the file again.'));
+      return;
+    }
+    sendEvent(`drop\t${await storeFile(file)}`);
   });
   window.addEventListener('beforeunload', (e) => {
     if (unsaved) { e.preventDefault(); e.returnValue = ''; }

@@ -2103,6 +2103,40 @@ If you don&apos;t save, they will be lost.</source>
     <message>
         <source>This browser keeps nothing for this page: leaving it loses the work not saved to a file.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:83</extracomment>
+    </message>
+    <message>
+        <source>The session this browser kept could not be read, so you start afresh. It was set aside, not deleted: it is kept as “%@” in this browser&apos;s storage for this page.</source>
+        <extracomment>src/web/main.cpp:176</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session this browser kept was restored: carry on where you left off.</source>
+        <extracomment>src/web/main.cpp:289</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name ending in .svg gives a drawing, .png a picture; .pdf opens the browser&apos;s print, where the plot can be saved as a PDF.</source>
+        <extracomment>src/web/zv_WebPlatform.cpp:133</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%ld runs copied to the clipboard: paste them into a spreadsheet.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:53</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The browser did not let the page use the clipboard: the runs were not copied.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:54</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this window first: a session file is loaded only from the bench. Then drop the file again.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:55</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop a session file (.zvb_mac) here to load it.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

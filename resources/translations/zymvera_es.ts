@@ -2144,5 +2144,40 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:83</extracomment>
         <translation>Este navegador no guarda nada de esta página: al salir de ella se pierde el trabajo que no se haya guardado en un archivo.</translation>
     </message>
+    <message>
+        <source>The session this browser kept could not be read, so you start afresh. It was set aside, not deleted: it is kept as “%@” in this browser&apos;s storage for this page.</source>
+        <extracomment>src/web/main.cpp:176</extracomment>
+        <translation>No se pudo leer la sesión que guardó este navegador, así que empiezas de nuevo. No se ha borrado: queda apartada como «%@» en el almacenamiento de este navegador para esta página.</translation>
+    </message>
+    <message>
+        <source>The session this browser kept was restored: carry on where you left off.</source>
+        <extracomment>src/web/main.cpp:289</extracomment>
+        <translation>Se ha recuperado la sesión que guardó este navegador: sigue donde lo dejaste.</translation>
+    </message>
+    <message>
+        <source>A name ending in .svg gives a drawing, .png a picture; .pdf opens the browser&apos;s print, where the plot can be saved as a PDF.</source>
+        <extracomment>src/web/zv_WebPlatform.cpp:133</extracomment>
+        <translation>Un nombre terminado en .svg da un dibujo, en .png una imagen; .pdf abre la impresión del navegador, donde el gráfico se puede guardar como PDF.</translation>
+    </message>
+    <message>
+        <source>%ld runs copied to the clipboard: paste them into a spreadsheet.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:53</extracomment>
+        <translation>%ld ensayos copiados al portapapeles: pégalos en una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>The browser did not let the page use the clipboard: the runs were not copied.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:54</extracomment>
+        <translation>El navegador no dejó a la página usar el portapapeles: los ensayos no se han copiado.</translation>
+    </message>
+    <message>
+        <source>Close this window first: a session file is loaded only from the bench. Then drop the file again.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:55</extracomment>
+        <translation>Cierra primero esta ventana: un archivo de sesión solo se carga desde la mesa de laboratorio. Después suelta de nuevo el archivo.</translation>
+    </message>
+    <message>
+        <source>Drop a session file (.zvb_mac) here to load it.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
+        <translation>Suelta aquí un archivo de sesión (.zvb_mac) para cargarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,10 @@ ZV_TEXT_NOOP("The selected data don't fit a Michaelis-Menten curve: the rates st
 ZV_TEXT_NOOP("File name:");
 ZV_TEXT_NOOP("Session file:");
 ZV_TEXT_NOOP("Zymvera has ended. Reload the page to start again.");
+ZV_TEXT_NOOP("%ld runs copied to the clipboard: paste them into a spreadsheet.");
+ZV_TEXT_NOOP("The browser did not let the page use the clipboard: the runs were not copied.");
+ZV_TEXT_NOOP("Close this window first: a session file is loaded only from the bench. Then drop the file again.");
+ZV_TEXT_NOOP("Drop a session file (.zvb_mac) here to load it.");
 
 // web/teacher.html and web/teacher.js: the teacher's page of the class report
 ZV_TEXT_NOOP("Zymvera: Class Report");

@@ -11,33 +11,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { makeOffline } from './offline.mjs';
 import { makeSingleFile } from './single-file.mjs';
+import { decodeTs as decode, readTs } from './ts-table.mjs';
 
 const [root, built, site, font, teacherArg] = process.argv.slice(2);
 const teacher = teacherArg || path.join(path.dirname(site), 'teacher');
-
-function decode(text) {
-  return text
-    .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'")
-    .replace(/&#x([0-9a-fA-F]+);/g, (_, h) => String.fromCodePoint(parseInt(h, 16)))
-    .replace(/&#([0-9]+);/g, (_, d) => String.fromCodePoint(Number(d)))
-    .replace(/&amp;/g, '&');
-}
-
-// A .ts table as {English text: translation}; entries without a finished translation are left
-// out, so that the English text shows, as the desktop program does.
-export function readTs(file) {
-  const xml = fs.readFileSync(file, 'utf8');
-  const table = {};
-  for (const m of xml.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
-    const source = /<source>([\s\S]*?)<\/source>/.exec(m[1]);
-    const translation = /<translation(?:\s+type="([a-z]+)")?>([\s\S]*?)<\/translation>/.exec(m[1]);
-    if (!source || !translation) continue;
-    if (translation[1] === 'unfinished' || translation[1] === 'obsolete' || translation[1] === 'vanished') continue;
-    if (translation[2] === '') continue;
-    table[decode(source[1])] = decode(translation[2]);
-  }
-  return table;
-}
 
 function copyDir(from, to, skip = () => false) {
   fs.mkdirSync(to, { recursive: true });

@@ -16,11 +16,15 @@
 #include "session/zv_BitCast.h"
 #include "session/zv_EntryText.h"
 #include "session/zv_Format.h"
+#include "session/zv_Reslist.h"
 
 #include <emscripten.h>
 
 #include <cstdio>
+#include <array>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +37,9 @@ namespace {
 
 // Where the page puts the session it kept, and where saved and exported files are written
 // before the browser downloads them.
+const char* const kKept = "/kept";
 const char* const kKeptSession = "/kept/session.zvb_mac";
+const char* const kUploads = "/uploads";
 const char* const kDownloads = "/downloads";
 
 std::vector<uint8_t> readFile(const fs::path& path)
@@ -88,42 +94,120 @@ void sendUnsavedWork()
     zv_WebCall("setUnsavedWork", {now ? "1" : ""});
 }
 
-// After each run and analysis the session is kept in the browser, through the same encoder
-// as Save, so that a closed tab or a reload loses nothing.
-std::vector<uint8_t> lastKept;
-void keepSession()
+// The session is kept in the browser whenever it has changed (a run settled, an analysis, a new
+// day, a load), through the same encoder as Save, so that a closed tab or a reload loses
+// nothing. What changed is told by a few counts and the records' identities, which cost nothing
+// to compare; the encoding of a long session does not, so it is done when the page is idle
+// (the page's "keep" event), never on the path of the student's event, and never while a run's
+// trace is drawn (its half hour is not charged yet) or a dialog waits.
+struct KeptMark {
+    std::weak_ptr<zv_SFlags> events;
+    std::weak_ptr<zv_EnzChar> enzyme;
+    std::weak_ptr<zv_Reslist> lists;
+    std::array<int64_t, 9> counts{};
+
+    static KeptMark now()
+    {
+        const zv_SFlags& f = *app->Events;
+        return {app->Events, app->EnzChar, app->lists,
+                {f.nResults, f.nKinetics, f.nPrecisions, f.nPHProfiles, f.bEnzSel,
+                 static_cast<int64_t>(app->clock->clkDay), static_cast<int64_t>(app->clock->clkHour * 60 + app->clock->clkMin),
+                 app->nSamples, static_cast<int64_t>(app->nulEnzyme)}};
+    }
+    template <class T> static bool same(const std::weak_ptr<T>& a, const std::weak_ptr<T>& b)
+    {
+        return !a.owner_before(b) && !b.owner_before(a);
+    }
+    bool operator==(const KeptMark& o) const
+    {
+        return same(events, o.events) && same(enzyme, o.enzyme) && same(lists, o.lists) && counts == o.counts;
+    }
+};
+std::optional<KeptMark> lastKept;
+
+// Whether the session differs from the one last kept.
+bool sessionChanged()
 {
-    if (!app || !app->commands || !app->clock || app->terminating) return;
-    const zv_SessionContent content = zv_CurrentSessionContent();
-    if (content.day == 0) return;
-    std::vector<uint8_t> bytes = zv_EncodeSession(content);
-    if (bytes == lastKept) return;
-    zv_WebCallWithBytes("keepSession", std::to_string(content.day), bytes);
-    lastKept = std::move(bytes);
+    if (!app || !app->commands || !app->clock || !app->Events || !app->EnzChar || app->terminating) return false;
+    if (app->clock->clkDay == 0) return false;
+    return !lastKept || !(*lastKept == KeptMark::now());
 }
 
-// The page kept a session from an earlier visit: the core asks whether to carry on with it.
+// Whether the session may be kept now: not while a run's trace is still to be drawn.
+bool sessionToKeep()
+{
+    if (app && app->ec && (app->ec->isAnimating() || zv_Web().graph.needsDisplay())) return false;
+    return sessionChanged();
+}
+
+// Asked before the program waits at its top (asking again is free): the page sends "keep"
+// once it is idle. The page is told whether a keep is due (for its tests and benchmark).
+bool atTop = false;
+void askToKeep()
+{
+    if (!atTop) return;
+    static bool wasDue = false;
+    const bool due = sessionChanged();
+    if (due != wasDue) zv_WebCall("setKeepDue", {due ? "1" : ""});
+    wasDue = due;
+    if (due && sessionToKeep()) zv_WebCall("keepSoon", {});
+}
+
+// The page's "keep", at the top of the program (one that comes while a dialog waits is dropped,
+// and asked for again once the dialog is closed).
+void keepSession()
+{
+    if (!sessionToKeep()) return;
+    const KeptMark mark = KeptMark::now();
+    const zv_SessionContent content = zv_CurrentSessionContent();
+    zv_WebCallWithBytes("keepSession", std::to_string(content.day), zv_EncodeSession(content));
+    lastKept = mark;
+}
+
+// Files the page handed over (loaded or dropped) are read once, by the event that brought them;
+// then they leave the page's memory.
+void forgetUploads()
+{
+    std::error_code error;
+    for (const char* folder : {kUploads, kKept})
+        if (fs::exists(folder, error)) fs::remove_all(folder, error);
+}
+
+// The page kept a session from an earlier visit: carry on with it, or start afresh. One that
+// cannot be read is set aside by the page (never deleted) and named, and the student starts
+// afresh. Returns the file to carry on with.
 std::string offerKeptSession()
 {
     std::error_code error;
-    if (!fs::exists(kKeptSession, error)) return {};
-    std::string message;
-    const std::optional<zv_SessionContent> kept =
-        zv_DecodeSession(readFile(kKeptSession), "session.zvb_mac", zv_Web().dialogs, message);
-    if (!kept) return {};
+    std::optional<zv_SessionContent> kept;
+    if (fs::exists(kKeptSession, error)) {
+        std::string message;
+        kept = zv_DecodeSession(readFile(kKeptSession), "session.zvb_mac", zv_Web().dialogs, message);
+    }
+    if (!kept) {
+        const std::string aside = zv_WebCall("setAsideKeptSession", {});
+        if (!aside.empty())
+            zv_Inform(zv_Text("Zymvera"),
+                      zv_Format(zv_Text("The session this browser kept could not be read, so you start afresh. It "
+                                        "was set aside, not deleted: it is kept as “%@” in this browser's storage "
+                                        "for this page."),
+                                {aside}));
+        forgetUploads();
+        return {};
+    }
     if (zv_CarryOnWithKeptSession(*kept)) return kKeptSession;
     zv_WebCall("forgetSession", {});
+    forgetUploads();
     return {};
 }
 
 void handle(const zv_WebEvent& event)
 {
-    const bool animating = app && app->ec && app->ec->isAnimating();
-    if (zv_WebHandleBackground(event)) {
-        // A run is settled (its half hour charged) when its trace has been drawn.
-        if (animating && !app->ec->isAnimating()) keepSession();
+    if (event.kind == "keep") {
+        keepSession();
         return;
     }
+    if (zv_WebHandleBackground(event)) return;
     if (!app || !app->ec) return;
     if (event.kind == "edit") {
         app->ec->controlTextDidChange();
@@ -144,14 +228,12 @@ void handle(const zv_WebEvent& event)
         if (k < 0 || k >= zv_MenuItemCount) return;
         const auto item = static_cast<zv_MenuItem>(k);
         if (app->menuNeedsUpdate().isEnabled(item)) app->dispatch(item);
-    } else if (event.kind == "drop") {
+    } else if (event.kind == "drop" && app->menuNeedsUpdate().isEnabled(zv_MenuItem::itemLoad)) {
         // A file dropped on the page is loaded as Load would load it, questions and all.
-        if (!app->menuNeedsUpdate().isEnabled(zv_MenuItem::itemLoad)) return;
         zv_Web().dialogs.setDroppedFile(event.arg(0));
         app->dispatch(zv_MenuItem::itemLoad);
         zv_Web().dialogs.setDroppedFile(std::nullopt);
     }
-    if (event.kind != "edit") keepSession();
 }
 
 }  // namespace
@@ -230,6 +312,7 @@ int main()
         sendMenuState();
         sendAnimating();
         sendUnsavedWork();
+        askToKeep();
     });
     // Measurement noise of this start's own: a reload is a new start.
     zv_SeedNoiseFrom(zv_Web().noise);
@@ -237,9 +320,18 @@ int main()
     zv_WebCall("setMenuTable", {zv_MenuTableJson(zv_MenuKeys::Browser)});
     zv_WebCall("started", {});
     const std::string kept = offerKeptSession();
-    session.applicationDidFinishLaunching(kept, !kept.empty());
+    session.applicationDidFinishLaunching(
+        kept, !kept.empty(),
+        kept.empty() ? std::string() : zv_Text("The session this browser kept was restored: carry on where you left off."));
+    forgetUploads();
     // The program's life: one event after another, until the student quits.
-    while (!session.terminating && !zv_Web().dialogs.isTerminating()) handle(zv_WebNextEvent());
+    while (!session.terminating && !zv_Web().dialogs.isTerminating()) {
+        atTop = true;
+        const zv_WebEvent event = zv_WebNextEvent();
+        atTop = false;
+        handle(event);
+        forgetUploads();
+    }
     handOverDownloads();
     return 0;
 }

@@ -83,9 +83,15 @@ void zv_WebDialogServices::openURL(const std::string& address) { zv_WebCall("ope
 
 void zv_WebDialogServices::setClipboardText(const std::string& text) { zv_WebCall("setClipboardText", {text}); }
 
-std::optional<std::string> zv_WebDialogServices::askName(const std::string& title, const std::string& name)
+std::optional<std::string> zv_WebDialogServices::askName(const std::string& title, const std::string& name,
+                                                         const std::string& note,
+                                                         const std::vector<std::string>& extensions,
+                                                         const std::string& badName)
 {
-    zv_WebCall("askFileName", {title, name});
+    std::string list = "[";
+    for (size_t k = 0; k < extensions.size(); ++k) list += (k ? "," : "") + zv_JsonString(extensions[k]);
+    list += "]";
+    zv_WebCall("askFileName", {title, name, note, list, badName});
     const zv_WebEvent event = answer();
     if (event.arg(0) != "ok" || event.arg(1).empty()) return std::nullopt;
     // The file is written in the page's memory, then handed to the browser as a download.
@@ -96,8 +102,10 @@ std::optional<std::string> zv_WebDialogServices::chooseSaveFile(const std::strin
 {
     // The name of the file last loaded or saved, as desktop programs offer it; its folder is the
     // page's own and means nothing to the student.
+    // A session the browser kept and restored was never given a name by the student.
     const size_t slash = suggested.find_last_of('/');
-    const std::string name = slash == std::string::npos ? suggested : suggested.substr(slash + 1);
+    const std::string name = suggested.rfind("/kept/", 0) == 0 ? std::string()
+                             : slash == std::string::npos ? suggested : suggested.substr(slash + 1);
     return askName(lookup("Save"), name.empty() ? "zymvera.zvb_mac" : name);
 }
 
@@ -121,7 +129,13 @@ std::optional<std::string> zv_WebDialogServices::chooseExportFile(const std::str
     std::string extension = extensions.empty() ? "txt" : extensions.front();
     for (const std::string& e : extensions)
         if (e == "svg") extension = e;
-    return askName(title, "zymvera." + extension);
+    if (extension != "svg") return askName(title, "zymvera." + extension);
+    return askName(title, "zymvera.svg",
+                   zv_Text("A name ending in .svg gives a drawing, .png a picture; .pdf opens the browser's print, "
+                           "where the plot can be saved as a PDF."),
+                   extensions,
+                   zv_Text("The name “%@” does not say which kind of file to make. End it with .pdf, .svg or .png "
+                           "and try again."));
 }
 
 void zv_WebDialogServices::terminate()

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class zv_WebDialogServices : public zv_DialogServices {
 public:
@@ -29,7 +30,11 @@ public:
     bool isTerminating() const { return terminating_; }
 
 private:
-    std::optional<std::string> askName(const std::string& title, const std::string& name);
+    // `note` is shown under the name; a name not ending in one of `extensions` (when given) is
+    // refused in place with `badName` (its %@ the name), the question staying open.
+    std::optional<std::string> askName(const std::string& title, const std::string& name, const std::string& note = {},
+                                       const std::vector<std::string>& extensions = {},
+                                       const std::string& badName = {});
     std::optional<std::string> dropped_;
     bool terminating_ = false;
 };

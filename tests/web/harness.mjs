@@ -30,7 +30,9 @@ export async function serve(folder = site) {
   return { address, close: () => server.kill() };
 }
 
-export async function launch() {
+// The window's size in CSS pixels and the desktop's scale (1.5 for 150 %), if not the usual.
+// `screen` gives in CSS pixels and the desktop's scale (1.5 for 150 %).
+export async function launch({ width = 1100, height = 760, scale = 1 } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: '/usr/bin/chromium',
@@ -38,7 +40,8 @@ export async function launch() {
     args: CHROMIUM_FLAGS,
     acceptDownloads: true,
     permissions: ['clipboard-read', 'clipboard-write'],
-    viewport: { width: 1100, height: 760 },
+    viewport: { width, height },
+    deviceScaleFactor: scale,
   });
   const close = async () => {
     await context.close();

@@ -369,6 +369,26 @@ test('a student\'s day in the page: runs, a refused entry, a failed run, lunch, 
   }
 });
 
+// The files the page handed to the program that are still in its memory (loaded, dropped, kept).
+async function filesInMemory(page) {
+  await page.evaluate(() => window.zvSessionKept());
+  return page.evaluate(() => {
+    const fs = window.zymvera.module.FS;
+    const found = [];
+    const walk = (dir) => {
+      if (!fs.analyzePath(dir).exists) return;
+      for (const name of fs.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const at = `${dir}/${name}`;
+        if (fs.isDir(fs.stat(at).mode)) walk(at); else found.push(at);
+      }
+    };
+    walk('/uploads');
+    walk('/kept');
+    return found;
+  });
+}
+
 // Drops a file on the page as a student drags one from the desktop.
 async function drop(page, name, bytes) {
   const transfer = await page.evaluateHandle(({ name, data }) => {
@@ -412,6 +432,8 @@ test('a damaged file dropped on the page is refused with the program\'s message,
     assert.match(await topDialog(page).locator('.message').textContent(), /loaded from file two\.zvb_mac/);
     await press(page, 'OK');
     assert.equal(await page.locator('#label-Clock').textContent(), clock);
+    // The files dropped, read or refused, left the program's memory.
+    assert.deepEqual(await filesInMemory(page), []);
   } finally {
     await close();
   }
@@ -427,7 +449,7 @@ test('a reload in the middle of a day offers the session kept in the browser, an
     await run(page, 20, 7, 1, 0);
     await run(page, 20, 7, 2, 0);
     const clock = await page.locator('#label-Clock').textContent();
-    await page.evaluate(() => window.zvKeeping);
+    await page.evaluate(() => window.zvSessionKept());
     page.on('dialog', (d) => d.accept());   // leaving with unsaved work asks first
     await page.reload();
     await expectDialog(page, 'Zymvera');
@@ -438,10 +460,15 @@ test('a reload in the middle of a day offers the session kept in the browser, an
     await expectDialog(page, 'Zymvera');
     await press(page, 'OK');
     await expectDialog(page, 'Zymvera');
-    assert.match(await topDialog(page).locator('.message').textContent(), /loaded/);
+    // The note says what happened, not the name of a file the student never chose.
+    const note = await topDialog(page).locator('.message').textContent();
+    assert.match(note, /The session this browser kept was restored/);
+    assert.doesNotMatch(note, /session\.zvb_mac/);
     await press(page, 'OK');
     await noDialog(page);
     assert.equal(await page.locator('#label-Clock').textContent(), clock);
+    // Nothing handed to the program stays in its memory once read.
+    assert.deepEqual(await filesInMemory(page), []);
   } finally {
     await close();
   }
@@ -597,6 +624,7 @@ async function capturePrints(context) {
   await context.addInitScript(() => {
     window.print = () => {
       (window.top.zvPrinted ||= []).push({
+        title: document.title,
         srcdoc: window.frameElement?.getAttribute('srcdoc') ?? null,
         svg: document.querySelector('svg')?.outerHTML ?? null,
       });
@@ -848,4 +876,314 @@ test('each start of the page has measurement noise of its own; the draw 0 starts
   }
   assert.equal(rates[3], rates[0]);
   assert.equal(new Set(rates.slice(0, 3)).size, 3, rates.join(' | '));
+});
+
+// ---- the kept session, whatever the browser holds ----
+
+// Writes a value as the kept session, straight into the browser's storage (as another version of
+// the page, or damage, might have left it); `version` makes the database that version first.
+async function putKept(page, what, version = null) {
+  await page.evaluate(async ({ what, version }) => {
+    const values = {
+      garbageBytes: () => ({ bytes: new Uint8Array([1, 2, 3, 4, 5]), day: 1 }),
+      arrayBuffer: () => new Uint8Array([98, 112, 108, 105, 115, 116]).buffer,
+      number: () => 42,
+      blob: () => new Blob(['not a session']),
+      text: () => 'garbage',
+      bytesOfNumber: () => ({ bytes: 7 }),
+      none: () => undefined,
+    };
+    const open = (v) => new Promise((resolve, reject) => {
+      const r = v ? indexedDB.open('zymvera', v) : indexedDB.open('zymvera');
+      r.onupgradeneeded = () => { if (!r.result.objectStoreNames.contains('sessions')) r.result.createObjectStore('sessions'); };
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+    let db = await open(null);
+    if (version && db.version < version) { db.close(); db = await open(version); }
+    const value = values[what]();
+    if (value !== undefined) {
+      await new Promise((resolve, reject) => {
+        const t = db.transaction('sessions', 'readwrite');
+        t.objectStore('sessions').put(value, 'current');
+        t.oncomplete = resolve;
+        t.onerror = () => reject(t.error);
+      });
+    }
+    db.close();
+  }, { what, version });
+}
+
+// Every key of the kept sessions' store, with a description of its value.
+async function keptEntries(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('zymvera');
+    r.onsuccess = () => {
+      const db = r.result;
+      const t = db.transaction('sessions', 'readonly');
+      const keys = t.objectStore('sessions').getAllKeys();
+      const values = t.objectStore('sessions').getAll();
+      t.oncomplete = () => {
+        db.close();
+        resolve(keys.result.map((k, i) => {
+          const v = values.result[i];
+          const shape = v instanceof Blob ? 'Blob' : v instanceof ArrayBuffer ? 'ArrayBuffer' : typeof v;
+          return { key: k, shape, version: db.version };
+        }));
+      };
+    };
+    r.onerror = () => reject(r.error);
+  }));
+}
+
+test('a kept session the page cannot read is named and set aside, never deleted, and the student starts afresh; a database at another version still keeps', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push(String(e)));
+    await page.goto(`${server.address}?lang=en`);
+    await expectDialog(page, 'Zymvera');
+    const cases = [
+      ['garbageBytes', 'object'],
+      ['arrayBuffer', 'ArrayBuffer'],
+      ['number', 'number'],
+      ['blob', 'Blob'],
+      ['text', 'string'],
+      ['bytesOfNumber', 'object'],
+    ];
+    for (const [what, shape] of cases) {
+      await putKept(page, what);
+      await page.reload();
+      await expectDialog(page, 'Zymvera');
+      const message = await topDialog(page).locator('.message').textContent();
+      const named = /could not be read[\s\S]*kept as “(set aside [^”]+)”/.exec(message);
+      assert.ok(named, `${what}: ${message}`);
+      await press(page, 'OK');
+      await page.evaluate(() => window.zvKeeping);
+      const entries = await keptEntries(page);
+      assert.ok(!entries.some((e) => e.key === 'current'), `${what}: nothing left as the current session`);
+      assert.deepEqual(entries.filter((e) => e.key === named[1]).map((e) => e.shape), [shape], what);
+      // Afresh: the opening panel.
+      await expectDialog(page, 'Zymvera');
+      assert.match(await topDialog(page).textContent(), /welcome to Zymvera/i);
+    }
+
+    // A database left at a later version, with or without the store: the page keeps the session.
+    for (const [version, withStore] of [[5, true], [9, false]]) {
+      await page.evaluate(() => new Promise((resolve) => { const r = indexedDB.deleteDatabase('zymvera'); r.onsuccess = resolve; r.onerror = resolve; r.onblocked = resolve; }));
+      if (withStore) await putKept(page, 'none', version);
+      else {
+        await page.evaluate((v) => new Promise((resolve) => {
+          const r = indexedDB.open('zymvera', v);
+          r.onsuccess = () => { r.result.close(); resolve(); };
+        }), version);
+      }
+      await page.reload();
+      await openingToBench(page);
+      await run(page, 20, 7, 1, 0);
+      await page.evaluate(() => window.zvSessionKept());
+      const entries = await keptEntries(page);
+      assert.deepEqual(entries.map((e) => e.key), ['current'], `database at version ${version}`);
+      assert.ok(entries[0].version >= version);
+    }
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+test('Spanish: the laboratory panel of the bench is in Spanish; the group question inside its border', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=es`);
+    // Through the opening panels with each one's default button, the second group chosen.
+    await topDialog(page).waitFor();
+    while (await page.locator('#dialogs dialog[open]').count()) {
+      const radios = topDialog(page).getByRole('radio');
+      if (await radios.count()) {
+        // The question of two lines is the group's legend, inside its border, not across it.
+        const inside = await topDialog(page).locator('fieldset').evaluate((f) =>
+          f.querySelector('legend').getBoundingClientRect().top >= f.getBoundingClientRect().top + parseFloat(getComputedStyle(f).borderTopWidth));
+        assert.ok(inside, 'the group legend is inside its fieldset');
+        if (!(await topDialog(page).locator('input[type=radio]:checked').count())) await radios.nth(1).check();
+      }
+      await topDialog(page).locator('button.default').click();
+      await page.waitForTimeout(100);
+    }
+    const labels = await page.locator('#laboratory').textContent();
+    for (const spanish of [/Hora simulada:/, /\(día 1\)/, /Disolución de\s+enzima restante:/, /Ensayo n\.º 1/]) assert.match(labels, spanish);
+    for (const english of [/Simulation time/, /\(day /, /Remaining/, /Run no\./]) assert.doesNotMatch(labels, english);
+  } finally {
+    await close();
+  }
+});
+
+// Whether an element of the dialog on top is in the window, as it lies (no scrolling).
+async function inView(locator) {
+  const box = await locator.boundingBox();
+  const size = locator.page().viewportSize();
+  return !!box && box.y >= 0 && box.x >= 0 && box.y + box.height <= size.height && box.x + box.width <= size.width;
+}
+
+test('at 150 % on a 1280×720 screen, the selection dialogs, the plots and the lists fit the window with their buttons in view', async () => {
+  const { context, close } = await launch({ width: 853, height: 427, scale: 1.5 });
+  try {
+    await fixedRandom(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+    for (const s of [0.5, 1, 2, 4, 8]) await run(page, 20, 7, s, 0);
+    for (const pH of [6, 6.5, 7.5, 8]) await run(page, 20, pH, 8, 0);
+
+    const selections = [
+      ['Kinetics...', 'Zymvera: Select Experiments for Kinetic Analysis', 'Zymvera: Kinetic Analysis'],
+      ['pH profile...', 'Zymvera: Select Experiments for a pH Profile', 'Zymvera: pH Profile'],
+    ];
+    for (const [item, title, result] of selections) {
+      await menu(page, 'Analysis', item);
+      await expectDialog(page, title);
+      if (item === 'Kinetics...') await topDialog(page).locator('tbody tr').first().click();
+      for (const name of ['OK', 'Cancel']) assert.ok(await inView(topDialog(page).getByRole('button', { name, exact: true })), `${title}: ${name}`);
+      assert.ok(await inView(topDialog(page).getByText('Experiments selected:')), `${title}: the count`);
+      await press(page, 'OK');
+      await expectDialog(page, result);
+      const canvas = topDialog(page).locator('canvas.plot-canvas');
+      const drawn = await canvas.evaluate((c) => ({ w: Number(c.dataset.w), shown: c.getBoundingClientRect().width }));
+      assert.ok(drawn.shown < drawn.w, `${result}: the plot is drawn smaller (${drawn.shown} of ${drawn.w} px)`);
+      assert.ok(await inView(topDialog(page).getByRole('button', { name: 'OK', exact: true })), `${result}: OK`);
+      await press(page, 'OK');
+      await closeDialogs(page);
+    }
+
+    await page.keyboard.press('Control+l');
+    await expectDialog(page, 'Zymvera: Experimental Runs');
+    assert.ok(await inView(topDialog(page).getByRole('button', { name: 'OK', exact: true })), 'runs list: OK');
+    await page.keyboard.press('Escape');
+    await noDialog(page);
+  } finally {
+    await close();
+  }
+});
+
+test('the small things: the runs list fills the window, Export says which names work and stays open on another, Copy says so, a drop while a dialog is open is refused aloud, the printed report has a title, tables take the focus as they should, empty boxes', async () => {
+  const { context, close } = await launch();
+  try {
+    await fixedRandom(context);
+    await capturePrints(context);
+    const page = await context.newPage();
+    await page.goto(`${server.address}?lang=en`);
+    await openingToBench(page);
+
+    // Empty boxes: no substrate or inhibitor is 0 mM (a run with no substrate is too slow); no
+    // volume or pH is refused, naming the box.
+    const empties = [
+      [['20', '7', '', '0'], { graph: /TOO SLOW!/ }],
+      [['20', '7', '1', ''], { rate: /\d/ }],
+      [['', '7', '1', '0'], { refused: /more enzyme/ }],
+      [['20', '', '1', '0'], { refused: /pH/ }],
+    ];
+    for (const [boxes, outcome] of empties) {
+      const solution = await page.locator('#label-VolRemaining').textContent();
+      await fillBoxes(page, ...boxes);
+      const go = () => page.getByRole('button', { name: 'Go', exact: true }).click();
+      if (outcome.refused) {
+        await go();
+        await expectDialog(page, 'Zymvera');
+        assert.match(await topDialog(page).locator('.message').textContent(), outcome.refused, JSON.stringify(boxes));
+        await press(page, 'OK');
+        assert.equal(await page.locator('#label-VolRemaining').textContent(), solution, JSON.stringify(boxes));
+      } else {
+        await runSettled(page, go);
+        if (outcome.graph) assert.match(await page.locator('#graph').getAttribute('aria-label'), outcome.graph, JSON.stringify(boxes));
+        if (outcome.rate) assert.match(await page.locator('#label-Rate').textContent(), outcome.rate, JSON.stringify(boxes));
+      }
+    }
+    for (let k = 0; k < 10; ++k) await run(page, 20, 7, 1 + k, 0);
+
+    // The runs list: every run in view in a 760 px window, no row a Tab stop of its own, and its
+    // report printed under the window's title.
+    await page.keyboard.press('Control+l');
+    await expectDialog(page, 'Zymvera: Experimental Runs');
+    const list = topDialog(page).locator('.table-box');
+    assert.equal(await list.evaluate((b) => b.scrollHeight <= b.clientHeight), true, 'the runs list shows every run');
+    assert.equal(await topDialog(page).locator('tbody tr[tabindex]').count(), 0);
+    const printed = await printedAfter(page, () => press(page, 'Print...'));
+    assert.equal(printed.title, 'Zymvera: Experimental Runs');
+
+    // A file dropped while the list is open: refused, and the student told why.
+    await drop(page, 'late.zvb_mac', Buffer.from('x'));
+    await page.waitForFunction(() => /Close this window first/.test(document.querySelector('#dialogs dialog[open] .page-note')?.textContent || ''));
+    await page.keyboard.press('Escape');
+    await noDialog(page);
+    // The cue while a file is dragged over the page.
+    const transfer = await page.evaluateHandle(() => { const t = new DataTransfer(); t.items.add(new File(['x'], 'a.zvb_mac')); return t; });
+    await page.dispatchEvent('body', 'dragenter', { dataTransfer: transfer });
+    assert.match(await page.locator('#drop-note').textContent(), /Drop a session file/);
+    assert.ok(await page.locator('#drop-note').isVisible());
+    await page.dispatchEvent('body', 'drop', { dataTransfer: await page.evaluateHandle(() => new DataTransfer()) });
+    assert.ok(!(await page.locator('#drop-note').isVisible()));
+
+    // Copy: seen and heard.
+    await page.keyboard.press('Alt+Shift+c');
+    await page.waitForFunction(() => /^12 runs copied to the clipboard/.test(document.getElementById('status').textContent));
+    assert.equal(await page.locator('#status').getAttribute('role'), 'status');
+
+    // A list to select from: the focus ring of the current row is not the selection's blue.
+    await menu(page, 'Analysis', 'Kinetics...');
+    await expectDialog(page, 'Zymvera: Select Experiments for Kinetic Analysis');
+    const row = topDialog(page).locator('tbody tr').nth(1);   // the first is the run with no substrate
+    await row.click();
+    await page.waitForFunction(() => document.querySelector('#dialogs dialog[open] tbody tr[aria-selected="true"]'));
+    await row.focus();
+    const ring = await row.evaluate((tr) => ({
+      outline: getComputedStyle(tr).outlineStyle, ring: getComputedStyle(tr).outlineColor,
+      selection: getComputedStyle(tr.querySelector('td')).backgroundColor,
+    }));
+    assert.notEqual(ring.outline, 'none');
+    assert.notEqual(ring.ring, ring.selection);
+    await press(page, 'OK');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis');
+
+    // Export: the names that work are said; another is refused in place, the question open.
+    await press(page, 'Export...');
+    await expectDialog(page, 'Export the Plot');
+    assert.match(await topDialog(page).locator('.note').textContent(), /\.svg[\s\S]*\.png/);
+    await topDialog(page).getByLabel('File name:').fill('plot.txt');
+    await page.keyboard.press('Enter');
+    await expectDialog(page, 'Export the Plot');
+    assert.match(await topDialog(page).getByRole('alert').textContent(), /“plot\.txt” does not say which kind of file/);
+    const downloading = page.waitForEvent('download');
+    await topDialog(page).getByLabel('File name:').fill('plot.png');
+    await page.keyboard.press('Enter');
+    assert.equal((await downloading).suggestedFilename(), 'plot.png');
+    await expectDialog(page, 'Zymvera: Kinetic Analysis');
+    await press(page, 'OK');
+    await closeDialogs(page);
+  } finally {
+    await close();
+  }
+});
+
+test('the help book\'s pages, in both languages, have no serious or critical accessibility fault', async () => {
+  const { context, close } = await launch();
+  try {
+    const page = await context.newPage();
+    const faults = {};
+    for (const [language, folder] of [['en', 'help'], ['es', 'help/es']]) {
+      const pages = fs.readdirSync(path.join(root, 'resources', ...folder.split('/'))).filter((f) => f.endsWith('.html'));
+      for (const name of pages) {
+        await page.goto(`${server.address}${folder}/${name}`);
+        assert.equal(await page.locator('html').getAttribute('lang'), language, `${folder}/${name}`);
+        const found = await axeViolations(page);
+        if (found.length) faults[`${folder}/${name}`] = found;
+      }
+    }
+    assert.deepEqual(faults, {});
+  } finally {
+    await close();
+  }
 });

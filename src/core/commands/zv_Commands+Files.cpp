@@ -73,7 +73,7 @@ void zv_Commands::Load()
     LoadFile(*chosen);
 }
 
-bool zv_Commands::LoadFile(const std::string& path)
+bool zv_Commands::LoadFile(const std::string& path, const std::string& loadedNote)
 {
     std::string message;
     auto content = zv_ReadSessionFile(path, *app->platform.dialogs, message);
@@ -84,8 +84,9 @@ bool zv_Commands::LoadFile(const std::string& path)
     zv_InstallSessionContent(*content);
     app->markWorkSaved();
     app->savedFile = path;
-    zv_Inform(zv_Text("Zymvera"), zv_Format(zv_Text("Current data successfully loaded from file %@"),
-                                            {zv_SessionFileName(path)}));
+    zv_Inform(zv_Text("Zymvera"), !loadedNote.empty() ? loadedNote
+                                                      : zv_Format(zv_Text("Current data successfully loaded from file %@"),
+                                                                  {zv_SessionFileName(path)}));
     return true;
 }
 

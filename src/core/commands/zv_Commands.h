@@ -30,10 +30,11 @@ public:
 
     // Session files. Save tells whether the session was written to a file. LoadFile loads a
     // given file as Load does once its panel has been answered, alerts included, and tells
-    // whether it did.
+    // whether it did; `loadedNote`, when given, is the note shown once it has loaded, in place of
+    // the one naming the file.
     bool Save();
     void Load();
-    bool LoadFile(const std::string& path);
+    bool LoadFile(const std::string& path, const std::string& loadedNote = {});
     // Writes a session to a file the student names (starting at suggested), with Save's
     // questions and messages; the file written, or nothing.
     static std::optional<std::string> SaveSessionAs(const zv_SessionContent& content, const std::string& suggested);

@@ -22,7 +22,8 @@ zv_AppDelegate::~zv_AppDelegate()
     if (app == this) app = nullptr;
 }
 
-void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFile, bool keptByPlatform)
+void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFile, bool keptByPlatform,
+                                                   const std::string& loadedNote)
 {
     platform.dialogs->setMenuBarVisible(false);
     {
@@ -37,7 +38,7 @@ void zv_AppDelegate::applicationDidFinishLaunching(const std::string& sessionFil
     if (terminating) return;
     createWorkers();
     focusBox(zv_Box::Vol);
-    InitZymvera(sessionFile, keptByPlatform);
+    InitZymvera(sessionFile, keptByPlatform, loadedNote);
 }
 
 void zv_AppDelegate::createWorkers()
@@ -50,7 +51,7 @@ void zv_AppDelegate::createWorkers()
     clock->InitClockVar();
 }
 
-void zv_AppDelegate::InitZymvera(const std::string& sessionFile, bool keptByPlatform)
+void zv_AppDelegate::InitZymvera(const std::string& sessionFile, bool keptByPlatform, const std::string& loadedNote)
 {
     Events = std::make_shared<zv_SFlags>();
     Events->bEnzSel = 0;
@@ -72,7 +73,7 @@ void zv_AppDelegate::InitZymvera(const std::string& sessionFile, bool keptByPlat
     expt->EmptyEnzRunControls();
     // A student who opens a saved session means to go on with it, not to choose a new enzyme
     // first; the loaded session is already on its day, so no day begins here.
-    const bool loaded = !sessionFile.empty() && commands->LoadFile(sessionFile);
+    const bool loaded = !sessionFile.empty() && commands->LoadFile(sessionFile, loadedNote);
     if (loaded && keptByPlatform) {
         // Kept, not saved: no file holds this work, and Save starts afresh at a name of its own.
         savedWork = {1, 0, 0, 0};

@@ -33,13 +33,16 @@ public:
     // one saved in sessionFile when a file was named and loads.
     // keptByPlatform: the file is the session the platform kept from the student's last visit
     // (the page keeps one in the browser), not a file the student saved; carried on with, its
-    // runs and analyses still count as not saved.
-    void applicationDidFinishLaunching(const std::string& sessionFile = {}, bool keptByPlatform = false);
+    // runs and analyses still count as not saved. `loadedNote`, when given, is the note shown
+    // once it has loaded, in place of the one naming the file.
+    void applicationDidFinishLaunching(const std::string& sessionFile = {}, bool keptByPlatform = false,
+                                       const std::string& loadedNote = {});
     // Starts a session: new flags, empty lists, a fresh enzyme, the group dialog, day 1. Given a
     // session file, the session is loaded from it exactly as Load does, in place of the group
     // dialog and day 1; a file that does not load has been reported by then, and the group
     // dialog follows as if no file had been named.
-    void InitZymvera(const std::string& sessionFile = {}, bool keptByPlatform = false);
+    void InitZymvera(const std::string& sessionFile = {}, bool keptByPlatform = false,
+                     const std::string& loadedNote = {});
     // Whether the program may end now. When runs or analyses were made since the session was
     // last saved or loaded (or began), the student is asked first: Save, Don't Save or Cancel.
     // False when the student cancels, or chose Save and the session was not saved.
