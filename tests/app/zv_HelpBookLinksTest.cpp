@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -224,4 +225,51 @@ TEST(HelpBookLinks, NoPageLeadsAStudentToTheTeachersTool)
         EXPECT_FALSE(match.hasMatch()) << name.toStdString() << " names \"" << match.captured().toStdString()
                                        << "\"";
     }
+}
+
+// What a reader without the pictures or the layout gets: one title per page, a text for every
+// picture that says what it shows (more than a name), a caption for every table, and every
+// equation said in words; the captions and the spoken lines are plain text that the help
+// window shows, so a screen reader reads them there too.
+TEST(HelpBookLinks, EveryPageReadsWithoutItsPicturesAndLayout)
+{
+    static const QRegularExpression h1(QStringLiteral("<h1[\\s>]"));
+    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*>"));
+    static const QRegularExpression alt(QStringLiteral("\\balt=\"([^\"]*)\""));
+    static const QRegularExpression table(QStringLiteral("<table\\b[^>]*>\\s*(<caption>)?"));
+    static const QRegularExpression equation(QStringLiteral("<p align=\"center\">(?!<img)(.*?)</p>\\s*(<p class=\"spoken\">)?"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression shown(QStringLiteral("<(caption|p class=\"spoken\")>(.*?)</(caption|p)>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    int captions = 0, spoken = 0;
+    for (const QString& name : pages()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString html = page(name);
+        int titles = 0;
+        for (auto match = h1.globalMatch(html); match.hasNext(); match.next())
+            ++titles;
+        EXPECT_EQ(titles, 1);
+        for (auto match = image.globalMatch(html); match.hasNext();) {
+            const QString text = alt.match(match.next().captured()).captured(1);
+            EXPECT_GE(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 4) << text.toStdString();
+        }
+        for (auto match = table.globalMatch(html); match.hasNext();)
+            EXPECT_FALSE(match.next().captured(1).isEmpty()) << "a table without a caption";
+        for (auto match = equation.globalMatch(html); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            EXPECT_FALSE(found.captured(2).isEmpty()) << "not said in words: " << found.captured(1).toStdString();
+        }
+
+        zv_HelpWindow help;
+        help.browser()->setSource(QUrl(QStringLiteral("qrc:/help/") + name));
+        const QString inWindow = help.browser()->toPlainText().simplified();
+        for (auto match = shown.globalMatch(html); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            const QString text = QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText().simplified();
+            (found.captured(1) == QLatin1String("caption") ? captions : spoken) += 1;
+            EXPECT_TRUE(inWindow.contains(text)) << "not shown: " << text.toStdString();
+        }
+    }
+    EXPECT_GT(captions, 0);
+    EXPECT_GT(spoken, 0);
 }

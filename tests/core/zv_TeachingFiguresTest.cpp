@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -119,4 +120,127 @@ TEST(TeachingFigures, RunsFarAboveKmNarrowTheLimitsOfBothConstants)
     const Limits kept = fitted(S, 1.0, 8.0);
     EXPECT_NEAR(kept.cKm / 1.0, 0.094, 0.0005);
     EXPECT_NEAR(kept.cVmax / 8.0, 0.045, 0.0005);
+}
+
+namespace {
+
+// The pH where the apparent Vmax of enzyme e (20 µL, no inhibitor) falls to half of its top,
+// on the acid side (below the top) and on the basic side (above it), by bisection.
+struct VmaxHalfPoints {
+    double acid, basic;
+};
+VmaxHalfPoints vmaxHalfPoints(const zv_EnzChar& e)
+{
+    auto V = [&](double pH) {
+        return static_cast<double>(zv_Expt::ApparentConstants(e, 20.0f, static_cast<float>(pH), 0.0f).Vmax);
+    };
+    double topPH = 0.0, top = 0.0;
+    for (int step = 0; step <= 14000; ++step) {
+        const double pH = step * 0.001;
+        if (V(pH) > top) top = V(pH), topPH = pH;
+    }
+    auto bisect = [&](double low, double high, bool rising) {
+        for (int k = 0; k < 60; ++k) {
+            const double middle = 0.5 * (low + high);
+            ((V(middle) < 0.5 * top) == rising ? low : high) = middle;
+        }
+        return 0.5 * (low + high);
+    };
+    return {bisect(topPH - 7.0, topPH, true), bisect(topPH, topPH + 7.0, false)};
+}
+
+// The distance of two pKa values from the distance W of the half-points of a profile that
+// falls as 1/(1 + h + k), as the book gives it.
+double pKaDistanceFrom(double W)
+{
+    return 2.0 * std::log10(std::pow(10.0, W / 2.0) + std::pow(10.0, -W / 2.0) - 4.0);
+}
+
+} // namespace
+
+// Close pKa values: with both groups on Vmax (PR/00-400-110, pKa 6.5 and 7.7) the half-points
+// of Vmax lie 0.3 outside the pKa values, at 6.205 and 7.995; their sum is the sum of the pKa
+// values exactly, and their distance gives the pKa values' distance. Of the 25 pairs of the
+// tables, 14 put a half-point 0.1 or more away from its pKa.
+TEST(TeachingFigures, CloseGroupsAreReadFromTheSumAndTheDistanceOfTheHalfPoints)
+{
+    const VmaxHalfPoints book = vmaxHalfPoints(zv_TestEnzyme("PR/00-400-110"));
+    EXPECT_NEAR(book.acid, 6.205, 0.002);
+    EXPECT_NEAR(book.basic, 7.995, 0.002);
+    EXPECT_NEAR(pKaDistanceFrom(1.79), 1.20, 0.005);
+
+    int farOff = 0;
+    for (int c = 0; c < 5; ++c) {
+        for (int d = 0; d < 5; ++d) {
+            const zv_EnzChar e = zv_TestEnzyme(0, 0, 0, c, d, 1, 1, 0);
+            SCOPED_TRACE(testing::Message() << "pKa " << e.Ka << " and " << e.Kb);
+            const VmaxHalfPoints half = vmaxHalfPoints(e);
+            EXPECT_NEAR(half.acid + half.basic, static_cast<double>(e.Ka) + static_cast<double>(e.Kb), 0.002);
+            EXPECT_NEAR(pKaDistanceFrom(half.basic - half.acid), static_cast<double>(e.Kb) - static_cast<double>(e.Ka),
+                        0.002);
+            if (std::max(std::fabs(half.acid - static_cast<double>(e.Ka)),
+                         std::fabs(half.basic - static_cast<double>(e.Kb))) >= 0.1)
+                ++farOff;
+        }
+    }
+    EXPECT_EQ(farOff, 14);
+}
+
+// An inhibitor acting on binding and rate alike, read with the textbook's mixed inhibition:
+// the constant from the intercept (Ki') is the laboratory's Ki exactly, the one from the slope
+// Km/Vmax comes out as Ki/(2 + [I]/Ki) and drifts with [I].
+TEST(TeachingFigures, TheTextbooksMixedConstantsForAnInhibitorActingOnBoth)
+{
+    const zv_EnzChar e = zv_TestEnzyme("HY/34-242-112");
+    const double Ki = 1.5 * static_cast<double>(e.Kn);
+    const zv_Expt::Apparent none = zv_Expt::ApparentConstants(e, 20.0f, 7.0f, 0.0f);
+    for (double multiple : {0.3, 0.5, 1.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << "[I] = " << multiple << " Ki");
+        const double I = multiple * Ki;
+        const zv_Expt::Apparent with = zv_Expt::ApparentConstants(e, 20.0f, 7.0f, static_cast<float>(I));
+        const double fromIntercept =
+            I / (static_cast<double>(none.Vmax) / static_cast<double>(with.Vmax) - 1.0);
+        const double slopeRatio = (static_cast<double>(with.Km) / static_cast<double>(with.Vmax)) /
+                                  (static_cast<double>(none.Km) / static_cast<double>(none.Vmax));
+        const double fromSlope = I / (slopeRatio - 1.0);
+        EXPECT_NEAR(fromIntercept / Ki, 1.0, 1e-5);
+        EXPECT_NEAR(fromSlope / Ki, 1.0 / (2.0 + multiple), 1e-5);
+    }
+}
+
+// What the panel's figures promise (0.25 µmol/min per µL) against the rate law: an enzyme whose
+// groups both act on Km keeps its Vmax at every pH, 4 % above the promise for a protease
+// (PR/00-400-000: 5.2 with 20 µL); under standard conditions (pH 7, 50 µL) the largest Vmax is
+// 13 µmol/min, above the 10 a run can measure; and a 10 mM run lies above 50 Km at pH 7 for
+// exactly the five smallest Kn of the table, half of the enzymes.
+TEST(TeachingFigures, WhatThePanelAndTheStandardConditionsPromise)
+{
+    const zv_EnzChar onKm = zv_TestEnzyme("PR/00-400-000");
+    for (float pH : {4.0f, 5.5f, 7.0f, 8.5f, 10.0f})
+        EXPECT_NEAR(zv_Expt::ApparentConstants(onKm, 20.0f, pH, 0.0f).Vmax, 5.2f, 1e-5f) << pH;
+
+    float largest = 0.0f;
+    for (int g = 0; g < 5; ++g)
+        for (int c = 0; c < 5; ++c)
+            for (int d = 0; d < 5; ++d)
+                for (int64_t m : {0, 1})
+                    for (int64_t n : {0, 1})
+                        largest = std::max(largest, zv_Expt::ApparentConstants(zv_TestEnzyme(g, 0, 0, c, d, m, n, 0),
+                                                                               50.0f, 7.0f, 0.0f)
+                                                        .Vmax);
+    EXPECT_NEAR(largest, 13.0f, 1e-4f);
+
+    for (int a = 0; a < 10; ++a) {
+        bool alwaysAbove = true, neverAbove = true;
+        for (int c = 0; c < 5; ++c)
+            for (int d = 0; d < 5; ++d)
+                for (int64_t m : {0, 1})
+                    for (int64_t n : {0, 1}) {
+                        const float Km = zv_Expt::ApparentConstants(zv_TestEnzyme(0, a, 0, c, d, m, n, 0), 20.0f,
+                                                                    7.0f, 0.0f)
+                                             .Km;
+                        (10.0f > 50.0f * Km ? neverAbove : alwaysAbove) = false;
+                    }
+        EXPECT_TRUE(a >= 5 ? alwaysAbove : neverAbove) << "Kn index " << a;
+    }
 }
