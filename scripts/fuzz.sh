@@ -3,7 +3,7 @@
 # their own (clang, AddressSanitizer, UBSan, libFuzzer) and runs each for the given time
 # (30 s by default), starting from the session fixtures and the bench seeds. Any crash, leak,
 # sanitizer report or input that takes more than a second (-timeout=1: a slow input is a
-# finding) fails, leaving the input under build-fuzz/artifacts/.
+# finding; the class report, which takes whole files at the decoder's caps, a minute) fails, leaving the input under build-fuzz/artifacts/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
@@ -23,7 +23,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run() {
     local target="$1" corpus="$2"; shift 2
-    "$build/fuzz/$target" "$corpus" "$@" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+    "$build/fuzz/$target" "$corpus" "$@" -max_total_time="$seconds" -timeout="${timeout:-1}" -rss_limit_mb=2048 \
         -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 "${extra[@]}"
 }
 extra=("$@")
@@ -34,5 +34,8 @@ run zv_fuzz_bench_entries "$build/corpus-bench" "$here/fuzz/bench-seeds" -max_le
 # The class report takes files as large as the decoder does (zv_KeyedUnarchiver's 32 MB), seeded
 # with files that name their runs and analyses many times and a dictionary that reaches them.
 cat "$here/fuzz/session.dict" "$here/fuzz/class-report.dict" > "$build/class-report.dict"
-run zv_fuzz_class_report "$build/corpus-report" "${seeds[@]}" "$here/tests/data/sessions/shared" \
+# A file at those caps is checked and reported in a fraction of a second natively, but the
+# sanitizers and the coverage counters make that work some fifty times slower: the class report's
+# slow-input limit is a minute (a finding is then still work far beyond the file's size).
+timeout=60 run zv_fuzz_class_report "$build/corpus-report" "${seeds[@]}" "$here/tests/data/sessions/shared" \
     -dict="$build/class-report.dict" -max_len=$((32 << 20))

@@ -106,7 +106,7 @@ test('the page as one file, from the disk: a journey with its help book, and a r
     await press(page, 'Carry on');
     for (let i = 0; i < 2; i++) { await expectDialog(page, 'Zymvera'); await press(page, 'OK'); }
     await expectDialog(page, 'Zymvera');
-    assert.match(await topDialog(page).locator('.message').textContent(), /loaded/);
+    assert.match(await topDialog(page).locator('.message').textContent(), /restored/);
     await press(page, 'OK');
     await noDialog(page);
     assert.equal(await page.locator('#label-Clock').textContent(), clock);
