@@ -1,10 +1,12 @@
 // The keyboard journeys of tests/journeys/journeys.json, made in the page: the same rows the
 // desktop program's tests make through its windows (tests/app/zv_JourneyTableTest.cpp). One step
-// executor for every browser engine, through engines.mjs: Chromium makes every row; Firefox ESR
-// and WebKitGTK make the rows of a student's first hour (FIRST_HOUR below), or every row with
-// ZV_JOURNEYS=all.
-//   node --test journeys.test.mjs                       (all three engines)
-//   ZV_ENGINES=firefox node --test journeys.test.mjs    (one)
+// executor for every browser engine, through engines.mjs. Every engine makes every row (in
+// Firefox ESR and WebKitGTK the rows beyond the first hour cost about half a minute more each);
+// ZV_JOURNEYS=first-hour keeps Firefox ESR and WebKitGTK to the rows of a student's first hour
+// (FIRST_HOUR below), Chromium still making every row.
+//   node --test journeys.test.mjs                                  (all three engines)
+//   ZV_ENGINES=firefox node --test journeys.test.mjs               (one)
+//   ZV_JOURNEYS=first-hour node --test journeys.test.mjs           (the shorter run)
 import { test, describe, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -19,8 +21,7 @@ const table = JSON.parse(fs.readFileSync(path.join(root, 'tests', 'journeys', 'j
 // a Return pressed twice while the trace is drawn, the samples thawed, a refused entry, a panel
 // opened and closed by its key, the menus and shortcuts by keyboard, and the session kept in the
 // browser over a reload. Not among them: the second day, quitting, and the questions of Load
-// and Restart, which come at the end of a session; those run in every engine with
-// ZV_JOURNEYS=all.
+// and Restart, which come at the end of a session.
 const FIRST_HOUR = new Set([
   'after the opening panels the first box takes what is typed at once',
   'Tab goes through the boxes to the graph, which is a stop, and Shift+Tab comes back',
@@ -36,7 +37,7 @@ const FIRST_HOUR = new Set([
 for (const name of FIRST_HOUR) {
   assert.ok(table.journeys.some((j) => j.name === name), `the journey table has no row "${name}"`);
 }
-const EVERY_ROW = process.env.ZV_JOURNEYS === 'all';
+const EVERY_ROW = process.env.ZV_JOURNEYS !== 'first-hour';
 
 let server;
 before(async () => { server = await serve(); });
@@ -157,7 +158,7 @@ for (const engine of ENGINES) {
     for (const journey of table.journeys) {
       if (journey.only && journey.only !== 'page') continue;
       const skip = engine !== 'chromium' && !EVERY_ROW && !FIRST_HOUR.has(journey.name)
-        && 'not a row of the first hour: made in Chromium, and here with ZV_JOURNEYS=all';
+        && 'not a row of the first hour (ZV_JOURNEYS=first-hour): made in Chromium';
       test(`journey: ${journey.name}`, { skip }, async () => {
         await freshPage(tab);
         const steps = [...(journey.from ? table.preludes[journey.from] : []), ...journey.steps];
