@@ -25,10 +25,10 @@ ZV_BUILD_TYPE=Release bash "$here/scripts/build.sh" "$here/build-test" -DZV_WERR
 (cd "$here/build-test" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
 
 # The web page: the core compiled with emscripten into build-web/site, then the page's tests in
-# the system's Chromium, headless, and a student's first hour, the file round trip, Spanish and
-# the teacher's page in each of Chromium, Firefox ESR and WebKitGTK (tests/web; the packages at
-# the versions of tests/web/package-lock.json; no browser is ever downloaded; WebKitGTK runs on
-# an Xvfb of its own). ZV_SKIP_WEB=1 skips it.
+# the system's Chromium, headless, and the journey table's rows, a student's first hour, the file
+# round trip, Spanish and the teacher's page in each of Chromium, Firefox ESR and WebKitGTK
+# (tests/web; the packages at the versions of tests/web/package-lock.json; no browser is ever
+# downloaded; WebKitGTK runs on an Xvfb of its own). ZV_SKIP_WEB=1 skips it.
 if [ "${ZV_SKIP_WEB:-0}" != "1" ]; then
     web_start=$(date +%s)
     bash "$here/scripts/build-web.sh" -DZV_WERROR=ON

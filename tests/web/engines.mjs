@@ -22,6 +22,7 @@
 // What differs and how it is hidden:
 // - selectors are CSS only, the same in every engine; a control found by its text is marked in
 //   the page (data-zv-target) and then clicked by the driver, so the click is the browser's own;
+// - clicks and double clicks are the driver's mouse on the element a CSS selector finds;
 // - keys use Playwright's names ("Enter", "Control+s", "Alt+Shift+c", "ArrowDown");
 // - scripts run in the page as a function and a JSON argument; waiting is polling such a
 //   function, in every engine alike;
@@ -75,6 +76,8 @@ async function chromium() {
     press: (keys) => page.keyboard.press(keys),
     type: (text) => page.keyboard.type(text),
     click: (selector) => page.click(selector),
+    // A double click as the mouse makes it, on a control that may be busy between the clicks.
+    dblclick: (selector) => page.dblclick(selector, { force: true }),
     setFiles: (selector, file) => page.setInputFiles(selector, file),
     screenshot: () => page.screenshot(),
     opened: async (action) => {
@@ -135,6 +138,7 @@ async function firefox() {
     },
     type: (text) => page.keyboard.type(text),
     click: async (selector) => { await (await page.$(selector)).click(); },
+    dblclick: async (selector) => { await (await page.$(selector)).click({ count: 2 }); },
     setFiles: async (selector, file) => { await (await page.$(selector)).uploadFile(file); },
     screenshot: () => page.screenshot(),
     opened: async (action) => {
@@ -231,6 +235,7 @@ async function webkit() {
     },
     type: (text) => driver.actions().sendKeys(text).perform(),
     click: async (selector) => { await (await driver.findElement(By.css(selector))).click(); },
+    dblclick: async (selector) => { await driver.actions().doubleClick(await driver.findElement(By.css(selector))).perform(); },
     setFiles: async (selector, file) => { await (await driver.findElement(By.css(selector))).sendKeys(file); },
     screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
     opened: async (action) => {

@@ -374,8 +374,13 @@ for (const engine of ENGINES) {
 
       await run(tab, [20, 7, 4, 0]);
       assert.notEqual(await tab.text('#label-Clock'), clock);
+      // A file dropped over a run not saved asks first, as Load does; Don't Save replaces it.
       await drop(tab, 'day1.zvb_mac', bytes);
       await expectDialog(tab, 'Zymvera');
+      assert.match(await message(tab), /save them before this session is replaced/);
+      await press(tab, 'Don\'t Save');
+      await tab.waitFor(() => /loaded from file/.test([...document.querySelectorAll('#dialogs dialog[open]')].pop()?.textContent),
+        null, { what: 'the note of the file loaded' });
       assert.match(await message(tab), /loaded from file day1\.zvb_mac/);
       await press(tab, 'OK');
       assert.equal(await tab.text('#label-Clock'), clock);
