@@ -1954,6 +1954,7 @@ If you don&apos;t save, they will be lost.</source>
     <message>
         <source>There is not enough memory to make the report.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:80</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>limits too wide to tell</source>
@@ -2103,6 +2104,7 @@ If you don&apos;t save, they will be lost.</source>
     <message>
         <source>This browser keeps nothing for this page: leaving it loses the work not saved to a file.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:83</extracomment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The session this browser kept could not be read, so you start afresh. It was set aside, not deleted: it is kept as “%@” in this browser&apos;s storage for this page.</source>

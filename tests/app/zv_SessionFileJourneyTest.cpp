@@ -103,6 +103,7 @@ TEST_F(SessionFileJourney, CtrlSFromAnEntryBoxSavesAndCtrlOLoadsItBack)
     ASSERT_TRUE(zv_PumpUntil([&] { return !session.ec->isAnimating(); }, 15000));
     ASSERT_EQ(session.list.size(), 1u);
     zv_FileDialog::setNextAnswer(QString::fromStdString(path + ".zvb_mac"));
+    zv_MessageBox::setNextAnswer(1);   // the run is not saved: Don't Save
     zv_MessageBox::setNextAnswer(0);
     QTest::keyClick(bench.box(zv_Box::pH), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(lastMessage(), QStringLiteral("Current data successfully loaded from file journey.zvb_mac"));
@@ -122,6 +123,7 @@ TEST_F(SessionFileJourney, ALoadDuringATraceEmptiesTheFieldsAndShowsTheLoadedLat
     bench.label(zv_Label::Rate)->setText(QStringLiteral("left over"));
 
     zv_FileDialog::setNextAnswer(QString::fromStdString(path));
+    zv_MessageBox::setNextAnswer(1);   // the run is not saved: Don't Save
     zv_MessageBox::setNextAnswer(0);
     bench.box(zv_Box::Substrate)->setFocus();
     QTest::keyClick(bench.box(zv_Box::Substrate), Qt::Key_O, Qt::ControlModifier);

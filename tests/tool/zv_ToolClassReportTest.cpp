@@ -713,6 +713,7 @@ TEST(ClassReportOfOddFiles, TheNearerOfTwoGoodAnalysesComesFirst)
     std::string error;
     zv_SessionContent c;
     c.enzyme = zv_EnzymeFromRef("DH/37-141-102", error).value();
+    c.flags.bEnzSel = 1;
     c.day = 1;
     // Two series, at two inhibitor concentrations, scattered more or less about the truth.
     const float inhibitors[] = {0.0f, 0.5f};
@@ -750,6 +751,7 @@ TEST(ClassReportOfOddFiles, TheNearerOfTwoGoodAnalysesComesFirst)
         input.files.push_back({"a.zvb_mac", zv_EncodeSession(c)});
         const zv_ClassReportResult result = zv_BuildClassReport(input);
         ASSERT_TRUE(result.ok);
+        ASSERT_EQ(result.html.find("cannot be read"), std::string::npos);
         Xml xml(result.html);
         ASSERT_TRUE(xml.wellFormed()) << xml.error();
         const auto marks = xml.all("//s:svg[@id='picture-km-1']/s:g");
