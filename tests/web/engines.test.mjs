@@ -399,7 +399,7 @@ for (const engine of ENGINES) {
       await press(tab, 'Carry on');
       await journey(tab, [
         { dialog: 'Zymvera', shows: /Hello, and welcome/ }, { press: 'OK', dialog: 'Zymvera', shows: /Your laboratory is ready/ },
-        { press: 'OK', dialog: 'Zymvera', message: /loaded/ },
+        { press: 'OK', dialog: 'Zymvera', message: /restored/ },
         { press: 'OK', dialog: null },
       ]);
       assert.equal(await tab.text('#label-Clock'), clock);
@@ -432,7 +432,7 @@ for (const engine of ENGINES) {
         for (const { name, data } of files) transfer.items.add(new File([new Uint8Array(data)], name));
         document.getElementById('drop-zone').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
       }, [...sessions, 'notes.txt'].map((name) => ({ name, data: Array.from(fs.readFileSync(path.join(dir, name))) })));
-      let status = await teacherStatus(tab, /Session files: 8\./);
+      let status = await teacherStatus(tab, /Session files: 19\./);
       assert.match(status, /No key yet/);
       assert.match(status, /Other files skipped \(not session files\): 1\./);
       // The key by the file picker's input.

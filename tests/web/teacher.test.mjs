@@ -269,7 +269,7 @@ test('the key is the teacher\'s choice: one under another name counts only from 
     for (const f of [...sessionNames, 'notes.txt']) fs.copyFileSync(path.join(classDir, f), path.join(folder, f));
     await chooseWith(page, 'Choose a folder...', folder);
     status = await waitForStatus(page, /The report is ready below\./);
-    assert.match(status, /Session files: 8\. Key: period3-key\.csv\./);
+    assert.match(status, /Session files: 19\. Key: period3-key\.csv\./);
     const byTool = toolReport({ keyFile: renamedKey });
     assert.ok((await saveReport(page, 'Save the report')).bytes.equals(byTool));
 
@@ -286,7 +286,7 @@ test('the key is the teacher\'s choice: one under another name counts only from 
     await waitForStatus(page, /Key: period3-key\.csv\./);
     await chooseWith(page, 'Choose a folder...', folder);
     status = await waitForStatus(page, /The report is ready below\./);
-    assert.match(status, /Session files: 9\. Key: period3-key\.csv\./);
+    assert.match(status, /Session files: 20\. Key: period3-key\.csv\./);
     const unused = status.split('Unexpected keys, not used: ')[1]?.split('. ')[0].split(', ').sort();
     assert.deepEqual(unused, ['period3/Bea/key.csv', 'period3/key.csv', 'period3/marks.csv'], status);
     assert.match(status, /Files of the same name from different folders, each named with its folder: 1\./);
