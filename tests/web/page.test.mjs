@@ -714,7 +714,10 @@ test('printing hands the browser the reports as the program writes them and the 
       await page.keyboard.press(key);
       await expectDialog(page, title);
       const printed = await printedAfter(page, () => press(page, 'Print...'));
-      assert.equal(printed.srcdoc, execFileSync(tool(), ['export', desktop, option]).toString(), title);
+      // The tool's file carries a Content-Security-Policy of its own; the report itself is the same.
+      const written = execFileSync(tool(), ['export', desktop, option]).toString()
+        .replace(`<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'">`, '');
+      assert.equal(printed.srcdoc, written, title);
       // The focus stays in the list, where Escape closes it.
       await page.keyboard.press('Escape');
       await noDialog(page);
