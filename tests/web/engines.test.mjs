@@ -392,7 +392,7 @@ for (const engine of ENGINES) {
       await run(tab, [20, 7, 1, 0]);
       await run(tab, [20, 7, 2, 0]);
       const clock = await tab.text('#label-Clock');
-      await tab.evaluate(() => window.zvKeeping);
+      await tab.evaluate(() => window.zvSessionKept());
       await tab.reload();                              // leaving with work not saved: accepted
       await expectDialog(tab, 'Zymvera');
       assert.match(await message(tab), /day 1, 11:00/);

@@ -98,7 +98,7 @@ test('the page as one file, from the disk: a journey with its help book, and a r
     assert.equal(await page.locator('#storage-note').isHidden(), true);
 
     const clock = await page.locator('#label-Clock').textContent();
-    await page.evaluate(() => window.zvKeeping);
+    await page.evaluate(() => window.zvSessionKept());
     page.on('dialog', (d) => d.accept());   // leaving with unsaved work asks first
     await page.reload();
     await expectDialog(page, 'Zymvera');

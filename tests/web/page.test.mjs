@@ -847,7 +847,7 @@ test('leaving the page asks first when there are runs not saved, and not after a
     await press(carrying, 'Start afresh');                   // the new session kept above: no runs
     await openingToBench(carrying);
     await run(carrying, 20, 7, 3, 0);
-    await carrying.evaluate(() => window.zvKeeping);
+    await carrying.evaluate(() => window.zvSessionKept());
     carrying.once('dialog', (d) => d.accept());               // leaving asks; the student reloads
     await carrying.reload();
     await expectDialog(carrying, 'Zymvera');
