@@ -6,7 +6,7 @@
 #include "classcheck/zv_EnzymeRef.h"
 #include "commands/zv_SessionFile.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <benchmark/benchmark.h>
 

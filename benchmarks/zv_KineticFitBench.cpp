@@ -2,7 +2,7 @@
 // marks to far more than any session holds, so the analysis never keeps anyone waiting.
 #include "zv_BenchSession.h"
 
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "session/zv_Expt.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // line ends, whatever the file holds; within a second (scripts/fuzz.sh runs with -timeout=1).
 // Anything else (a crash, a sanitizer report, a leak, a hang) is a fault of the report.
 #include "classcheck/zv_ClassReport.h"
-#include "session/zv_VisibleText.h"
+#include "records/zv_VisibleText.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -20,11 +20,11 @@
 //
 // Usage: zv_CompareRuleStudy [pairs per cell, default 20000]
 // Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_CompareRuleStudy.
-#include "analysis/Linreg.h"
-#include "analysis/zv_KineticFit.h"
-#include "session/zv_EnzChar.h"
+#include "lab/Linreg.h"
+#include "lab/zv_KineticFit.h"
+#include "records/zv_EnzChar.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,10 +14,10 @@
 //
 // Usage: zv_HighRunsStudy [experiments, default 300]
 // Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_HighRunsStudy.
-#include "analysis/zv_KineticFit.h"
-#include "session/zv_EnzChar.h"
+#include "lab/zv_KineticFit.h"
+#include "records/zv_EnzChar.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,8 +14,8 @@
 #include "classcheck/zv_EnzymeRef.h"
 #include "classcheck/zv_SessionCheck.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Format.h"
+#include "records/zv_Rand.h"
 
 #include <cmath>
 #include <cstdio>

@@ -11,10 +11,10 @@
 //
 // Usage: zv_KmCoverageStudy [experiments per cell, default 4000]
 // Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_KmCoverageStudy.
-#include "analysis/zv_KineticFit.h"
-#include "session/zv_EnzChar.h"
+#include "lab/zv_KineticFit.h"
+#include "records/zv_EnzChar.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <algorithm>
 #include <cmath>

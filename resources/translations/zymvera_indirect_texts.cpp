@@ -23,7 +23,7 @@ ZV_TEXT_NOOP("SPLAT!");
 ZV_TEXT_NOOP("TOO SLOW!");
 ZV_TEXT_NOOP("TOO FAST!");
 
-// src/core/session/zv_ExptRun.cpp: the outcome labels
+// src/core/records/zv_ExptRun.cpp: the outcome labels
 ZV_TEXT_NOOP("[TOO FAST]");
 ZV_TEXT_NOOP("[TOO SLOW]");
 ZV_TEXT_NOOP("[SPLAT!]");
@@ -37,7 +37,7 @@ ZV_TEXT_NOOP("The experiments you selected were carried out at differing concent
 ZV_TEXT_NOOP("The experiments you selected were carried out using differing volumes of enzyme solution!\nThis makes any kinetic analysis meaningless.");
 ZV_TEXT_NOOP("Zymvera: Error");
 
-// src/core/analysis/zv_KineticFit.cpp: the failures of the fit
+// src/core/lab/zv_KineticFit.cpp: the failures of the fit
 ZV_TEXT_NOOP("Zymvera: INTERNAL ERROR");
 ZV_TEXT_NOOP("Zymvera: WARNING");
 ZV_TEXT_NOOP("There isn't enough free memory to perform kinetic analysis!");

@@ -3,7 +3,7 @@
 #include "session/zv_Application.h"
 #include "session/zv_CommandLine.h"
 #include "session/zv_InstallViews.h"
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 #include "session/zv_StartTiming.h"
 #include "session/zv_Translations.h"
 

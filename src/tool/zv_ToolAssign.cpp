@@ -8,7 +8,7 @@
 
 #include "commands/zv_SessionFile.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "zv_ToolPlatform.h"
 #include "zv_ToolText.h"
 
-#include "session/zv_Format.h"
-#include "session/zv_VisibleText.h"
+#include "records/zv_Format.h"
+#include "records/zv_VisibleText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "zv_ToolText.h"
 
-#include "analysis/zv_KineticFit.h"
-#include "session/zv_Format.h"
+#include "lab/zv_KineticFit.h"
+#include "records/zv_Format.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "zv_ToolEnzymeRef.h"
 
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <optional>
 

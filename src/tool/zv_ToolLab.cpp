@@ -9,7 +9,7 @@
 #include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 #include "session/zv_Reslist.h"
 
 #include <charconv>

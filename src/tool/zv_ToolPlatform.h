@@ -4,8 +4,8 @@
 // animations are dropped (the lab command charges a run's time itself, as the bench does
 // when its animation ends).
 
-#include "session/zv_DialogServices.h"
-#include "session/zv_Platform.h"
+#include "records/zv_DialogServices.h"
+#include "records/zv_Platform.h"
 
 #include <map>
 #include <string>

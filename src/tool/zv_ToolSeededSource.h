@@ -4,7 +4,7 @@
 // C++ standard fixes to the bit). The program itself never uses one; the tool does when asked
 // to repeat a demonstration or a class.
 
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 
 #include <cstdint>
 #include <random>

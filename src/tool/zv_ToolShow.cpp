@@ -1,9 +1,9 @@
 #include "zv_ToolShow.h"
 
 #include "commands/zv_SessionFile.h"
-#include "session/zv_Format.h"
-#include "session/zv_RecordFields.h"
-#include "session/zv_VisibleText.h"
+#include "records/zv_Format.h"
+#include "records/zv_RecordFields.h"
+#include "records/zv_VisibleText.h"
 #include "zv_ToolPlatform.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "zv_ToolText.h"
 
-#include "session/zv_VisibleText.h"
+#include "records/zv_VisibleText.h"
 
 #include <cstdio>
 #include <iostream>

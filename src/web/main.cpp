@@ -4,7 +4,7 @@
 #include "zv_WebPanels.h"
 #include "zv_WebPlatform.h"
 
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "bench/zv_EnzController.h"
 #include "commands/zv_Commands.h"
 #include "commands/zv_MenuItem.h"
@@ -13,9 +13,9 @@
 #include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_BitCast.h"
-#include "session/zv_EntryText.h"
-#include "session/zv_Format.h"
+#include "format/zv_BitCast.h"
+#include "records/zv_EntryText.h"
+#include "records/zv_Format.h"
 #include "session/zv_Reslist.h"
 
 #include <emscripten.h>

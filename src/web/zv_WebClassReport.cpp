@@ -7,10 +7,10 @@
 #include "classcheck/zv_ClassReport.h"
 #include "format/zv_KeyedUnarchiver.h"
 #include "session/zv_AppDelegate.h"
-#include "session/zv_DialogServices.h"
+#include "records/zv_DialogServices.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
-#include "session/zv_VisibleText.h"
+#include "records/zv_Format.h"
+#include "records/zv_VisibleText.h"
 
 #include <emscripten.h>
 

@@ -2,9 +2,9 @@
 // The core's seams implemented by the page: each one a few calls to the page's host object
 // (web/zymvera.js), which only draws and asks.
 
-#include "bench/zv_DisplayList.h"
-#include "session/zv_Announcer.h"
-#include "session/zv_Platform.h"
+#include "lab/zv_DisplayList.h"
+#include "records/zv_Announcer.h"
+#include "records/zv_Platform.h"
 
 #include <optional>
 #include <string>

@@ -8,7 +8,7 @@
 #include "session/zv_BenchWindow.h"
 #include "session/zv_FileDialog.h"
 #include "session/zv_MessageBox.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 #include "support/zv_FakePlatform.h"
 #include "zv_ModalDriver.h"
 

@@ -9,7 +9,7 @@
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
-#include "session/zv_EnzChar.h"
+#include "records/zv_EnzChar.h"
 #include "support/zv_DisplayListQuery.h"
 #include "zv_BenchHarness.h"
 

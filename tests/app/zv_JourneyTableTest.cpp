@@ -13,7 +13,7 @@
 #include "session/zv_FileDialog.h"
 #include "session/zv_MessageBox.h"
 #include "session/zv_QtDialogServices.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 #include "support/zv_FakePlatform.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Painting display lists on screen and into files.
 #include "bench/zv_Renderer.h"
 #include "bench/zv_ExportDisplayList.h"
-#include "bench/zv_TextDrawing.h"
+#include "lab/zv_TextDrawing.h"
 #include "zv_BenchHarness.h"
 
 #include <QFile>

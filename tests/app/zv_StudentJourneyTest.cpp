@@ -11,7 +11,7 @@
 #include "session/zv_HelpWindow.h"
 #include "session/zv_MessageBox.h"
 #include "session/zv_QtDialogServices.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 #include "support/zv_FakePlatform.h"
 #include "support/zv_SessionFixtures.h"
 #include "zv_BenchHarness.h"

@@ -10,7 +10,7 @@
 #include "session/zv_HelpWindow.h"
 #include "session/zv_MessageBox.h"
 #include "session/zv_QtDialogServices.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 #include "session/zv_Translations.h"
 #include "support/zv_FakePlatform.h"
 #include "zv_ModalDriver.h"

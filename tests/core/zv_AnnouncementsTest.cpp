@@ -10,7 +10,7 @@
 #include "session/zv_Announcements.h"
 #include "session/zv_EnzInfoController.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

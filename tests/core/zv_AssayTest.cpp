@@ -4,7 +4,7 @@
 #include "bench/zv_EnzController.h"
 #include "bench/zv_Layer.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "session/zv_BitCast.h"
-#include "session/zv_DecimalFloat.h"
+#include "format/zv_BitCast.h"
+#include "records/zv_DecimalFloat.h"
 
 #include <gtest/gtest.h>
 

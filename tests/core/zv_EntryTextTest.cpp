@@ -1,6 +1,6 @@
-#include "session/zv_EntryText.h"
+#include "records/zv_EntryText.h"
 
-#include "session/zv_BitCast.h"
+#include "format/zv_BitCast.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "bench/zv_Layer.h"
 #include "commands/zv_Commands.h"
 #include "day/zv_Clock.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 #include "session/zv_Reslist.h"
 
 #include <gtest/gtest.h>

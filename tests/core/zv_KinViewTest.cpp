@@ -2,7 +2,7 @@
 
 #include "analysis/zv_AnalysisPlot.h"
 
-#include "bench/zv_TextDrawing.h"
+#include "lab/zv_TextDrawing.h"
 #include "support/zv_DisplayListQuery.h"
 #include "support/zv_TestSession.h"
 

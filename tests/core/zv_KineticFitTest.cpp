@@ -1,6 +1,6 @@
 // The Michaelis-Menten fit shared by the kinetic analysis and the command-line tool.
-#include "analysis/Linreg.h"
-#include "analysis/zv_KineticFit.h"
+#include "lab/Linreg.h"
+#include "lab/zv_KineticFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The starting line of the kinetic fit and the t table of its confidence limits.
-#include "analysis/Linreg.h"
+#include "lab/Linreg.h"
 
 #include <gtest/gtest.h>
 

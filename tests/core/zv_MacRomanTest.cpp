@@ -1,4 +1,4 @@
-#include "bench/zv_MacRoman.h"
+#include "lab/zv_MacRoman.h"
 
 #include <gtest/gtest.h>
 

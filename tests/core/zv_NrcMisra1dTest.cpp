@@ -1,7 +1,7 @@
 // The engine against an external reference: NIST's Statistical Reference Dataset Misra1d,
 // y = b1 * b2 * x / (1 + b2 * x), a Michaelis-Menten curve with Vmax = b1 and Km = 1 / b2.
 // The certified values were computed by NIST in 128-bit arithmetic.
-#include "analysis/Nrc.h"
+#include "lab/Nrc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The least-squares engine: allocation, Gauss-Jordan elimination, the covariance re-ordering,
 // the Levenberg-Marquardt protocol and the Michaelis-Menten model.
-#include "analysis/Nrc.h"
+#include "lab/Nrc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "session/zv_AnList.h"
-#include "session/zv_EnzChar.h"
-#include "session/zv_ExptRun.h"
-#include "session/zv_SFlags.h"
+#include "records/zv_AnList.h"
+#include "records/zv_EnzChar.h"
+#include "records/zv_ExptRun.h"
+#include "records/zv_SFlags.h"
 
 #include <gtest/gtest.h>
 

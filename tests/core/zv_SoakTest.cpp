@@ -15,7 +15,7 @@
 #include "commands/zv_Commands.h"
 #include "day/zv_Clock.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

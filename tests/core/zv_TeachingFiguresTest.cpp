@@ -2,7 +2,7 @@
 // rate law and fit: where a pH profile falls to half its plateau, and what runs far above Km
 // add to the limits of a kinetic analysis. Each figure is also given in the book with the
 // command that measures it; a change to the rate law or the fit that moves one shows here.
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "session/zv_Expt.h"
 #include "support/zv_TestEnzyme.h"
 

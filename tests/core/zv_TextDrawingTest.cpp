@@ -1,4 +1,4 @@
-#include "bench/zv_TextDrawing.h"
+#include "lab/zv_TextDrawing.h"
 
 #include "support/zv_FakePlatform.h"
 

@@ -1,7 +1,7 @@
 // Texts of a file shown on a terminal, in an alert or in a spreadsheet: nothing in them can
 // act on the terminal, split a line or run on for pages.
 
-#include "session/zv_VisibleText.h"
+#include "records/zv_VisibleText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Questions tests ask of a drawing: its texts, its strokes, the crosses that mark points.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <optional>
 #include <string>

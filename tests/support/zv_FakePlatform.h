@@ -3,8 +3,8 @@
 // system. Alerts are answered from a queue (the first button when the queue is empty) and
 // recorded; deferred calls wait until the test drains them.
 
-#include "session/zv_DialogServices.h"
-#include "session/zv_Platform.h"
+#include "records/zv_DialogServices.h"
+#include "records/zv_Platform.h"
 
 #include <deque>
 #include <functional>

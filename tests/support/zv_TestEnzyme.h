@@ -1,7 +1,7 @@
 #pragma once
 // Enzymes with known constants, for tests that compute rates by hand.
 
-#include "session/zv_EnzChar.h"
+#include "records/zv_EnzChar.h"
 #include "session/zv_Expt.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "support/zv_TestEnzyme.h"
 
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "commands/zv_SessionFile.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "support/zv_FakePlatform.h"
 #include "support/zv_SessionFixtures.h"
 
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "classcheck/zv_ClassCsv.h"
 #include "classcheck/zv_ClassReport.h"
 #include "classcheck/zv_EnzymeRef.h"

@@ -1,8 +1,8 @@
 // zymvera-tool fit: the program's kinetic fit on a teacher's own "S,v" pairs.
 #include "zv_ToolFit.h"
 
-#include "analysis/zv_KineticFit.h"
-#include "session/zv_Format.h"
+#include "lab/zv_KineticFit.h"
+#include "records/zv_Format.h"
 
 #include <gtest/gtest.h>
 

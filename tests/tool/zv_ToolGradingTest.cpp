@@ -2,7 +2,7 @@
 
 #include "support/zv_TestEnzyme.h"
 
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "session/zv_Expt.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "zv_ToolArgs.h"
 #include "zv_ToolCheck.h"
 
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "session/zv_Expt.h"
 #include "zv_ToolShow.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/zv_FakePlatform.h"
 
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

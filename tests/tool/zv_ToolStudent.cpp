@@ -4,7 +4,7 @@
 #include "day/zv_Clock.h"
 #include "selection/zv_SelController.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 #include "session/zv_Reslist.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "support/zv_TestSession.h"
 
 #include "commands/zv_SessionFile.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <cstdint>
 #include <deque>

@@ -4,7 +4,7 @@
 #include "zv_ToolFit.h"
 #include "zv_ToolLab.h"
 
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // The print preview of an analysis plot: the page as it will print with the program's shared
 // print settings, and printing from the preview's own Print button.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 class QWidget;
 

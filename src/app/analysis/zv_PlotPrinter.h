@@ -2,7 +2,7 @@
 // Printing of the analysis plots with the program's shared print settings: the print dialog,
 // then the plot's print copy scaled to fit the page.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 class QPrinter;
 class QWidget;

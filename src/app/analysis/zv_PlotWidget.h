@@ -1,7 +1,7 @@
 #pragma once
 // Paints an analysis plot: the drawing the core makes for the widget's current size.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <QWidget>
 

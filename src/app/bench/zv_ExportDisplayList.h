@@ -12,7 +12,7 @@
 // The file functions return false when the file cannot be written; they write the whole file or
 // leave whatever was there before.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <QImage>
 #include <QString>

@@ -7,8 +7,8 @@
 //
 // Usable before the session and its bench controller exist: it then paints white.
 
-#include "bench/zv_DisplayList.h"
-#include "session/zv_Platform.h"
+#include "lab/zv_DisplayList.h"
+#include "records/zv_Platform.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // Drives the stroke-end fraction of the trace overlay with Qt's animation framework.
 
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 
 #include <QObject>
 #include <QPointer>

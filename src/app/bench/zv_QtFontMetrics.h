@@ -1,7 +1,7 @@
 #pragma once
 // Measures texts in Helvetica 14 (fontconfig maps it to a face with the same metrics).
 
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Paints a display list with QPainter: on screen, on paper and into image files.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <QFont>
 #include <QString>

@@ -2,7 +2,7 @@
 // The program as the student starts it: the platform services, the bench window with its
 // menus, and the one session object wired to them.
 
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 
 #include <memory>
 #include <string>

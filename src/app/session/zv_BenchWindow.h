@@ -2,7 +2,7 @@
 // The bench window, the program's main window: the conditions of the next run, Go and
 // Repeat, the run number, the rate, the clock, the solution left, and the graph area.
 
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 
 #include <QMainWindow>
 

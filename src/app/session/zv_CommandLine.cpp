@@ -1,6 +1,6 @@
 #include "session/zv_CommandLine.h"
 
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 #include "session/zv_QtText.h"
 
 #include <QStringList>

@@ -10,7 +10,7 @@
 // shows it again with the new text. Delivery waits until the current handler has returned,
 // so that a panel that is opening is open and its own title is heard first.
 
-#include "session/zv_Announcer.h"
+#include "records/zv_Announcer.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 // Work queued to run on the user-interface thread once the current event handler returns.
 
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 
 #include <QObject>
 

@@ -2,7 +2,7 @@
 // The dialog services of the desktop front end: string table, alerts, the help book, the
 // menu bar, the web browser, the clipboard, the session-file panels and the program's end.
 
-#include "session/zv_DialogServices.h"
+#include "records/zv_DialogServices.h"
 
 #include "session/zv_HelpWindow.h"
 

@@ -2,9 +2,9 @@
 
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
-#include "bench/zv_MacRoman.h"
+#include "lab/zv_MacRoman.h"
 
 #include <algorithm>
 #include <cmath>

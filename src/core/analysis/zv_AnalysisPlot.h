@@ -3,9 +3,9 @@
 // rate ticks, crosses and texts, all moved down by an offset (none for the kinetics plot).
 // Each drawing makes its own, so a print copy never shares metrics with the screen.
 
-#include "bench/zv_DisplayList.h"
-#include "bench/zv_TextDrawing.h"
-#include "session/zv_ExptRun.h"
+#include "lab/zv_DisplayList.h"
+#include "lab/zv_TextDrawing.h"
+#include "records/zv_ExptRun.h"
 
 #include <cstddef>
 #include <string>

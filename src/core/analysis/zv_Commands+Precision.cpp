@@ -6,7 +6,7 @@
 #include "selection/zv_SelController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <algorithm>
 #include <cmath>

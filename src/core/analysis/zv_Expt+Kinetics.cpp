@@ -1,5 +1,5 @@
 // The Michaelis-Menten fit of the marked runs.
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
 

@@ -4,7 +4,7 @@
 // runs above 50 Km with a dashed line there. Everything drawn is read from the session at
 // the time of drawing; the view keeps only its frame and whether it is the print copy.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "analysis/zv_AnalysisPlot.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <vector>
 

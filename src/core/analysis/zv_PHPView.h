@@ -2,7 +2,7 @@
 // The pH-profile plot: initial rate against pH over pH 4 to 10, one cross per marked run, no
 // curve. Built like the kinetics plot, with every item a tenth of the scaled width lower.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // the pH-profile dialog. The view paints the plot that the controller draws for its frame,
 // titles its vertical axis with a turned label, and prints the print copy on request.
 
-#include "bench/zv_DisplayList.h"
-#include "session/zv_PanelView.h"
+#include "lab/zv_DisplayList.h"
+#include "records/zv_PanelView.h"
 
 #include <memory>
 #include <optional>

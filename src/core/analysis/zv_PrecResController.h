@@ -2,8 +2,8 @@
 // The precision result dialog: the number of runs, their mean rate and standard deviation,
 // and a table of the runs that entered the analysis.
 
-#include "session/zv_ExptRun.h"
-#include "session/zv_PanelView.h"
+#include "records/zv_ExptRun.h"
+#include "records/zv_PanelView.h"
 
 #include <cstdint>
 #include <memory>

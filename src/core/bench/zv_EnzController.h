@@ -9,9 +9,9 @@
 // is charged and, if the day goes on, Repeat is armed. The charge waits while an alert or a
 // panel is open, and is dropped if the run's day has ended meanwhile.
 
-#include "bench/zv_TraceOverlay.h"
-#include "session/zv_ExptRun.h"
-#include "session/zv_Platform.h"
+#include "lab/zv_TraceOverlay.h"
+#include "records/zv_ExptRun.h"
+#include "records/zv_Platform.h"
 
 #include <memory>
 #include <string>

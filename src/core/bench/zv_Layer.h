@@ -11,9 +11,9 @@
 // The layer lives as long as the program: the axis scale of the last new plot and the
 // failure flag outlast a restarted session.
 
-#include "bench/zv_DisplayList.h"
-#include "bench/zv_TextDrawing.h"
-#include "session/zv_ExptRun.h"
+#include "lab/zv_DisplayList.h"
+#include "lab/zv_TextDrawing.h"
+#include "records/zv_ExptRun.h"
 
 #include <memory>
 #include <string>

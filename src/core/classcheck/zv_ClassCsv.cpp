@@ -1,6 +1,6 @@
 #include "classcheck/zv_ClassCsv.h"
 
-#include "session/zv_VisibleText.h"
+#include "records/zv_VisibleText.h"
 
 std::string zv_CsvField(std::string_view text)
 {

@@ -2,7 +2,7 @@
 // The fields of CSV lines, as the teacher's files use them: the class's key.csv and the
 // gradebook that the check writes.
 
-#include "session/zv_VisibleText.h"
+#include "records/zv_VisibleText.h"
 
 #include <string>
 #include <string_view>

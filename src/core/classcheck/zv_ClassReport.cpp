@@ -1,15 +1,15 @@
 #include "classcheck/zv_ClassReport.h"
 
 #include "analysis/zv_KinView.h"
-#include "bench/zv_DisplayListSvg.h"
+#include "lab/zv_DisplayListSvg.h"
 #include "classcheck/zv_LatinInAscii.h"
 #include "commands/zv_ListController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_EnzChar.h"
-#include "session/zv_Format.h"
-#include "session/zv_Platform.h"
-#include "session/zv_VisibleText.h"
+#include "records/zv_EnzChar.h"
+#include "records/zv_Format.h"
+#include "records/zv_Platform.h"
+#include "records/zv_VisibleText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The enzyme that a reference number names. The number spells out every table index the
 // enzyme was drawn with, so each hidden constant can be read back from it.
 
-#include "session/zv_EnzChar.h"
+#include "records/zv_EnzChar.h"
 
 #include <optional>
 #include <string>

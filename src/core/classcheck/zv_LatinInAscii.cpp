@@ -1,6 +1,6 @@
 #include "classcheck/zv_LatinInAscii.h"
 
-#include "session/zv_VisibleText.h"
+#include "records/zv_VisibleText.h"
 
 #include <cstdint>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "classcheck/zv_SessionCheck.h"
 
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 #include "classcheck/zv_EnzymeRef.h"
 
 #include "session/zv_Expt.h"

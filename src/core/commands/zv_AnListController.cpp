@@ -2,7 +2,7 @@
 
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 namespace {
 const zv_AnList* record(int64_t row, int64_t rows)

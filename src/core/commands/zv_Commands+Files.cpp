@@ -5,7 +5,7 @@
 #include "commands/zv_SessionFile.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <sys/stat.h>
 

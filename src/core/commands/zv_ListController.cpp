@@ -2,7 +2,7 @@
 
 #include "commands/zv_FileWriter.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <filesystem>
 

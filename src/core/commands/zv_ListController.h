@@ -3,7 +3,7 @@
 // as an HTML report. The runs window and the analyses window are the two kinds; each reads the
 // session's own list whenever a cell or the report is asked for, so it never shows a stale copy.
 
-#include "session/zv_PanelView.h"
+#include "records/zv_PanelView.h"
 
 #include <cstdint>
 #include <memory>

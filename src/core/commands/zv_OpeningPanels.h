@@ -1,7 +1,7 @@
 #pragma once
 // The opening and welcome panels shown at every start of the program.
 
-#include "session/zv_PanelView.h"
+#include "records/zv_PanelView.h"
 
 #include <memory>
 #include <string>

@@ -5,9 +5,9 @@
 #include "format/zv_KeyedUnarchiver.h"
 #include "commands/zv_SessionFile.h"
 #include "format/zv_BinaryPlistFormat.h"
-#include "session/zv_Format.h"
-#include "session/zv_RecordFields.h"
-#include "session/zv_VisibleText.h"
+#include "records/zv_Format.h"
+#include "records/zv_RecordFields.h"
+#include "records/zv_VisibleText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "day/zv_Clock.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
-#include "session/zv_VisibleText.h"
+#include "records/zv_Format.h"
+#include "records/zv_VisibleText.h"
 
 #include <cerrno>
 #include <cstring>

@@ -8,11 +8,11 @@
 // the session changes. Writing is all or nothing too: the bytes go to a temporary file in the
 // target's folder, which replaces the target only once it is complete on disk.
 
-#include "session/zv_AnList.h"
-#include "session/zv_DialogServices.h"
-#include "session/zv_EnzChar.h"
-#include "session/zv_ExptRun.h"
-#include "session/zv_SFlags.h"
+#include "records/zv_AnList.h"
+#include "records/zv_DialogServices.h"
+#include "records/zv_EnzChar.h"
+#include "records/zv_ExptRun.h"
+#include "records/zv_SFlags.h"
 
 #include <cstdint>
 #include <optional>

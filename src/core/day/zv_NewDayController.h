@@ -2,7 +2,7 @@
 // The new-day panel: each morning the student thaws some of the frozen samples. The panel
 // has no Cancel: at least one sample is thawed whenever any is left, at most all of them.
 
-#include "session/zv_PanelView.h"
+#include "records/zv_PanelView.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "format/zv_BinaryPlistReader.h"
 
 #include "format/zv_BinaryPlistFormat.h"
-#include "session/zv_BitCast.h"
+#include "format/zv_BitCast.h"
 
 #include <algorithm>
 #include <cstring>

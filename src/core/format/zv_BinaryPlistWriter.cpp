@@ -1,6 +1,6 @@
 #include "format/zv_BinaryPlistWriter.h"
 
-#include "session/zv_BitCast.h"
+#include "format/zv_BitCast.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // The texts of a run's row in the tables that list runs for an analysis: run number,
 // volume, pH, substrate, inhibitor and rate (or the label of its outcome code).
 
-#include "session/zv_ExptRun.h"
+#include "records/zv_ExptRun.h"
 
 #include <string>
 

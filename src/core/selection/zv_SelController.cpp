@@ -4,8 +4,8 @@
 #include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_EntryText.h"
-#include "session/zv_Format.h"
+#include "records/zv_EntryText.h"
+#include "records/zv_Format.h"
 
 #include <cmath>
 

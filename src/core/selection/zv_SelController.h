@@ -6,8 +6,8 @@
 // its help anchor. The choice is left in each run's `sel` mark, in the member's session count
 // and in `result`.
 
-#include "session/zv_ExptRun.h"
-#include "session/zv_PanelView.h"
+#include "records/zv_ExptRun.h"
+#include "records/zv_PanelView.h"
 
 #include <array>
 #include <cstdint>

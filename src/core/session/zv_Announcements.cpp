@@ -2,7 +2,7 @@
 
 #include "bench/zv_Layer.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 namespace {
 // The fewest runs an analysis accepts, and so the fewest with which OK can be pressed.

@@ -3,7 +3,7 @@
 // and what the accessible tree says of the bench graph. Every text comes from the string
 // table, so both languages say the same thing; the front ends only deliver it.
 
-#include "session/zv_ExptRun.h"
+#include "records/zv_ExptRun.h"
 
 #include <cstdint>
 #include <string>

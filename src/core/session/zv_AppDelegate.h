@@ -3,11 +3,11 @@
 // Exactly one exists; every other object reaches it through the global `app`.
 
 #include "commands/zv_MenuItem.h"
-#include "session/zv_AnList.h"
-#include "session/zv_EnzChar.h"
-#include "session/zv_ExptRun.h"
-#include "session/zv_Platform.h"
-#include "session/zv_SFlags.h"
+#include "records/zv_AnList.h"
+#include "records/zv_EnzChar.h"
+#include "records/zv_ExptRun.h"
+#include "records/zv_Platform.h"
+#include "records/zv_SFlags.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "bench/zv_EnzController.h"
 #include "session/zv_AppDelegate.h"
-#include "session/zv_PanelView.h"
+#include "records/zv_PanelView.h"
 
 #include <utility>
 

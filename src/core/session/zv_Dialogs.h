@@ -1,7 +1,7 @@
 #pragma once
 // Short forms of the dialog services for the program's own alerts and texts.
 
-#include "session/zv_DialogServices.h"
+#include "records/zv_DialogServices.h"
 
 #include <functional>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 zv_ViewFactory<zv_EnzInfoController, zv_EnzInfoController::View>& zv_EnzInfoController::viewFactory()
 {

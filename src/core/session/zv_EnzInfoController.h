@@ -1,7 +1,7 @@
 #pragma once
 // The information panel: group, reference number, concentration and activity of the stock.
 
-#include "session/zv_PanelView.h"
+#include "records/zv_PanelView.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The enzyme-group dialog: one of the five groups, the current one preselected.
 
-#include "session/zv_PanelView.h"
+#include "records/zv_PanelView.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "session/zv_EntryText.h"
+#include "records/zv_EntryText.h"
 #include "session/zv_Expt.h"
-#include "session/zv_Format.h"
-#include "session/zv_Rand.h"
+#include "records/zv_Format.h"
+#include "records/zv_Rand.h"
 #include "session/zv_Reslist.h"
 
 #include <cmath>

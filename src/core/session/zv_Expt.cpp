@@ -4,7 +4,7 @@
 #include "session/zv_Dialogs.h"
 #include "session/zv_EnzInfoController.h"
 #include "session/zv_EnzSelController.h"
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <cmath>
 

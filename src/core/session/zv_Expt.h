@@ -2,8 +2,8 @@
 // The experiment engine: the unknown enzyme, experimental runs, the start of each working
 // day and the kinetic fit. It keeps no session state of its own.
 
-#include "session/zv_EnzChar.h"
-#include "session/zv_ExptRun.h"
+#include "records/zv_EnzChar.h"
+#include "records/zv_ExptRun.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "session/zv_Coder.h"
+#include "records/zv_Coder.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // One successful kinetic analysis.
 
-#include "session/zv_Coder.h"
+#include "records/zv_Coder.h"
 
 #include <cstdint>
 #include <memory>

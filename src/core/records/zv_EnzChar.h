@@ -1,7 +1,7 @@
 #pragma once
 // The unknown enzyme: its group, reference number and hidden constants.
 
-#include "session/zv_Coder.h"
+#include "records/zv_Coder.h"
 
 #include <array>
 #include <cstdint>

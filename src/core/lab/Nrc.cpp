@@ -1,4 +1,4 @@
-#include "analysis/Nrc.h"
+#include "lab/Nrc.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "bench/zv_TraceOverlay.h"
+#include "lab/zv_TraceOverlay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 // The text routine and the plot frame metrics shared by the three plots.
 
-#include "bench/zv_DisplayList.h"
-#include "session/zv_Platform.h"
+#include "lab/zv_DisplayList.h"
+#include "records/zv_Platform.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The flags record: run counter, analysis counters, enzyme-chosen flag, time-of-day code.
 
-#include "session/zv_Coder.h"
+#include "records/zv_Coder.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "session/zv_EntryText.h"
+#include "records/zv_EntryText.h"
 
-#include "session/zv_DecimalFloat.h"
+#include "records/zv_DecimalFloat.h"
 
 #include <algorithm>
 #include <cmath>

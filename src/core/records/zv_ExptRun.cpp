@@ -1,6 +1,6 @@
-#include "session/zv_ExptRun.h"
+#include "records/zv_ExptRun.h"
 
-#include "session/zv_RecordFields.h"
+#include "records/zv_RecordFields.h"
 
 // The keys and their order are those of the record's table (zv_RecordFields.h).
 void zv_ExptRun::encodeWithCoder(zv_Coder& coder) const { zv_EncodeFields(*this, coder); }

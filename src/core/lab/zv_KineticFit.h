@@ -4,7 +4,7 @@
 // points gives the start, the Levenberg-Marquardt engine the fit, each rate taken to have a
 // standard deviation of 3 %, and Student's t the 95 % confidence limits.
 
-#include "session/zv_DialogServices.h"
+#include "records/zv_DialogServices.h"
 
 #include <cstdint>
 

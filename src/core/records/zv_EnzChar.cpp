@@ -1,6 +1,6 @@
-#include "session/zv_EnzChar.h"
+#include "records/zv_EnzChar.h"
 
-#include "session/zv_RecordFields.h"
+#include "records/zv_RecordFields.h"
 
 namespace zv_EnzTables {
 const std::array<const char*, zv_GroupCount> groupNames = {"protease", "dehydrogenase", "hydratase",

@@ -1,4 +1,4 @@
-#include "bench/zv_DisplayListSvg.h"
+#include "lab/zv_DisplayListSvg.h"
 
 #include <cmath>
 #include <cstdint>

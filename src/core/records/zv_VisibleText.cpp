@@ -1,4 +1,4 @@
-#include "session/zv_VisibleText.h"
+#include "records/zv_VisibleText.h"
 
 #include <algorithm>
 #include <cstdint>

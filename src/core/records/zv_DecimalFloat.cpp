@@ -1,4 +1,4 @@
-#include "session/zv_DecimalFloat.h"
+#include "records/zv_DecimalFloat.h"
 
 #include <algorithm>
 #include <cmath>

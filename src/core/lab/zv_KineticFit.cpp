@@ -1,7 +1,7 @@
-#include "analysis/zv_KineticFit.h"
+#include "lab/zv_KineticFit.h"
 
-#include "analysis/Linreg.h"
-#include "analysis/Nrc.h"
+#include "lab/Linreg.h"
+#include "lab/Nrc.h"
 
 #include <climits>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "session/zv_Platform.h"
+#include "records/zv_Platform.h"
 
-#include "session/zv_Rand.h"
+#include "records/zv_Rand.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "session/zv_Format.h"
+#include "records/zv_Format.h"
 
 #include <clocale>
 #include <cstdio>

@@ -4,11 +4,11 @@
 // records' encodeWithCoder and initWithCoder, the session decoder's checks and the tool's JSON
 // all read these tables, in this order, which is the order of the keys in a file.
 
-#include "session/zv_AnList.h"
-#include "session/zv_Coder.h"
-#include "session/zv_EnzChar.h"
-#include "session/zv_ExptRun.h"
-#include "session/zv_SFlags.h"
+#include "records/zv_AnList.h"
+#include "records/zv_Coder.h"
+#include "records/zv_EnzChar.h"
+#include "records/zv_ExptRun.h"
+#include "records/zv_SFlags.h"
 
 #include <array>
 #include <limits>

@@ -3,7 +3,7 @@
 // uses the trace layer's flipped coordinates and draws only the given path, up to the
 // stroke-end fraction of its length.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <vector>
 

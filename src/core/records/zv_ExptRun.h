@@ -1,7 +1,7 @@
 #pragma once
 // One experimental run: its conditions, its rate (or outcome code) and its selection mark.
 
-#include "session/zv_Coder.h"
+#include "records/zv_Coder.h"
 
 #include <cstdint>
 #include <memory>

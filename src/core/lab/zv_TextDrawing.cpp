@@ -1,6 +1,6 @@
-#include "bench/zv_TextDrawing.h"
+#include "lab/zv_TextDrawing.h"
 
-#include "bench/zv_MacRoman.h"
+#include "lab/zv_MacRoman.h"
 
 zv_PlotMetrics zv_PlotMetrics::compute(zv_FontMetrics& fonts, float width, float height)
 {

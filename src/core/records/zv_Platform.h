@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "session/zv_Announcer.h"
-#include "session/zv_DialogServices.h"
+#include "records/zv_Announcer.h"
+#include "records/zv_DialogServices.h"
 
 // The bench window's entry boxes, labels and buttons.
 enum class zv_Box { Vol, pH, Substrate, Inhibitor };

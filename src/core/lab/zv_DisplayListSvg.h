@@ -3,7 +3,7 @@
 // script and nothing to fetch, to stand inline in an HTML page or on its own. Coordinates keep
 // two decimals; the list's frame becomes the view box.
 
-#include "bench/zv_DisplayList.h"
+#include "lab/zv_DisplayList.h"
 
 #include <string>
 #include <string_view>

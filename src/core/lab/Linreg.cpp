@@ -1,4 +1,4 @@
-#include "analysis/Linreg.h"
+#include "lab/Linreg.h"
 
 namespace {
 
