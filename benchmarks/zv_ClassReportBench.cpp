@@ -5,8 +5,8 @@
 #include "classcheck/zv_ClassReport.h"
 #include "classcheck/zv_EnzymeRef.h"
 #include "commands/zv_SessionFile.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Format.h"
+#include "session/zv_Expt.h"
 
 #include <benchmark/benchmark.h>
 

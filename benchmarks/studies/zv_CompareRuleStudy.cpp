@@ -23,8 +23,8 @@
 #include "lab/Linreg.h"
 #include "lab/zv_KineticFit.h"
 #include "records/zv_EnzChar.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Rand.h"
+#include "session/zv_Expt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,9 +13,9 @@
 // Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_ImpossibleRateStudy.
 #include "classcheck/zv_EnzymeRef.h"
 #include "classcheck/zv_SessionCheck.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Format.h"
 #include "records/zv_Rand.h"
+#include "session/zv_Expt.h"
 
 #include <cmath>
 #include <cstdio>

@@ -13,8 +13,8 @@
 // Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_KmCoverageStudy.
 #include "lab/zv_KineticFit.h"
 #include "records/zv_EnzChar.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Rand.h"
+#include "session/zv_Expt.h"
 
 #include <algorithm>
 #include <cmath>

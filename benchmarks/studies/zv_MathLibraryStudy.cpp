@@ -17,12 +17,12 @@
 // Every line is "<name> <input> <result>", numbers as the hexadecimal bits of the IEEE value.
 //
 // Usage: zv_MathLibraryStudy [samples per function, default 200000] [seeds, default 2000]
-#include "lab/zv_KineticFit.h"
 #include "commands/zv_SessionFile.h"
+#include "lab/zv_KineticFit.h"
 #include "records/zv_EnzChar.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Format.h"
 #include "records/zv_Rand.h"
+#include "session/zv_Expt.h"
 
 #include <cinttypes>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Zymvera: a laboratory simulation for teaching enzyme kinetics.
+#include "records/zv_Platform.h"
 #include "session/zv_AppIcon.h"
 #include "session/zv_Application.h"
 #include "session/zv_CommandLine.h"
 #include "session/zv_InstallViews.h"
-#include "records/zv_Platform.h"
 #include "session/zv_StartTiming.h"
 #include "session/zv_Translations.h"
 

@@ -7,8 +7,8 @@
 #include "zv_ToolSession.h"
 
 #include "commands/zv_SessionFile.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Format.h"
+#include "session/zv_Expt.h"
 
 #include <algorithm>
 

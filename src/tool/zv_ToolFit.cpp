@@ -4,6 +4,7 @@
 
 #include "lab/zv_KineticFit.h"
 #include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,7 +15,7 @@
 namespace {
 
 // The analysis never fits fewer runs than this, and neither does the tool.
-constexpr size_t minimumPoints = 5;
+constexpr size_t minimumPoints = zv_FewestRunsForKinetics;
 
 std::string_view trim(std::string_view s)
 {

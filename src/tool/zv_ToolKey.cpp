@@ -3,8 +3,8 @@
 #include "zv_ToolArgs.h"
 #include "zv_ToolEnzymeRef.h"
 
-#include "session/zv_Expt.h"
 #include "records/zv_Format.h"
+#include "session/zv_Expt.h"
 
 #include <optional>
 

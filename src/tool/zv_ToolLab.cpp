@@ -1,15 +1,16 @@
 #include "zv_ToolLab.h"
 
+#include "records/zv_Laboratory.h"
 #include "zv_ToolArgs.h"
 #include "zv_ToolEnzymeRef.h"
-#include "zv_ToolSession.h"
 #include "zv_ToolSeededSource.h"
+#include "zv_ToolSession.h"
 #include "zv_ToolText.h"
 
 #include "day/zv_Clock.h"
+#include "records/zv_Rand.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Expt.h"
-#include "records/zv_Rand.h"
 #include "session/zv_Reslist.h"
 
 #include <charconv>
@@ -205,11 +206,11 @@ private:
         out_ << r.n << ',' << csvNumber(r.vol) << ',' << csvNumber(r.pH) << ',' << csvNumber(r.s) << ','
              << csvNumber(r.i) << ',' << csvNumber(r.v) << '\n';
         // A measured rate costs half an hour, as when the bench's trace has been drawn.
-        if (r.v > 0.0f) session_.clock->ClockFwd(1);
+        if (r.v > 0.0f) session_.clock->ClockFwd(zv_RunCost);
         tellAlerts(false);
         if (lab_.unaskedDay)
             say("the day ended at midnight; day " + std::to_string(session_.clock->clkDay) + " began with " +
-                std::to_string(session_.nulEnzyme / 500) + " sample(s) thawed");
+                std::to_string(session_.nulEnzyme / zv_MicrolitresPerSample) + " sample(s) thawed");
         return true;
     }
 

@@ -4,18 +4,18 @@
 #include "zv_WebPanels.h"
 #include "zv_WebPlatform.h"
 
-#include "lab/zv_KineticFit.h"
 #include "bench/zv_EnzController.h"
 #include "commands/zv_Commands.h"
 #include "commands/zv_MenuItem.h"
 #include "commands/zv_MenuTable.h"
 #include "commands/zv_SessionFile.h"
 #include "day/zv_Clock.h"
-#include "session/zv_AppDelegate.h"
-#include "session/zv_Dialogs.h"
 #include "format/zv_BitCast.h"
+#include "lab/zv_KineticFit.h"
 #include "records/zv_EntryText.h"
 #include "records/zv_Format.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
 #include "session/zv_Reslist.h"
 
 #include <emscripten.h>

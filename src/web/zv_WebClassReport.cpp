@@ -6,11 +6,11 @@
 // call returns its answer.
 #include "classcheck/zv_ClassReport.h"
 #include "format/zv_KeyedUnarchiver.h"
-#include "session/zv_AppDelegate.h"
 #include "records/zv_DialogServices.h"
-#include "session/zv_Dialogs.h"
 #include "records/zv_Format.h"
 #include "records/zv_VisibleText.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
 
 #include <emscripten.h>
 

@@ -6,10 +6,10 @@
 #include "bench/zv_Layer.h"
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayController.h"
+#include "records/zv_EnzChar.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
-#include "records/zv_EnzChar.h"
 #include "support/zv_DisplayListQuery.h"
 #include "zv_BenchHarness.h"
 

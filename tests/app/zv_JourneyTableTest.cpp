@@ -7,13 +7,13 @@
 #include "bench/zv_GraphView.h"
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayView.h"
+#include "records/zv_Rand.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
 #include "session/zv_FileDialog.h"
 #include "session/zv_MessageBox.h"
 #include "session/zv_QtDialogServices.h"
-#include "records/zv_Rand.h"
 #include "support/zv_FakePlatform.h"
 
 #include <QAbstractButton>

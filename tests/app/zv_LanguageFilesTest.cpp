@@ -2,11 +2,11 @@
 // loads in English and the other way round, and the same session gives the same bytes in
 // both. The enzyme keeps the group name it was generated with, in the language of that day.
 #include "commands/zv_SessionFile.h"
+#include "records/zv_Rand.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Application.h"
 #include "session/zv_MessageBox.h"
 #include "session/zv_QtDialogServices.h"
-#include "records/zv_Rand.h"
 #include "session/zv_Translations.h"
 #include "support/zv_FakePlatform.h"
 #include "zv_ModalDriver.h"

@@ -1,6 +1,6 @@
 // Painting display lists on screen and into files.
-#include "bench/zv_Renderer.h"
 #include "bench/zv_ExportDisplayList.h"
+#include "bench/zv_Renderer.h"
 #include "lab/zv_TextDrawing.h"
 #include "zv_BenchHarness.h"
 

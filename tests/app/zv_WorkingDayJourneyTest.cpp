@@ -4,11 +4,11 @@
 #include "commands/zv_MenuBar.h"
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayView.h"
+#include "records/zv_Rand.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Application.h"
 #include "session/zv_BenchWindow.h"
 #include "session/zv_MessageBox.h"
-#include "records/zv_Rand.h"
 #include "support/zv_FakePlatform.h"
 
 #include <QAction>

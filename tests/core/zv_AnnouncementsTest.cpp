@@ -7,10 +7,10 @@
 #include "bench/zv_EnzController.h"
 #include "bench/zv_Layer.h"
 #include "commands/zv_MenuItem.h"
+#include "records/zv_Rand.h"
 #include "session/zv_Announcements.h"
 #include "session/zv_EnzInfoController.h"
 #include "session/zv_Expt.h"
-#include "records/zv_Rand.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "bench/zv_EnzController.h"
 #include "bench/zv_Layer.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Rand.h"
+#include "session/zv_Expt.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "bench/zv_Layer.h"
 #include "commands/zv_Commands.h"
 #include "day/zv_Clock.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Rand.h"
+#include "session/zv_Expt.h"
 
 #include <gtest/gtest.h>
 

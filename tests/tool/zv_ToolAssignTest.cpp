@@ -7,8 +7,8 @@
 #include "support/zv_SessionFixtures.h"
 
 #include "commands/zv_Commands.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Format.h"
+#include "session/zv_Expt.h"
 
 #include <gtest/gtest.h>
 

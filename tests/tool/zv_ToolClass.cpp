@@ -6,8 +6,8 @@
 #include "support/zv_FakePlatform.h"
 
 #include "commands/zv_SessionFile.h"
-#include "session/zv_Expt.h"
 #include "records/zv_Rand.h"
+#include "session/zv_Expt.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include "support/zv_FakePlatform.h"
 #include "support/zv_SessionFixtures.h"
 
-#include "lab/zv_KineticFit.h"
 #include "classcheck/zv_ClassCsv.h"
 #include "classcheck/zv_ClassReport.h"
 #include "classcheck/zv_EnzymeRef.h"
 #include "classcheck/zv_SessionCheck.h"
 #include "commands/zv_FileWriter.h"
+#include "lab/zv_KineticFit.h"
 #include "session/zv_Expt.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "support/zv_TestEnzyme.h"
 
-#include "session/zv_Expt.h"
 #include "records/zv_Format.h"
+#include "session/zv_Expt.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "commands/zv_Commands.h"
 #include "day/zv_Clock.h"
+#include "records/zv_Format.h"
 #include "selection/zv_SelController.h"
 #include "session/zv_Expt.h"
-#include "records/zv_Format.h"
 #include "session/zv_Reslist.h"
 
 #include <gtest/gtest.h>

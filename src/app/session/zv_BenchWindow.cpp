@@ -34,7 +34,7 @@ zv_BenchWindow::zv_BenchWindow(QWidget* parent) : QMainWindow(parent)
     zv_HelpKey::setAnchor(this, "bench");
     setWindowIcon(zv_AppIcon());
     // The graph needs room for its axes and labels.
-    setMinimumSize(700, 450);
+    setMinimumSize(static_cast<int>(zv_BenchMinWidth), static_cast<int>(zv_BenchMinHeight));
     resize(900, 560);
 
     auto* central = new QWidget(this);

@@ -1,8 +1,8 @@
 #include "analysis/zv_AnalysisPlot.h"
 
+#include "records/zv_Format.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 #include "lab/zv_MacRoman.h"
 

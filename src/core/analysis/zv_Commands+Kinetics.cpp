@@ -3,6 +3,7 @@
 #include "analysis/zv_KinResController.h"
 #include "commands/zv_Commands.h"
 #include "day/zv_Clock.h"
+#include "records/zv_Laboratory.h"
 #include "selection/zv_SelController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
@@ -33,14 +34,14 @@ bool isOutlier(const zv_ExptRun& run) { return run.sel && run.s / app->Km > 50.0
 void zv_Commands::Kinetics()
 {
     if (!selectRuns()) return;
-    if (app->nKinSel <= 4) {
+    if (app->nKinSel < zv_FewestRunsForKinetics) {
         zv_Inform(zv_Text("Zymvera: Error"),
                   zv_Text("You have not selected enough experiments to perform a kinetic analysis."));
         return;
     }
     if (!app->expt->MMKinetics(app->nKinSel, app->list, &Km, &Vmax, &cKm, &cVmax)) {
         zv_Inform(zv_Text("Zymvera"), zv_Text("The (failed) kinetic analysis took you half an hour."));
-        app->clock->ClockFwd(1);
+        app->clock->ClockFwd(zv_AnalysisCost);
         return;
     }
 
@@ -58,7 +59,7 @@ void zv_Commands::Kinetics()
     app->Events->nKinetics += 1;
     app->lists->AddToAnList(app->Km, app->cKm, app->Vmax, app->cVmax, app->rpH, inhibitor, app->nKinSel);
     zv_Inform(zv_Text("Zymvera"), zv_Text("The kinetic analysis took you half an hour."));
-    app->clock->ClockFwd(1);
+    app->clock->ClockFwd(zv_AnalysisCost);
 }
 
 void zv_Commands::KinRes()

@@ -3,6 +3,7 @@
 
 #include "analysis/zv_PHPResController.h"
 #include "day/zv_Clock.h"
+#include "records/zv_Laboratory.h"
 #include "selection/zv_SelController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
@@ -12,13 +13,13 @@ bool zv_Commands::PHProfile()
     zv_PHPSelController sel;
     sel.showDialog();
     if (!sel.result) return false;
-    if (app->nPHPSel <= 4) {
+    if (app->nPHPSel < zv_FewestRunsForPHProfile) {
         zv_Inform(zv_Text("Zymvera: Error"), zv_Text("You have not selected enough experiments to draw a pH profile."));
         return false;
     }
     PHPRes();
     zv_Inform(zv_Text("Zymvera"), zv_Text("Plotting the pH profile took you half an hour."));
-    app->clock->ClockFwd(1);
+    app->clock->ClockFwd(zv_AnalysisCost);
     return true;
 }
 

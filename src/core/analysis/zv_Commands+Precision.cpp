@@ -3,17 +3,14 @@
 
 #include "analysis/zv_PrecResController.h"
 #include "day/zv_Clock.h"
+#include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 #include "selection/zv_SelController.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-constexpr int zv_MinReplicates = 5;
-}
 
 bool zv_Commands::Precision()
 {
@@ -37,14 +34,14 @@ bool zv_Commands::Precision()
         zv_Inform(zv_Text("Zymvera: Error"),
                   zv_Format(zv_Text("You only selected one successful experimental run - you need at least %d for a "
                                     "meaningful precision analysis!"),
-                            {zv_MinReplicates}));
+                            {zv_FewestRunsForPrecision}));
         return false;
     }
-    if (n < zv_MinReplicates) {
+    if (n < zv_FewestRunsForPrecision) {
         zv_Inform(zv_Text("Zymvera: Error"),
                   zv_Format(zv_Text("You only selected %ld successful experimental runs - you need at least %d for a "
                                     "meaningful precision analysis!"),
-                            {static_cast<long>(n), zv_MinReplicates}));
+                            {static_cast<long>(n), zv_FewestRunsForPrecision}));
         return false;
     }
 
@@ -62,6 +59,6 @@ bool zv_Commands::Precision()
         res.showDialog();
     }
     zv_Inform(zv_Text("Zymvera"), zv_Text("The precision analysis took you half an hour."));
-    app->clock->ClockFwd(1);
+    app->clock->ClockFwd(zv_AnalysisCost);
     return true;
 }

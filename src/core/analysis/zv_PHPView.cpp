@@ -1,9 +1,9 @@
 #include "analysis/zv_PHPView.h"
 
 #include "analysis/zv_AnalysisPlot.h"
+#include "records/zv_Format.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 #include <vector>
 

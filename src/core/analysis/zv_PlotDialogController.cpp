@@ -1,7 +1,7 @@
 #include "analysis/zv_PlotDialogController.h"
 
-#include "session/zv_Dialogs.h"
 #include "records/zv_Format.h"
+#include "session/zv_Dialogs.h"
 
 #include <algorithm>
 #include <cctype>

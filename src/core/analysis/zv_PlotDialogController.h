@@ -4,6 +4,7 @@
 // titles its vertical axis with a turned label, and prints the print copy on request.
 
 #include "lab/zv_DisplayList.h"
+#include "records/zv_Laboratory.h"
 #include "records/zv_PanelView.h"
 
 #include <memory>
@@ -53,8 +54,8 @@ public:
 
     // The plot for a frame of this size, from the session's current values.
     virtual zv_DisplayList drawPlot(float width, float height, bool printing) const = 0;
-    // The copy for paper: 400 by 600 points, with the vertical axis title drawn in.
-    zv_DisplayList printCopy() const { return drawPlot(400, 600, true); }
+    // The copy for paper, in the paper frame, with the vertical axis title drawn in.
+    zv_DisplayList printCopy() const { return drawPlot(zv_PlotPaperWidth, zv_PlotPaperHeight, true); }
 
     bool canPrint() const { return canPrint_; }
     const std::string& interfaceName() const { return interfaceName_; }

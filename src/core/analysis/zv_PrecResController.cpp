@@ -1,10 +1,10 @@
 #include "analysis/zv_PrecResController.h"
 
+#include "records/zv_Format.h"
 #include "selection/zv_RunTableText.h"
 #include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "bench/zv_Layer.h"
 #include "day/zv_Clock.h"
+#include "records/zv_Laboratory.h"
 #include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
@@ -207,7 +208,7 @@ void zv_EnzController::chargeRun(const Animation& animation, bool edited)
     }
     // Conditions edited while the trace was drawn are new conditions: Go, not Repeat. When the
     // half hour ends the day, the next day starts with Go.
-    const bool dayGoesOn = app->clock->ClockFwd(1);
+    const bool dayGoesOn = app->clock->ClockFwd(zv_RunCost);
     bench.setRepeatEnabled(dayGoesOn && !edited);
     bench.setGoEnabled(!dayGoesOn || edited);
 }

@@ -11,6 +11,7 @@
 
 #include "lab/zv_TraceOverlay.h"
 #include "records/zv_ExptRun.h"
+#include "records/zv_Laboratory.h"
 #include "records/zv_Platform.h"
 
 #include <memory>
@@ -32,8 +33,8 @@ public:
     zv_EnzController& operator=(const zv_EnzController&) = delete;
 
     // Smallest size of the bench window, in points.
-    static constexpr double minWindowWidth = 700;
-    static constexpr double minWindowHeight = 450;
+    static constexpr double minWindowWidth = zv_BenchMinWidth;
+    static constexpr double minWindowHeight = zv_BenchMinHeight;
     static constexpr double animationSeconds = 2.0;
 
     // An edit in one of the four entry boxes.

@@ -1,10 +1,10 @@
 #include "bench/zv_Layer.h"
 
 #include "bench/zv_EnzController.h"
+#include "records/zv_Format.h"
 #include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 namespace {
 

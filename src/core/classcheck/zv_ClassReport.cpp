@@ -1,15 +1,16 @@
 #include "classcheck/zv_ClassReport.h"
 
 #include "analysis/zv_KinView.h"
-#include "lab/zv_DisplayListSvg.h"
 #include "classcheck/zv_LatinInAscii.h"
 #include "commands/zv_ListController.h"
-#include "session/zv_AppDelegate.h"
-#include "session/zv_Dialogs.h"
+#include "lab/zv_DisplayListSvg.h"
 #include "records/zv_EnzChar.h"
 #include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 #include "records/zv_Platform.h"
 #include "records/zv_VisibleText.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -880,7 +881,7 @@ std::vector<std::string> zv_WorkFlags(const zv_CheckedFile& f)
         if (a.refit != zv_Refit::TooFewRuns) continue;
         // Each such analysis with its count, the first few of them.
         if (++fewer > 3) continue;
-        flags.push_back(a.analysis.nResults < 5
+        flags.push_back(a.analysis.nResults < zv_FewestRunsForKinetics
                             ? zv_Format(words(ZV_TEXT_NOOP("FEWER RUNS: analysis %ld counts %ld runs; the program fits "
                                                            "no fewer than 5")),
                                         {static_cast<long>(a.analysis.n), static_cast<long>(a.analysis.nResults)})

@@ -1,8 +1,9 @@
 #include "classcheck/zv_SessionCheck.h"
 
-#include "lab/zv_KineticFit.h"
 #include "classcheck/zv_EnzymeRef.h"
+#include "lab/zv_KineticFit.h"
 
+#include "records/zv_Laboratory.h"
 #include "session/zv_Expt.h"
 
 #include <algorithm>
@@ -196,8 +197,6 @@ private:
 
 // At most this many volumes with enough runs are tried for one analysis.
 constexpr size_t kMostVolumesTried = 8;
-// The program fits no fewer runs.
-constexpr int64_t kFewestFitted = 5;
 
 void Refitter::check(zv_AnalysisCheck& c) const
 {
@@ -214,7 +213,7 @@ void Refitter::check(zv_AnalysisCheck& c) const
             candidates.push_back(&v);
         }
     }
-    if (count < kFewestFitted || candidates.empty() || std::isnan(a.pH) || std::isnan(a.i)) {
+    if (count < zv_FewestRunsForKinetics || candidates.empty() || std::isnan(a.pH) || std::isnan(a.i)) {
         c.refit = zv_Refit::TooFewRuns;
         return;
     }
@@ -346,10 +345,10 @@ std::optional<float> zv_FittedVolume(const std::vector<zv_ExptRun>& runs, const 
 bool zv_RatePossible(const zv_EnzChar& e, const zv_ExptRun& r)
 {
     // The bench refuses these conditions, and records no rate outside its range.
-    if (!(r.vol >= 5.0f) || !(r.pH >= 4.0f && r.pH <= 10.0f) || !(r.s >= 0.0f && r.s <= 100.0f) || !(r.i >= 0.0f) ||
-        std::isinf(r.i) || !std::isfinite(r.vol))
+    if (!(r.vol >= zv_SmallestVolume) || !(r.pH >= zv_LowestPH && r.pH <= zv_HighestPH) ||
+        !(r.s >= 0.0f && r.s <= zv_MostSubstrate) || !(r.i >= 0.0f) || std::isinf(r.i) || !std::isfinite(r.vol))
         return false;
-    if (!(r.v >= 0.2f && r.v <= 10.0f)) return false;
+    if (!(r.v >= zv_SlowestRate && r.v <= zv_FastestRate)) return false;
     // The rate law's rate without noise, as the bench computes it before rounding.
     const zv_Expt::Apparent a = zv_Expt::ApparentConstants(e, r.vol, r.pH, r.i);
     const double w = a.Vmax * r.s / (a.Km + r.s);

@@ -1,8 +1,8 @@
 #include "commands/zv_AnListController.h"
 
+#include "records/zv_Format.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 namespace {
 const zv_AnList* record(int64_t row, int64_t rows)

@@ -1,7 +1,7 @@
 #include "commands/zv_ClipboardText.h"
 
-#include "session/zv_AppDelegate.h"
 #include "records/zv_Format.h"
+#include "session/zv_AppDelegate.h"
 
 std::string zv_ClipboardText()
 {

@@ -3,9 +3,9 @@
 #include "bench/zv_EnzController.h"
 #include "commands/zv_Commands.h"
 #include "commands/zv_SessionFile.h"
+#include "records/zv_Format.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 #include <sys/stat.h>
 

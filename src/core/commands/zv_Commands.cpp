@@ -1,6 +1,7 @@
 #include "commands/zv_Commands.h"
 
 #include "day/zv_Clock.h"
+#include "records/zv_Laboratory.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
@@ -79,9 +80,11 @@ zv_MenuState zv_Commands::menuState() const
     set(zv_MenuItem::itemListExperimental, f.nResults > 1);
     set(zv_MenuItem::itemListKinetic, f.nKinetics > 0);
     set(zv_MenuItem::itemCopy, f.nResults > 1);
-    set(zv_MenuItem::itemPrecision, f.nResults > 5);
-    set(zv_MenuItem::itemKinetics, f.nResults > 5);
-    set(zv_MenuItem::itemPHProfile, f.nResults > 5);
+    // nResults is the number the next run will get: the runs made are one fewer.
+    const bool enoughRuns = f.nResults - 1 >= zv_FewestRunsForAnalysis;
+    set(zv_MenuItem::itemPrecision, enoughRuns);
+    set(zv_MenuItem::itemKinetics, enoughRuns);
+    set(zv_MenuItem::itemPHProfile, enoughRuns);
     set(zv_MenuItem::itemGoHome, chosen);
     set(zv_MenuItem::itemContents, true);
     set(zv_MenuItem::itemHowWorks, true);
@@ -141,7 +144,7 @@ void zv_Commands::WhatNext()
     const char* anchor = "what_next6";
     if (!f.bEnzSel)
         anchor = "what_next1";
-    else if (f.nResults <= 5)
+    else if (f.nResults - 1 < zv_FewestRunsForAnalysis)
         anchor = "what_next2";
     else if (f.nKinetics <= 0)
         anchor = "what_next3";

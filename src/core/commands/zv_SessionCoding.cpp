@@ -1,11 +1,12 @@
 // The session mapping on the keyed archive: the nine elements of the root array, the four
 // record classes, and the checks that keep a damaged file from reaching the session.
 
-#include "format/zv_KeyedArchiver.h"
-#include "format/zv_KeyedUnarchiver.h"
 #include "commands/zv_SessionFile.h"
 #include "format/zv_BinaryPlistFormat.h"
+#include "format/zv_KeyedArchiver.h"
+#include "format/zv_KeyedUnarchiver.h"
 #include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 #include "records/zv_RecordFields.h"
 #include "records/zv_VisibleText.h"
 
@@ -30,8 +31,8 @@ using Node = zv_KeyedUnarchiver::Node;
 constexpr size_t kRootElements = 9;
 
 constexpr double kMaxDay = 1e6;
-constexpr double kMaxSamples = 6;
-constexpr double kMaxSolution = 6 * 500;   // six samples of 500 µL
+constexpr double kMaxSamples = zv_SamplesPerEnzyme;
+constexpr double kMaxSolution = static_cast<double>(zv_SamplesPerEnzyme * zv_MicrolitresPerSample);
 
 // ---- Writing -------------------------------------------------------------------------------
 

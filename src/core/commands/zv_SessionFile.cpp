@@ -2,12 +2,12 @@
 
 #include "bench/zv_EnzController.h"
 #include "commands/zv_FileWriter.h"
-#include "format/zv_KeyedUnarchiver.h"
 #include "day/zv_Clock.h"
-#include "session/zv_AppDelegate.h"
-#include "session/zv_Expt.h"
+#include "format/zv_KeyedUnarchiver.h"
 #include "records/zv_Format.h"
 #include "records/zv_VisibleText.h"
+#include "session/zv_AppDelegate.h"
+#include "session/zv_Expt.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,9 +1,10 @@
 #include "day/zv_Clock.h"
 
 #include "commands/zv_Commands.h"
+#include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 #include <array>
 
@@ -55,7 +56,7 @@ void zv_Clock::ClockSetDay(uint64_t day, uint64_t hr, uint64_t min)
 
 bool zv_Clock::ClockFwd(int step)
 {
-    const int minutes = step == 0 ? 60 : 30;
+    const int minutes = step == zv_ClockHour ? 60 : 30;
     for (int k = 0; k < minutes; ++k) {
         ClockInc();
         PaintClock();
@@ -99,7 +100,7 @@ std::string zv_Clock::ClockText() const
 bool zv_Clock::LunchTime()
 {
     zv_Inform(zv_Text("Zymvera"), zv_Text("Time for lunch.\nBreak for an hour."));
-    ClockFwd(0);
+    ClockFwd(zv_ClockHour);
     setTimeOfDay(2);
     return true;
 }
@@ -108,7 +109,7 @@ bool zv_Clock::TeaTime()
 {
     if (zv_AskYes(zv_Text("Zymvera"), zv_Text("Everybody else is going home.\nDo you want to work late?"))) {
         zv_Inform(zv_Text("Zymvera"), zv_Text("Spend half an hour having tea."));
-        ClockFwd(1);
+        ClockFwd(zv_ClockHalfHour);
         setTimeOfDay(3);
         return true;
     }

@@ -1,19 +1,16 @@
 // Going home.
 #include "commands/zv_Commands.h"
 
+#include "records/zv_Laboratory.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
 
-namespace {
-// Solution up to the dead volume could not have been used anyway.
-constexpr uint64_t kDeadVolume = 20;
-}
-
 void zv_Commands::GoHome()
 {
     const std::string question =
-        app->nulEnzyme > kDeadVolume
+        // Solution up to the dead volume could not have been used anyway.
+        app->nulEnzyme > zv_DeadVolume
             ? zv_Text("Are you sure you want to go home now? (The remaining thawed enzyme solution will be wasted.)")
             : zv_Text("Are you sure you want to go home now?");
     if (zv_AskYes(zv_Text("Zymvera"), question)) GoHomeNow();

@@ -1,6 +1,7 @@
 // The start of each working day.
 #include "day/zv_Clock.h"
 #include "day/zv_NewDayController.h"
+#include "records/zv_Laboratory.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
@@ -21,5 +22,5 @@ void zv_Expt::NewDay()
                                           "decide what experimental runs to carry out, what analyses to perform, "
                                           "and so on."));
     zv_Inform(zv_Text("Zymvera"), zv_Text("The planning has taken you an hour."));
-    clock.ClockFwd(0);
+    clock.ClockFwd(zv_PlanningCost);
 }

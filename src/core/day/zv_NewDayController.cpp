@@ -1,14 +1,11 @@
 #include "day/zv_NewDayController.h"
 
 #include "day/zv_Clock.h"
+#include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
-#include "records/zv_Format.h"
-
-namespace {
-constexpr uint64_t kMicrolitresPerSample = 500;
-}
 
 zv_ViewFactory<zv_NewDayController, zv_NewDayController::View>& zv_NewDayController::viewFactory()
 {
@@ -49,7 +46,7 @@ void zv_NewDayController::OKButtonPressed()
 {
     app->nSamples -= nToThaw;
     // Thawed solution lasts one day: the morning's thawing replaces whatever was left.
-    app->nulEnzyme = static_cast<uint64_t>(nToThaw > 0 ? nToThaw : 0) * kMicrolitresPerSample;
+    app->nulEnzyme = static_cast<uint64_t>(nToThaw > 0 ? nToThaw : 0) * zv_MicrolitresPerSample;
     app->expt->UpdateEnzSoln();
     if (view_) view_->stopModal();
 }

@@ -1,7 +1,7 @@
 #include "selection/zv_RunTableText.h"
 
-#include "session/zv_Dialogs.h"
 #include "records/zv_Format.h"
+#include "session/zv_Dialogs.h"
 
 std::string zv_RunCellText(const zv_ExptRun& run, int column)
 {

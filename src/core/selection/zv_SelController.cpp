@@ -1,11 +1,12 @@
 #include "selection/zv_SelController.h"
 
+#include "records/zv_EntryText.h"
+#include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 #include "selection/zv_RunTableText.h"
 #include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_EntryText.h"
-#include "records/zv_Format.h"
 
 #include <cmath>
 
@@ -155,8 +156,8 @@ void zv_SelController::HighLighting()
     if (!view_) return;
     view_->selectRows(rows);
     view_->setMatchedText(zv_Format("%ld", {static_cast<long>(count)}));
-    view_->setOKEnabled(count > 4);
-    view_->setOKUnavailableReason(count > 4 ? std::string() : zv_OKUnavailableText());
+    view_->setOKEnabled(count >= zv_FewestRunsForAnalysis);
+    view_->setOKUnavailableReason(count >= zv_FewestRunsForAnalysis ? std::string() : zv_OKUnavailableText());
     // The count is said when the dialog opens and whenever it changes, not at every keystroke.
     if (count != announcedCount_) {
         announcedCount_ = count;

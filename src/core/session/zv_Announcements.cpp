@@ -1,13 +1,9 @@
 #include "session/zv_Announcements.h"
 
 #include "bench/zv_Layer.h"
-#include "session/zv_Dialogs.h"
 #include "records/zv_Format.h"
-
-namespace {
-// The fewest runs an analysis accepts, and so the fewest with which OK can be pressed.
-constexpr int64_t kFewestRuns = 5;
-}  // namespace
+#include "records/zv_Laboratory.h"
+#include "session/zv_Dialogs.h"
 
 std::string zv_RunOutcomeText(const zv_ExptRun& run)
 {
@@ -18,7 +14,7 @@ std::string zv_RunOutcomeText(const zv_ExptRun& run)
 std::string zv_SelectedCountText(int64_t count)
 {
     std::string text = zv_Format(zv_Text("Experiments selected: %ld."), {static_cast<long>(count)});
-    if (count < kFewestRuns) text += " " + zv_OKUnavailableText();
+    if (count < zv_FewestRunsForAnalysis) text += " " + zv_OKUnavailableText();
     return text;
 }
 

@@ -1,8 +1,8 @@
 #include "session/zv_Dialogs.h"
 
 #include "bench/zv_EnzController.h"
-#include "session/zv_AppDelegate.h"
 #include "records/zv_PanelView.h"
+#include "session/zv_AppDelegate.h"
 
 #include <utility>
 

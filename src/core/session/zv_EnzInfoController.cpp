@@ -1,8 +1,8 @@
 #include "session/zv_EnzInfoController.h"
 
+#include "records/zv_Format.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_Format.h"
 
 zv_ViewFactory<zv_EnzInfoController, zv_EnzInfoController::View>& zv_EnzInfoController::viewFactory()
 {

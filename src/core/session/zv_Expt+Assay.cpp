@@ -1,12 +1,13 @@
 // Experimental runs: the checks, the rate law, the noise and the outcome of one run.
 #include "bench/zv_EnzController.h"
+#include "records/zv_EntryText.h"
+#include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
+#include "records/zv_Rand.h"
 #include "session/zv_Announcements.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
-#include "records/zv_EntryText.h"
 #include "session/zv_Expt.h"
-#include "records/zv_Format.h"
-#include "records/zv_Rand.h"
 #include "session/zv_Reslist.h"
 
 #include <cmath>
@@ -14,15 +15,15 @@
 
 namespace {
 
-constexpr double kDeadVolume = 20.0;   // µL that can never be drawn from the tube
-constexpr float kSmallestVolume = 5.0f;
-constexpr float kLowestPH = 4.0f;
-constexpr float kHighestPH = 10.0f;
-constexpr float kMostSubstrate = 100.0f;
+constexpr double kDeadVolume = static_cast<double>(zv_DeadVolume);
+constexpr float kSmallestVolume = zv_SmallestVolume;
+constexpr float kLowestPH = zv_LowestPH;
+constexpr float kHighestPH = zv_HighestPH;
+constexpr float kMostSubstrate = zv_MostSubstrate;
 constexpr double kRatePerMicrolitre = 0.25;   // µmol/min per µL of stock, times the group's factor
 constexpr double kNoise = 0.03;               // relative standard deviation of a measurement
-constexpr float kFastest = 10.0f;
-constexpr float kSlowest = 0.2f;
+constexpr float kFastest = zv_FastestRate;
+constexpr float kSlowest = zv_SlowestRate;
 
 void refuse(const std::string& text) { zv_Inform(zv_Text("Zymvera"), text); }
 
@@ -216,13 +217,13 @@ bool zv_Expt::DoEnzRun()
                           "pipette, forgot the buffer, or whatever) that inevitably happen occasionally, especially "
                           "when you're tired."));
         label = zv_Text("[SPLAT!]");
-        v = -1.0f;
+        v = zv_Accident;
     } else if (v > kFastest) {
         label = zv_Text("[TOO FAST]");
-        v = -20.0f;
+        v = zv_TooFast;
     } else if (v < kSlowest) {
         label = zv_Text("[TOO SLOW]");
-        v = 0.0f;
+        v = zv_TooSlow;
     } else {
         label = zv_Format(zv_Text("Vₒ = %0.3g µmol/min"), {v});
     }

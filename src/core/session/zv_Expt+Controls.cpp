@@ -1,9 +1,9 @@
 // The experiment engine's upkeep of the bench window's labels and fields.
 #include "bench/zv_EnzController.h"
+#include "records/zv_Format.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
-#include "records/zv_Format.h"
 
 void zv_Expt::UpdateRunNo()
 {

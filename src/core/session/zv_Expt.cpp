@@ -1,10 +1,11 @@
 #include "session/zv_Expt.h"
 
+#include "records/zv_Format.h"
+#include "records/zv_Laboratory.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 #include "session/zv_EnzInfoController.h"
 #include "session/zv_EnzSelController.h"
-#include "records/zv_Format.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ zv_Expt::zv_Expt()
 
 void zv_Expt::InitExptVar()
 {
-    app->nSamples = 6;
+    app->nSamples = zv_SamplesPerEnzyme;
     app->nulEnzyme = 0;
     // The bench must not go on showing the solution of the session that is ending, even when
     // no day of the new one begins (the enzyme-group dialog cancelled).
