@@ -1,6 +1,7 @@
 #include "zv_ToolShow.h"
 
 #include "commands/zv_SessionFile.h"
+#include "records/zv_Escaping.h"
 #include "records/zv_Format.h"
 #include "records/zv_RecordFields.h"
 #include "records/zv_VisibleText.h"
@@ -19,38 +20,8 @@ std::string number(float f)
     return std::string(text, result.ptr);
 }
 
-// A JSON string. Control characters (C0, DEL and the C1 codes, which terminals act on) and the
-// hidden format characters (zv_IsHiddenFormatCharacter: direction controls, separators,
-// characters of no width, the soft hyphen) are written as escapes, so that the output can be
-// printed as it stands and still reads back to the same text.
-std::string jsonString(const std::string& s)
-{
-    std::string out = "\"";
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    for (size_t k = 0; k < s.size();) {
-        uint32_t code = 0;
-        size_t n = zv_Utf8Sequence(p + k, s.size() - k, code);
-        if (n == 0) {   // no loaded text holds one; kept as it stands
-            code = p[k];
-            n = 1;
-        }
-        switch (code) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F && n == 2) ||
-                zv_IsHiddenFormatCharacter(code))
-                out += zv_Format("\\u%04x", {static_cast<unsigned>(code)});
-            else
-                out.append(s, k, n);
-        }
-        k += n;
-    }
-    return out + "\"";
-}
+// A JSON string that can be printed as it stands (zv_JsonEscapes::Invisible).
+std::string jsonString(const std::string& s) { return zv_JsonString(s, zv_JsonEscapes::Invisible); }
 
 // A JSON object written field by field, in the order of the file.
 class JsonObject {

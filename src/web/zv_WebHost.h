@@ -7,6 +7,8 @@
 //
 // An event is a line of fields separated by tabs: its kind, then its arguments.
 
+#include "records/zv_Escaping.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,5 +38,3 @@ std::string zv_WebCall(const std::string& name, const std::vector<std::string>& 
 // The same with bytes for the page (a file to download, a session to keep).
 void zv_WebCallWithBytes(const std::string& name, const std::string& text, const std::vector<uint8_t>& bytes);
 
-// Text made safe inside a JSON string, with its quotes.
-std::string zv_JsonString(const std::string& utf8);

@@ -1,8 +1,9 @@
 #include "commands/zv_ListController.h"
 
 #include "commands/zv_FileWriter.h"
-#include "session/zv_Dialogs.h"
 #include "records/zv_Format.h"
+#include "records/zv_Escaping.h"
+#include "session/zv_Dialogs.h"
 
 #include <filesystem>
 
@@ -57,22 +58,6 @@ void zv_ListController::reportFailure(PrintOutcome outcome) const
     zv_Inform(zv_Text("Zymvera: Error"),
               zv_Text("The report could not be printed. Check that the printer is ready, or that the folder "
                       "chosen for the file can be written to, and try again."));
-}
-
-std::string zv_HtmlEscaped(const std::string& utf8)
-{
-    std::string out;
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 namespace {

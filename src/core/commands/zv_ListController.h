@@ -68,9 +68,6 @@ private:
     std::unique_ptr<View> view_;
 };
 
-// Text made safe to stand in HTML: the markup characters as character references.
-std::string zv_HtmlEscaped(const std::string& utf8);
-
 // The policy every report file written to disc carries as a meta tag in its head: it fetches
 // nothing, runs nothing and takes only its own inline styles, so that a text that got past the
 // escaping could still do nothing when a teacher opens the file.

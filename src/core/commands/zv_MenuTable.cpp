@@ -1,5 +1,6 @@
 #include "commands/zv_MenuTable.h"
 
+#include "records/zv_Escaping.h"
 #include "session/zv_Dialogs.h"
 
 #include <cctype>
@@ -47,24 +48,7 @@ std::vector<zv_Menu> makeTable(zv_MenuKeys keys)
     };
 }
 
-std::string json(const std::string& utf8)
-{
-    std::string out = "\"";
-    for (const unsigned char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
+std::string json(const std::string& utf8) { return zv_JsonString(utf8); }
 
 const char* boolean(bool b) { return b ? "true" : "false"; }
 

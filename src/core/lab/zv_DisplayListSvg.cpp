@@ -36,34 +36,6 @@ void zv_AppendSvgNumber(std::string& out, double v)
     }
 }
 
-void zv_AppendXmlEscaped(std::string& out, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        case '\t': case '\n': case '\r': out += c; break;
-        default:
-            // No other control character may stand in XML: the replacement character instead.
-            if (static_cast<unsigned char>(c) < 0x20)
-                out += "\xEF\xBF\xBD";
-            else
-                out += c;
-        }
-    }
-}
-
-std::string zv_XmlEscaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    zv_AppendXmlEscaped(out, text);
-    return out;
-}
-
 namespace {
 
 void color(std::string& out, const zv_Color& c)

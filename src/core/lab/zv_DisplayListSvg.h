@@ -4,6 +4,7 @@
 // two decimals; the list's frame becomes the view box.
 
 #include "lab/zv_DisplayList.h"
+#include "records/zv_Escaping.h"
 
 #include <string>
 #include <string_view>
@@ -24,8 +25,3 @@ void zv_AppendDisplayListSvg(std::string& out, const zv_DisplayList& list, const
 void zv_AppendSvgNumber(std::string& out, double v);
 // Appends ` name="v"` with v written as above.
 void zv_AppendSvgAttribute(std::string& out, const char* name, double v);
-
-// Text made safe for XML and HTML: & < > " and ' written as entities, and any other control
-// character than tab and line ends replaced by U+FFFD.
-void zv_AppendXmlEscaped(std::string& out, std::string_view text);
-std::string zv_XmlEscaped(std::string_view text);
