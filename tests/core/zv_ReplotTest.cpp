@@ -367,3 +367,42 @@ TEST(Replot, PlotsAndTheirDescription)
     const std::string iWords = zv_DescribeInhibitorReplot(inhibitor);
     EXPECT_NE(iWords.find("Kind of inhibition: mixed."), std::string::npos);
 }
+
+// The pH fit against the rate law written out afresh: the weighted sum of squares the replot
+// reports is the one its constants give, and no small step of any constant lowers it.
+TEST(Replot, AgainstPHTheFitIsTheWeightedLeastSquaresMinimum)
+{
+    zv_TestSession session;
+    const zv_EnzChar e = zv_TestEnzyme("HY/24-032-012");
+    Noise noise(-9);
+    std::vector<zv_ReplotAnalysis> analyses;
+    int64_t n = 1;
+    for (float pH : {4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f})
+        if (auto a = measure(e, noise, n++, pH, 0)) analyses.push_back(*a);
+    const zv_PHReplot r = zv_ReplotPH(analyses);
+    ASSERT_EQ(r.refusal, zv_ReplotRefusal::None);
+    const int m = r.acidic.onVmax, nb = r.basic.onVmax;
+    // Vmax = V0 / (1 + m h + n k), Km = Kn (1 + (1 - m) h + (1 - n) k).
+    auto chisq = [&](double logV0, double pKn, double pKa, double pKb) {
+        long double sum = 0;
+        for (size_t k = 0; k < analyses.size(); ++k) {
+            const double pH = r.logVmax[k].x;
+            const double h = std::pow(10.0, pKa - pH), kb = std::pow(10.0, pH - pKb);
+            const double Vmax = std::pow(10.0, logV0) / (1 + m * h + nb * kb);
+            const double Km = std::pow(10.0, -pKn) * (1 + (1 - m) * h + (1 - nb) * kb);
+            const double dV = (r.logVmax[k].y - std::log10(Vmax)) / r.logVmax[k].sd;
+            const double dK = (r.pKm[k].y + std::log10(Km)) / r.pKm[k].sd;
+            sum += dV * dV + dK * dK;
+        }
+        return static_cast<double>(sum);
+    };
+    const double at[4] = {r.logV0.value, r.pKn.value, r.acidic.pKa.value, r.basic.pKa.value};
+    const double best = chisq(at[0], at[1], at[2], at[3]);
+    EXPECT_NEAR(best, r.chisq, 1e-9 * std::max(1.0, best));
+    for (int p = 0; p < 4; ++p)
+        for (double step : {-1e-4, 1e-4}) {
+            double moved[4] = {at[0], at[1], at[2], at[3]};
+            moved[p] += step;
+            EXPECT_GE(chisq(moved[0], moved[1], moved[2], moved[3]), best * (1 - 1e-12)) << "constant " << p;
+        }
+}
