@@ -188,3 +188,28 @@ TEST_F(ToolReplot, WrongUsageExitsWithTwoAndHelpDescribesTheCommand)
     EXPECT_EQ(help.out, zv_ToolReplotHelp());
     EXPECT_TRUE(has(help.out, "Usage: zymvera-tool replot ph|inhibitor FILE"));
 }
+
+// Vmax is proportional to the volume of enzyme solution, which an analysis does not keep: the
+// replot reads it from the runs each analysis fitted, and refuses analyses at different volumes.
+TEST_F(ToolReplot, AnalysesWhoseRunsUsedAnotherVolumeAreRefused)
+{
+    zv_SessionContent c = characterised();
+    int64_t n = 1;
+    for (const zv_AnList& a : c.analyses) {
+        if (a.n > 4) break;
+        const float vol = a.n == 4 ? 40.0f : 20.0f;
+        for (int k = 0; k < 10; ++k)
+            c.runs.push_back({n++, vol, a.pH, a.i, 0.1f * static_cast<float>(k + 1), 1.0f + 0.1f * static_cast<float>(k), 0});
+    }
+    c.flags.nResults = n;
+    zv_WriteBytes(path, zv_EncodeSession(c));
+    const Outcome o = replot({"ph", path});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "The kinetic analyses you selected were carried out using differing volumes of enzyme solution!\n"
+                     "Vmax is proportional to the volume, so a replot needs analyses at one volume: measure the "
+                     "missing ones with the volume of the others.\n");
+    // Without analysis 4 the others share their volume (or their runs do not tell it).
+    const Outcome without = replot({"ph", path, "--analyses", "1,2,3,5,6"});
+    EXPECT_EQ(without.status, 0) << without.err;
+}
