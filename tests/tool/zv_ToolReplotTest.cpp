@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -212,4 +215,26 @@ TEST_F(ToolReplot, AnalysesWhoseRunsUsedAnotherVolumeAreRefused)
     // Without analysis 4 the others share their volume (or their runs do not tell it).
     const Outcome without = replot({"ph", path, "--analyses", "1,2,3,5,6"});
     EXPECT_EQ(without.status, 0) << without.err;
+}
+
+// The installed command: named in the tool's usage, with its help.
+TEST_F(ToolReplot, TheToolNamesTheCommand)
+{
+    auto run = [](const std::string& arguments, std::string& output) {
+        FILE* pipe = ::popen((std::string(ZV_TOOL_PATH) + " " + arguments + " 2>&1").c_str(), "r");
+        output.clear();
+        if (!pipe) return -1;
+        char buffer[512];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+        const int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string output;
+    EXPECT_EQ(run("--help", output), 0);
+    EXPECT_TRUE(has(output, "  replot  replot a session file's kinetic analyses against pH or inhibitor")) << output;
+    EXPECT_EQ(run("replot --help", output), 0);
+    EXPECT_EQ(output, zv_ToolReplotHelp());
+    EXPECT_EQ(run("replot ph '" + path + "'", output), 0);
+    EXPECT_TRUE(has(output, "Acidic group: pKa = 5.80 ± ")) << output;
 }
