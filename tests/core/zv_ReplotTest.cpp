@@ -406,3 +406,27 @@ TEST(Replot, AgainstPHTheFitIsTheWeightedLeastSquaresMinimum)
             EXPECT_GE(chisq(moved[0], moved[1], moved[2], moved[3]), best * (1 - 1e-12)) << "constant " << p;
         }
 }
+
+// Analyses from pH 6.5 to 9.5 cannot reach an acidic group of pKa 4.3: the replot says where to
+// measure instead of naming a pKa, and still finds the basic group.
+TEST(Replot, AgainstPHAGroupBeyondTheMeasuredPHValuesIsNotRead)
+{
+    zv_TestSession session;
+    const zv_EnzChar e = zv_TestEnzyme("HY/24-032-012"); // pKa 4.3 on Km, pKb 8.5 on Vmax
+    Noise noise(-13);
+    std::vector<zv_ReplotAnalysis> analyses;
+    int64_t n = 1;
+    for (float pH : {6.5f, 7.0f, 7.5f, 8.0f, 8.5f, 9.0f, 9.5f})
+        if (auto a = measure(e, noise, n++, pH, 0)) analyses.push_back(*a);
+    const zv_PHReplot r = zv_ReplotPH(analyses);
+    ASSERT_EQ(r.refusal, zv_ReplotRefusal::None);
+    EXPECT_FALSE(r.acidic.determined);
+    ASSERT_TRUE(r.basic.determined);
+    EXPECT_TRUE(r.basic.pKa.holds(e.Kb)) << r.basic.pKa.value << " ± " << r.basic.pKa.halfwidth;
+    EXPECT_TRUE(r.basic.onVmax);
+    const std::vector<std::string> lines = zv_PHReplotResults(r);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("lies beyond the pH values measured: measure further towards pH 4."), std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[2].find("Basic group: pKa = "), std::string::npos) << lines[2];
+}
