@@ -355,7 +355,7 @@ TEST(Replot, PlotsAndTheirDescription)
             }
             EXPECT_TRUE(titled);
             EXPECT_EQ(crosses, f.points.size());
-            EXPECT_GE(texts, 15u) << "title, two axis titles, twelve tick labels";
+            EXPECT_GE(texts, 7u) << "title, two axis titles, two or more ticks on each axis";
         }
     }
     const std::string words = zv_DescribePHReplot(ph);

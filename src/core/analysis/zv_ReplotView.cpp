@@ -60,6 +60,23 @@ std::vector<zv_Point> sampled(double from, double to, Curve curve)
     return line;
 }
 
+// Ticks at round values (1, 2 or 5 times a power of ten apart), four to eight over the range.
+std::vector<double> niceTicks(double from, double to)
+{
+    std::vector<double> ticks;
+    const double span = to - from;
+    if (!(span > 0) || !std::isfinite(span)) return ticks;
+    const double rough = span / 8, power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double m : {2.0, 5.0, 10.0})
+        if (rough > step) step = m * power;
+    for (double k = std::ceil(from / step - 1e-9); k * step <= to + 1e-9 * span; k += 1) {
+        const double v = k * step;
+        ticks.push_back(std::fabs(v) < 1e-9 * step ? 0.0 : v);
+    }
+    return ticks;
+}
+
 std::string limited(const char* format, const zv_Limited& v) { return zv_Format(format, {v.value, v.halfwidth}); }
 
 std::string pointsInWords(const std::vector<zv_ReplotPoint>& points)
@@ -107,7 +124,9 @@ zv_DisplayList zv_DrawReplot(zv_FontMetrics& fonts, float width, float height, c
     p.background();
     p.text(f.title, W / 2, 0);
     p.text(f.xTitle, 0.68f * sX, sY);
-    create_text_at_point(p.list, fonts, f.yTitle, 0.05f * W, 0.535f * sY, zv_HalfPi, 0);
+    // Reading upward, centred on the plot area's height, its glyphs to the left of the baseline.
+    const float titleWidth = static_cast<float>(fonts.measure(f.yTitle).width);
+    create_text_at_point(p.list, fonts, f.yTitle, 0.02f * W + p.m.yChar, 0.535f * sY + titleWidth / 2, zv_HalfPi, 0);
     p.axes();
 
     double yFrom = 0, yTo = 0;
@@ -131,16 +150,13 @@ zv_DisplayList zv_DrawReplot(zv_FontMetrics& fonts, float width, float height, c
     widen(yFrom, yTo);
     const Area a{0.18 * sX, 1.18 * sX, 0.15 * sY, 0.92 * sY, f.xFrom, f.xTo, yFrom, yTo};
 
-    for (int k = 0; k <= 5; ++k) {
-        const double v = f.xFrom + (f.xTo - f.xFrom) * k / 5;
-        p.horizontalTick(static_cast<float>(a.x(v)), zv_Format("%.3g", {v}));
-    }
-    for (int k = 0; k <= 5; ++k) {
-        const double v = yFrom + (yTo - yFrom) * k / 5;
+    for (double v : niceTicks(f.xFrom, f.xTo))
+        p.horizontalTick(static_cast<float>(a.x(v)), zv_Format("%g", {v}));
+    for (double v : niceTicks(yFrom, yTo)) {
         const float y = static_cast<float>(a.y(v));
         p.list.line({a.left, y}, {a.left - 0.01 * sX, y});
-        create_text_at_point(p.list, fonts, zv_Format("%.3g", {v}), static_cast<float>(a.left - 0.01 * sX) - 0.5f * p.m.xChar,
-                             y - p.m.yChar / 1.25f, 0, 2);
+        create_text_at_point(p.list, fonts, zv_Format("%g", {v}), static_cast<float>(a.left - 0.01 * sX) - 0.5f * p.m.xChar,
+                             y, 0, 2);
     }
 
     if (!f.curve.empty()) {
