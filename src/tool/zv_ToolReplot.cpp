@@ -122,7 +122,9 @@ std::string zv_ToolReplotHelp()
            "  --analyses N,N,...  the analyses to use, by number; without it, the analyses at the\n"
            "                      inhibitor concentration (ph) or pH (inhibitor) that has the most\n"
            "                      different pH values (or inhibitor concentrations).\n"
-           "  --json              print JSON: the points of each plot and the fit.\n"
+           "  --json              print JSON: the points of each plot and the fit (for ph, also the\n"
+           "                      weighted sum of squares of each way the groups can act: chisqOfWays,\n"
+           "                      acidic group first, KmVmax meaning the acidic on Km, the basic on Vmax).\n"
            "\n"
            "Exit status: 0 printed, 1 the file cannot be loaded or the replot is refused (the\n"
            "program's message says what to measure next), 2 wrong usage.\n";
@@ -212,6 +214,9 @@ int zv_ToolReplot(const std::vector<std::string>& args, std::istream&, std::ostr
                 << ",\n    \"pKm\": " << jsonPoints(r.pKm) << "\n  },\n  \"acidic\": " << jsonGroup(r.acidic)
                 << ",\n  \"basic\": " << jsonGroup(r.basic) << ",\n  \"logV0\": " << jsonLimited(r.logV0)
                 << ",\n  \"pKn\": " << jsonLimited(r.pKn) << ",\n  \"chisq\": " << jsonNumber(r.chisq)
+                << ",\n  \"chisqOfWays\": {\"KmKm\": " << jsonNumber(r.chisqOf[0]) << ", \"KmVmax\": "
+                << jsonNumber(r.chisqOf[1]) << ", \"VmaxKm\": " << jsonNumber(r.chisqOf[2]) << ", \"VmaxVmax\": "
+                << jsonNumber(r.chisqOf[3]) << "}"
                 << ",\n  \"df\": " << r.df << "\n}\n";
             return 0;
         }
@@ -221,6 +226,11 @@ int zv_ToolReplot(const std::vector<std::string>& args, std::istream&, std::ostr
         printPoints(out, "pKm = -log10 Km", "pH", r.pKm);
         out << "\n";
         for (const std::string& line : zv_PHReplotResults(r)) out << line << "\n";
+        // How clearly the fit tells the ways apart: the chosen way has the least sum.
+        out << "\nWeighted sum of squares of each way the groups can act (acidic, basic), " << r.df
+            << " degrees of freedom:\n";
+        const char* ways[] = {"Km, Km", "Km, Vmax", "Vmax, Km", "Vmax, Vmax"};
+        for (size_t k = 0; k < 4; ++k) out << "  " << ways[k] << "\t" << zv_Format("%.4g", {r.chisqOf[k]}) << "\n";
         return 0;
     }
 

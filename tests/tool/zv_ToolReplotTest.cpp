@@ -90,7 +90,9 @@ TEST_F(ToolReplot, AgainstPHPrintsThePointsAndEachGroup)
     for (const char* part : {"log10 Vmax\n  analysis\tpH\tvalue\t± (95 %)\n  1\t4.5\t", "log10 (Vmax/Km)\n",
                              "pKm = -log10 Km\n", "  6\t9\t",
                              "Acidic group: pKa = 5.80 ± ", ", acting on Vmax.\n", "Basic group: pKa = 9.00 ± ",
-                             ", acting on Km.\n", "Without the groups' effects: Vmax = 5.1 µmol/min, Km = 0.5 mM.\n"})
+                             ", acting on Km.\n", "Without the groups' effects: Vmax = 5.1 µmol/min, Km = 0.5 mM.\n",
+                             "Weighted sum of squares of each way the groups can act (acidic, basic), 8 degrees of "
+                             "freedom:\n  Km, Km\t", "  Vmax, Vmax\t"})
         EXPECT_TRUE(has(o.out, part)) << part << "\n---\n" << o.out;
 }
 
@@ -106,6 +108,9 @@ TEST_F(ToolReplot, AgainstPHAsJson)
         EXPECT_TRUE(has(o.out, part)) << part << "\n---\n" << o.out;
     EXPECT_NEAR(after(o.out, "\"acidic\": {\"pKa\": {\"value\": "), 5.8, 1e-4);
     EXPECT_NEAR(after(o.out, "\"basic\": {\"pKa\": {\"value\": "), 9.0, 1e-4);
+    // The data are the rate law's own: the way the enzyme has fits them exactly, every other worse.
+    EXPECT_NEAR(after(o.out, "\"VmaxKm\": "), 0.0, 1e-6);
+    for (const char* other : {"\"KmKm\": ", "\"KmVmax\": ", "\"VmaxVmax\": "}) EXPECT_GT(after(o.out, other), 1.0) << other;
 }
 
 TEST_F(ToolReplot, AgainstInhibitorAsTextAndJson)
