@@ -1,8 +1,6 @@
 // The replots: the pH replot fits four ways the groups can act, each from a grid of pKa pairs,
 // so its cost grows with the analyses it is given; a student gives a dozen, a file can hold
 // thousands. The inhibitor replot is three straight lines.
-#include "zv_BenchSession.h"
-
 #include "analysis/zv_Replot.h"
 #include "session/zv_Expt.h"
 #include "session/zv_EnzChar.h"
