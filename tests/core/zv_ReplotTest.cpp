@@ -230,6 +230,8 @@ TEST(Replot, RefusalsSayWhatToMeasureNext)
     noLimits.cKm = 0;
     zv_AnList fewRuns = analysisAt(2, 6, 0);
     fewRuns.nResults = 2;
+    zv_AnList manyRuns = analysisAt(2, 6, 0); // limits made with t = 1.96
+    manyRuns.nResults = INT64_MAX;
     struct Case {
         const char* what;
         std::vector<zv_ReplotAnalysis> analyses;
@@ -250,6 +252,8 @@ TEST(Replot, RefusalsSayWhatToMeasureNext)
          zv_ReplotRefusal::NoLimits, zv_ReplotRefusal::DifferingPH, 3, 2},
         {"an analysis of two runs", with({analysisAt(1, 6, 0), fewRuns}), zv_ReplotRefusal::NoLimits,
          zv_ReplotRefusal::NoLimits, 2, 2},
+        {"an analysis of more runs than any session holds", with({analysisAt(1, 6, 0), manyRuns}),
+         zv_ReplotRefusal::TooFewPH, zv_ReplotRefusal::TooFewInhibitor, 0, 0},
         {"differing volumes", with({analysisAt(1, 7, 0), analysisAt(2, 7, 1), analysisAt(3, 7, 2)}, {40.f, 40.f, 20.f}),
          zv_ReplotRefusal::DifferingInhibitor, zv_ReplotRefusal::DifferingVolume, 2, 3},
     };

@@ -21,9 +21,12 @@ constexpr double kLn10 = 2.302585092994046;
 struct Errors {
     double sdKm = 0, sdVmax = 0;
 };
+// The t an analysis's limits were made with: for its runs less two degrees of freedom.
+double tOf(const zv_AnList& a) { return t95(static_cast<int>(std::clamp<int64_t>(a.nResults, 1, 1000) - 2)); }
+
 std::optional<Errors> errorsOf(const zv_AnList& a)
 {
-    const double t = t95(static_cast<int>(std::clamp<int64_t>(a.nResults - 2, -1, 1000)));
+    const double t = tOf(a);
     if (!(t > 0)) return std::nullopt;
     const double Km = a.Km, Vmax = a.Vmax, cKm = a.cKm, cVmax = a.cVmax;
     for (double value : {Km, Vmax, cKm, cVmax})
@@ -391,7 +394,7 @@ zv_PHReplot zv_ReplotPH(const std::vector<zv_ReplotAnalysis>& analyses)
     for (const zv_ReplotAnalysis& item : analyses) {
         const zv_AnList& a = item.analysis;
         const Errors e = *errorsOf(a);
-        const double t = t95(static_cast<int>(a.nResults - 2));
+        const double t = tOf(a);
         const double pH = a.pH;
         const double sV = e.sdVmax / (a.Vmax * kLn10), sK = e.sdKm / (a.Km * kLn10);
         const double yV = std::log10(static_cast<double>(a.Vmax)), yK = -std::log10(static_cast<double>(a.Km));
@@ -490,7 +493,7 @@ zv_InhibitorReplot zv_ReplotInhibitor(const std::vector<zv_ReplotAnalysis>& anal
     for (const zv_ReplotAnalysis& item : analyses) {
         const zv_AnList& a = item.analysis;
         const Errors e = *errorsOf(a);
-        const double t = t95(static_cast<int>(a.nResults - 2));
+        const double t = tOf(a);
         const double I = a.i, Km = a.Km, V = a.Vmax;
         r.Km.push_back(point(a, I, Km, e.sdKm, t));
         r.invVmax.push_back(point(a, I, 1 / V, e.sdVmax / (V * V), t));
