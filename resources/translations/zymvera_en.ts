@@ -2141,5 +2141,192 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kinetic analysis %ld has no confidence limits, so it cannot be weighted in a replot.
+Repeat it with more runs, at several substrate concentrations.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:267</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out at differing concentrations of inhibitor!
+A replot against pH needs analyses at one inhibitor concentration: select only those, or measure the missing pH values at that concentration.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:272</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out at differing pHs!
+A replot against the inhibitor concentration needs analyses at one pH: select only those, or measure the missing inhibitor concentrations at that pH.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:277</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out using differing volumes of enzyme solution!
+Vmax is proportional to the volume, so a replot needs analyses at one volume: measure the missing ones with the volume of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:282</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough kinetic analyses for a replot against pH: it needs analyses at %d or more different pH values.
+Measure Km and Vmax at more pH values between 4 and 10, at the inhibitor concentration of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:287</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough kinetic analyses for a replot against the inhibitor concentration: it needs analyses at %d or more different inhibitor concentrations.
+Measure Km and Vmax without inhibitor and at two or more concentrations of it, at the pH of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:293</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pH dependence could not be fitted to the analyses you selected.
+Measure Km and Vmax at more pH values, spread between 4 and 10, with several on each side of the optimum.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:299</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>competitive</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:324</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non-competitive</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:326</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:328</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none seen</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:332</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>analysis %ld: %.3g, %.4g ± %.2g</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:70</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: %@ (vertical axis) against %@ (horizontal axis), with 95%% limits. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:81</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log Vmax Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:175</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log (Vmax/Km) Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:176</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pKm Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:177</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apparent Km Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:193</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/Vmax Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:194</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km/Vmax Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:195</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replot against pH of %ld kinetic analyses at %g mM inhibitor, fitted by weighted nonlinear least squares (95%% confidence limits):</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:206</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acidic group: pKa = %.2f ± %.2f, acting on %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:209</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acidic group: its pKa (about %.1f) lies beyond the pH values measured: measure further towards pH 4.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:210</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic group: pKa = %.2f ± %.2f, acting on %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:213</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic group: its pKa (about %.1f) lies beyond the pH values measured: measure further towards pH 10.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:214</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without the groups&apos; effects: Vmax = %.3g µmol/min, Km = %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:217</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replot against inhibitor of %ld kinetic analyses at pH %g, weighted straight lines (95%% confidence limits):</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:226</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km: %.3g ± %.3g mM without inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:229</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slope %.3g ± %.3g</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:230</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/Vmax: %.3g ± %.3g min/µmol without inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:231</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The inhibitor changed neither Km nor Vmax measurably at these concentrations: measure at higher inhibitor concentrations.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:234</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of inhibition: %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:238</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ki from Km: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:239</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ki from 1/Vmax: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:240</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ki from Km/Vmax: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:241</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

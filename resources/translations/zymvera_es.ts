@@ -2179,5 +2179,199 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
         <translation>Suelta aquí un archivo de sesión (.zvb_mac) para cargarlo.</translation>
     </message>
+    <message>
+        <source>Kinetic analysis %ld has no confidence limits, so it cannot be weighted in a replot.
+Repeat it with more runs, at several substrate concentrations.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:267</extracomment>
+        <translation>El análisis cinético %ld no tiene límites de confianza, así que no se le puede dar peso en una representación secundaria.
+Repítelo con más ensayos, a varias concentraciones de sustrato.</translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out at differing concentrations of inhibitor!
+A replot against pH needs analyses at one inhibitor concentration: select only those, or measure the missing pH values at that concentration.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:272</extracomment>
+        <translation>¡Los análisis cinéticos que has seleccionado se realizaron a concentraciones de inhibidor distintas!
+Una representación frente al pH necesita análisis a una sola concentración de inhibidor: selecciona solo esos, o mide los valores de pH que faltan a esa concentración.</translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out at differing pHs!
+A replot against the inhibitor concentration needs analyses at one pH: select only those, or measure the missing inhibitor concentrations at that pH.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:277</extracomment>
+        <translation>¡Los análisis cinéticos que has seleccionado se realizaron a pH distintos!
+Una representación frente a la concentración de inhibidor necesita análisis a un solo pH: selecciona solo esos, o mide las concentraciones de inhibidor que faltan a ese pH.</translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out using differing volumes of enzyme solution!
+Vmax is proportional to the volume, so a replot needs analyses at one volume: measure the missing ones with the volume of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:282</extracomment>
+        <translation>¡Los análisis cinéticos que has seleccionado se realizaron con volúmenes distintos de disolución de enzima!
+Vmáx es proporcional al volumen, así que una representación secundaria necesita análisis a un solo volumen: mide los que faltan con el volumen de los demás.</translation>
+    </message>
+    <message>
+        <source>You have not selected enough kinetic analyses for a replot against pH: it needs analyses at %d or more different pH values.
+Measure Km and Vmax at more pH values between 4 and 10, at the inhibitor concentration of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:287</extracomment>
+        <translation>No has seleccionado suficientes análisis cinéticos para una representación frente al pH: necesita análisis a %d o más valores de pH distintos.
+Mide Km y Vmáx a más valores de pH entre 4 y 10, a la concentración de inhibidor de los demás.</translation>
+    </message>
+    <message>
+        <source>You have not selected enough kinetic analyses for a replot against the inhibitor concentration: it needs analyses at %d or more different inhibitor concentrations.
+Measure Km and Vmax without inhibitor and at two or more concentrations of it, at the pH of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:293</extracomment>
+        <translation>No has seleccionado suficientes análisis cinéticos para una representación frente a la concentración de inhibidor: necesita análisis a %d o más concentraciones de inhibidor distintas.
+Mide Km y Vmáx sin inhibidor y a dos o más concentraciones de este, al pH de los demás.</translation>
+    </message>
+    <message>
+        <source>The pH dependence could not be fitted to the analyses you selected.
+Measure Km and Vmax at more pH values, spread between 4 and 10, with several on each side of the optimum.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:299</extracomment>
+        <translation>No se ha podido ajustar la dependencia del pH a los análisis que has seleccionado.
+Mide Km y Vmáx a más valores de pH, repartidos entre 4 y 10, con varios a cada lado del óptimo.</translation>
+    </message>
+    <message>
+        <source>competitive</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:324</extracomment>
+        <translation>competitiva</translation>
+    </message>
+    <message>
+        <source>non-competitive</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:326</extracomment>
+        <translation>no competitiva</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:328</extracomment>
+        <translation>mixta</translation>
+    </message>
+    <message>
+        <source>none seen</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:332</extracomment>
+        <translation>no se observa</translation>
+    </message>
+    <message>
+        <source>analysis %ld: %.3g, %.4g ± %.2g</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:70</extracomment>
+        <translation>análisis %ld: %.3g, %.4g ± %.2g</translation>
+    </message>
+    <message>
+        <source>%@: %@ (vertical axis) against %@ (horizontal axis), with 95%% limits. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:81</extracomment>
+        <translation>%@: %@ (eje vertical) frente a %@ (eje horizontal), con límites del 95%%. Puntos (%ld): %@.</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:93</extracomment>
+        <translation>Vmáx</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:93</extracomment>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>log Vmax Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:175</extracomment>
+        <translation>log Vmáx frente al pH</translation>
+    </message>
+    <message>
+        <source>log (Vmax/Km) Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:176</extracomment>
+        <translation>log (Vmáx/Km) frente al pH</translation>
+    </message>
+    <message>
+        <source>pKm Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:177</extracomment>
+        <translation>pKm frente al pH</translation>
+    </message>
+    <message>
+        <source>Apparent Km Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:193</extracomment>
+        <translation>Km aparente frente al inhibidor</translation>
+    </message>
+    <message>
+        <source>1/Vmax Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:194</extracomment>
+        <translation>1/Vmáx frente al inhibidor</translation>
+    </message>
+    <message>
+        <source>Km/Vmax Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:195</extracomment>
+        <translation>Km/Vmáx frente al inhibidor</translation>
+    </message>
+    <message>
+        <source>Replot against pH of %ld kinetic analyses at %g mM inhibitor, fitted by weighted nonlinear least squares (95%% confidence limits):</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:206</extracomment>
+        <translation>Representación frente al pH de %ld análisis cinéticos con inhibidor %g mM, ajustada por mínimos cuadrados no lineales ponderados (límites de confianza del 95%%):</translation>
+    </message>
+    <message>
+        <source>Acidic group: pKa = %.2f ± %.2f, acting on %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:209</extracomment>
+        <translation>Grupo ácido: pKa = %.2f ± %.2f, actúa sobre %@.</translation>
+    </message>
+    <message>
+        <source>Acidic group: its pKa (about %.1f) lies beyond the pH values measured: measure further towards pH 4.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:210</extracomment>
+        <translation>Grupo ácido: su pKa (unos %.1f) queda fuera de los valores de pH medidos: mide más hacia pH 4.</translation>
+    </message>
+    <message>
+        <source>Basic group: pKa = %.2f ± %.2f, acting on %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:213</extracomment>
+        <translation>Grupo básico: pKa = %.2f ± %.2f, actúa sobre %@.</translation>
+    </message>
+    <message>
+        <source>Basic group: its pKa (about %.1f) lies beyond the pH values measured: measure further towards pH 10.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:214</extracomment>
+        <translation>Grupo básico: su pKa (unos %.1f) queda fuera de los valores de pH medidos: mide más hacia pH 10.</translation>
+    </message>
+    <message>
+        <source>Without the groups&apos; effects: Vmax = %.3g µmol/min, Km = %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:217</extracomment>
+        <translation>Sin el efecto de los grupos: Vmáx = %.3g µmol/min, Km = %.3g mM.</translation>
+    </message>
+    <message>
+        <source>Replot against inhibitor of %ld kinetic analyses at pH %g, weighted straight lines (95%% confidence limits):</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:226</extracomment>
+        <translation>Representación frente al inhibidor de %ld análisis cinéticos a pH %g, rectas ponderadas (límites de confianza del 95%%):</translation>
+    </message>
+    <message>
+        <source>Km: %.3g ± %.3g mM without inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:229</extracomment>
+        <translation>Km: %.3g ± %.3g mM sin inhibidor</translation>
+    </message>
+    <message>
+        <source>slope %.3g ± %.3g</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:230</extracomment>
+        <translation>pendiente %.3g ± %.3g</translation>
+    </message>
+    <message>
+        <source>1/Vmax: %.3g ± %.3g min/µmol without inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:231</extracomment>
+        <translation>1/Vmáx: %.3g ± %.3g min/µmol sin inhibidor</translation>
+    </message>
+    <message>
+        <source>The inhibitor changed neither Km nor Vmax measurably at these concentrations: measure at higher inhibitor concentrations.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:234</extracomment>
+        <translation>El inhibidor no ha cambiado ni Km ni Vmáx de forma medible a estas concentraciones: mide a concentraciones de inhibidor más altas.</translation>
+    </message>
+    <message>
+        <source>Kind of inhibition: %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:238</extracomment>
+        <translation>Tipo de inhibición: %@.</translation>
+    </message>
+    <message>
+        <source>Ki from Km: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:239</extracomment>
+        <translation>Ki a partir de Km: %.3g ± %.3g mM.</translation>
+    </message>
+    <message>
+        <source>Ki from 1/Vmax: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:240</extracomment>
+        <translation>Ki a partir de 1/Vmáx: %.3g ± %.3g mM.</translation>
+    </message>
+    <message>
+        <source>Ki from Km/Vmax: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:241</extracomment>
+        <translation>Ki a partir de Km/Vmáx: %.3g ± %.3g mM.</translation>
+    </message>
 </context>
 </TS>

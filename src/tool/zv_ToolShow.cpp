@@ -9,21 +9,11 @@
 #include <charconv>
 #include <variant>
 
-namespace {
-
-// The shortest text that reads back as the same float, whatever the user's locale.
-std::string number(float f)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, f);
-    return std::string(text, result.ptr);
-}
-
 // A JSON string. Control characters (C0, DEL and the C1 codes, which terminals act on) and the
 // hidden format characters (zv_IsHiddenFormatCharacter: direction controls, separators,
 // characters of no width, the soft hyphen) are written as escapes, so that the output can be
 // printed as it stands and still reads back to the same text.
-std::string jsonString(const std::string& s)
+std::string zv_ToolJsonString(const std::string& s)
 {
     std::string out = "\"";
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -50,6 +40,18 @@ std::string jsonString(const std::string& s)
         k += n;
     }
     return out + "\"";
+}
+
+namespace {
+
+std::string jsonString(const std::string& s) { return zv_ToolJsonString(s); }
+
+// The shortest text that reads back as the same float, whatever the user's locale.
+std::string number(float f)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, f);
+    return std::string(text, result.ptr);
 }
 
 // A JSON object written field by field, in the order of the file.
