@@ -2141,5 +2141,75 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>has a name or an identifier longer than %ld bytes on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:81</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a control character in a name or an identifier on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:86</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a line longer than %ld bytes (line %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no %@ on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:189</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a Moodle list without the students&apos; identifiers: export it with the ID number, the email address or the username</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gives the same %@ on lines %@ and %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:210</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than %ld MB, too large for a class list</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:290</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text (line %@): save it from the spreadsheet as CSV UTF-8</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:296</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a quoted field that is not closed (line %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:319</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names more than %ld students</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:327</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names no student</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:330</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle participants</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:340</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas gradebook</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:341</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names, one a line</source>
+        <extracomment>src/tool/zv_ToolAssign.cpp:214</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2179,5 +2179,75 @@ Si no los guardas, se perderán.</translation>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
         <translation>Suelta aquí un archivo de sesión (.zvb_mac) para cargarlo.</translation>
     </message>
+    <message>
+        <source>has a name or an identifier longer than %ld bytes on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:81</extracomment>
+        <translation>tiene un nombre o un identificador de más de %ld bytes en la línea %@</translation>
+    </message>
+    <message>
+        <source>has a control character in a name or an identifier on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:86</extracomment>
+        <translation>tiene un carácter de control en un nombre o un identificador en la línea %@</translation>
+    </message>
+    <message>
+        <source>has a line longer than %ld bytes (line %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:130</extracomment>
+        <translation>tiene una línea de más de %ld bytes (línea %@)</translation>
+    </message>
+    <message>
+        <source>has no %@ on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:189</extracomment>
+        <translation>no tiene %@ en la línea %@</translation>
+    </message>
+    <message>
+        <source>is a Moodle list without the students&apos; identifiers: export it with the ID number, the email address or the username</source>
+        <extracomment></extracomment>
+        <translation>es una lista de Moodle sin los identificadores de los estudiantes: expórtala con el número de ID, la dirección de correo o el nombre de usuario</translation>
+    </message>
+    <message>
+        <source>gives the same %@ on lines %@ and %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:210</extracomment>
+        <translation>da el mismo %@ en las líneas %@ y %@</translation>
+    </message>
+    <message>
+        <source>is larger than %ld MB, too large for a class list</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:290</extracomment>
+        <translation>ocupa más de %ld MB, demasiado para una lista de clase</translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text (line %@): save it from the spreadsheet as CSV UTF-8</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:296</extracomment>
+        <translation>no es texto UTF-8 (línea %@): guárdala desde la hoja de cálculo como CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>has a quoted field that is not closed (line %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:319</extracomment>
+        <translation>tiene un campo entre comillas que no se cierra (línea %@)</translation>
+    </message>
+    <message>
+        <source>names more than %ld students</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:327</extracomment>
+        <translation>nombra a más de %ld estudiantes</translation>
+    </message>
+    <message>
+        <source>names no student</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:330</extracomment>
+        <translation>no nombra a ningún estudiante</translation>
+    </message>
+    <message>
+        <source>Moodle participants</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:340</extracomment>
+        <translation>participantes de Moodle</translation>
+    </message>
+    <message>
+        <source>Canvas gradebook</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:341</extracomment>
+        <translation>libro de calificaciones de Canvas</translation>
+    </message>
+    <message>
+        <source>names, one a line</source>
+        <extracomment>src/tool/zv_ToolAssign.cpp:214</extracomment>
+        <translation>nombres, uno por línea</translation>
+    </message>
 </context>
 </TS>
