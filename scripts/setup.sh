@@ -55,3 +55,7 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     fi
     as_root locale-gen >/dev/null
 fi
+
+# The web build's own package (scripts/web/package-lock.json): fflate, the zip writer that the
+# teacher's page holds inside itself.
+(cd "$(dirname "$0")/web" && npm ci --no-audit --no-fund --loglevel=error)

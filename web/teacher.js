@@ -3,11 +3,12 @@
 // builder, the one "zymvera-tool check --html" uses), which decides everything the report says;
 // the page gathers the files, shows the report and saves it. Nothing is sent anywhere: the page's
 // policy forbids it any connection (teacher.html), and its program comes inside the page:
-// scripts/web/make-site.mjs puts the program, its WebAssembly and the Spanish table in place of
-// these three imports.
+// scripts/web/make-site.mjs puts the program, its WebAssembly, the Spanish table and the zip
+// writer (fflate, from npm) in place of these four imports.
 import createZymveraTeacher from './zymvera-teacher.js';
 import programBase64 from './zymvera-teacher-wasm.js';
 import spanish from './teacher-texts.js';
+import { zipSync } from './fflate.js';
 
 const params = new URLSearchParams(location.search);
 const language = (params.get('lang') || navigator.language || 'en').toLowerCase().startsWith('es') ? 'es' : 'en';
@@ -336,6 +337,146 @@ function startAgain() {
   whenReady();
 }
 
+// ---- assign: a class list in, one zip of the class's files out ----
+// The program reads the list (zv_ReadClassList) and makes the files and the key with the code of
+// "zymvera-tool assign": the page shows the list for a look, then zips what the program made.
+const groups = ['protease', 'dehydrogenase', 'hydratase', 'decarboxylase', 'phosphatase'];
+const LARGEST_SEED = 18446744073709551615n;
+let classList = null;   // { kind, idColumn, students: [{ name, id }] } or null
+
+// The status of the assign box, spoken as the report's is.
+function sayList(text) {
+  const status = $('list-status');
+  if (status.textContent === text) status.textContent = '';
+  requestAnimationFrame(() => { status.textContent = text; });
+}
+
+function textAt(module, at, size) {
+  return new TextDecoder().decode(module.HEAPU8.subarray(at, at + size));
+}
+
+// A seed of 64 bits from the browser's random source, shown so that the class can be made again.
+function freshSeed() {
+  const halves = new Uint32Array(2);
+  crypto.getRandomValues(halves);
+  return ((BigInt(halves[0]) << 32n) | BigInt(halves[1])).toString();
+}
+
+function showList() {
+  const table = $('list-table');
+  const body = table.querySelector('tbody');
+  body.replaceChildren();
+  table.hidden = !classList;
+  $('assign').disabled = !classList;
+  if (!classList) return;
+  $('list-id-column').textContent = classList.idColumn || tr('Identifier');
+  for (const { name, id } of classList.students) {
+    const row = document.createElement('tr');
+    for (const text of [name, id]) {
+      const cell = document.createElement('td');
+      cell.textContent = text;
+      row.append(cell);
+    }
+    body.append(row);
+  }
+}
+
+// Reads a class list's bytes; the list is shown, or why it cannot be taken is said.
+async function readList(bytes, name) {
+  classList = null;
+  showList();
+  sayList(tr('Reading the class list...'));
+  try {
+    const module = await running();
+    const read = withBytes(module, bytes, (at, size) => module._zv_class_list_read(at, size), name);
+    const answer = textAt(module, module._zv_class_list_text(), module._zv_class_list_text_size());
+    if (!read) {
+      sayList(format('The class list %@.', answer));
+      return;
+    }
+    const lines = answer.split('\n').filter((line) => line).map((line) => line.split('\t'));
+    const [kind, idColumn] = lines[0];
+    classList = { kind, idColumn, students: lines.slice(1).map(([n, id]) => ({ name: n, id })) };
+    showList();
+    sayList(format('%@: %d students. Look the list over, choose the group and save the class\'s zip.', kind, classList.students.length));
+  } catch (error) {
+    sayList(error instanceof OutOfMemory ? tr('There is not enough memory to read the class list.')
+      : format('The class list could not be read: %@.', String(error?.message ?? error)));
+  }
+}
+
+async function readListFile(file) {
+  const bytes = await readBytes(file);
+  if (!bytes) {
+    sayList(format('Files that could not be read: %@.', file.name));
+    return;
+  }
+  await readList(bytes, file.name);
+}
+
+// Makes the class of the list read, zips its files and key.csv, and saves the zip.
+async function assignClass() {
+  if (!classList) return;
+  const seed = $('seed').value.trim();
+  if (!/^[0-9]{1,20}$/.test(seed) || BigInt(seed) > LARGEST_SEED) {
+    sayList(tr('The seed must be a whole number from 0 to 18446744073709551615.'));
+    return;
+  }
+  const g = Number($('group').value);
+  try {
+    const module = await running();
+    const count = withText(module, seed, (at) => module._zv_class_assign(g, at));
+    if (count < 0) {
+      sayList(tr('The seed must be a whole number from 0 to 18446744073709551615.'));
+      return;
+    }
+    const files = {};
+    for (let k = 0; k < count; ++k) {
+      const at = module._zv_class_assign_file_name(k);
+      const name = textAt(module, at, module.HEAPU8.indexOf(0, at) - at);
+      const bytes = module._zv_class_assign_file_bytes(k);
+      files[name] = module.HEAPU8.slice(bytes, bytes + module._zv_class_assign_file_size(k));
+    }
+    const key = module._zv_class_assign_key();
+    files['key.csv'] = module.HEAPU8.slice(key, key + module._zv_class_assign_key_size());
+    const zip = zipSync(files, { level: 6 });
+    download(new Blob([zip], { type: 'application/zip' }), `zymvera-class-${groups[g]}-${seed}.zip`);
+    sayList(format('The zip holds %d session files and key.csv. Keep the key from the students.', count));
+  } catch (error) {
+    sayList(error instanceof OutOfMemory || typeof error !== 'object' ? tr('There is not enough memory to make the class.')
+      : format('The class could not be made: %@.', String(error?.message ?? error)));
+    if (typeof error !== 'object') program = null;
+  }
+}
+
+function download(blob, name) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+}
+
+function startAssign() {
+  for (const [k, group] of groups.entries()) {
+    const option = document.createElement('option');
+    option.value = String(k);
+    option.textContent = tr(group);
+    $('group').append(option);
+  }
+  $('seed').value = freshSeed();
+  $('choose-list').addEventListener('click', () => $('list-input').click());
+  $('list-input').addEventListener('change', () => {
+    const [file] = $('list-input').files;
+    $('list-input').value = '';
+    if (file) readListFile(file);
+  });
+  $('read-list').addEventListener('click', () => readList(new TextEncoder().encode($('list-text').value), tr('The class list')));
+  $('assign').addEventListener('click', assignClass);
+}
+
 // ---- dropped files and folders ----
 // A dropped folder is read with everything in it, its subfolders too: through the file system
 // handle where the browser gives one (it reads a folder also when the page was opened from the
@@ -414,7 +555,7 @@ function dropped(transfer) {
 // says why, and Start again tries once more.
 function whenReady() {
   running().then((module) => {
-    for (const id of ['choose-files', 'choose-folder', 'choose-key']) $(id).disabled = false;
+    for (const id of ['choose-files', 'choose-folder', 'choose-key', 'choose-list', 'read-list']) $(id).disabled = false;
     document.body.dataset.largestFile = String(module._zv_class_report_largest_file());
     document.body.dataset.ready = 'true';
   }, (error) => {
@@ -431,14 +572,26 @@ function start() {
   const zone = $('drop-zone');
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
-    zone.classList.add('dropping');
+    const onList = e.target instanceof Element && e.target.closest('#assign-box');
+    $('assign-box').classList.toggle('dropping', Boolean(onList));
+    zone.classList.toggle('dropping', !onList);
   });
   document.addEventListener('dragleave', (e) => {
-    if (!e.relatedTarget) zone.classList.remove('dropping');
+    if (!e.relatedTarget) {
+      zone.classList.remove('dropping');
+      $('assign-box').classList.remove('dropping');
+    }
   });
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     zone.classList.remove('dropping');
+    $('assign-box').classList.remove('dropping');
+    // A file dropped on the assign box is the class list; anything else is for the report.
+    if (e.target instanceof Element && e.target.closest('#assign-box')) {
+      const file = e.dataTransfer?.files?.[0];
+      if (file) readListFile(file);
+      return;
+    }
     if (e.dataTransfer) dropped(e.dataTransfer).then((found) => take(found));
   });
   // The files' paths: a file chosen on its own is its name; one of a folder, its path from there.
@@ -468,6 +621,7 @@ function start() {
   });
   $('save').addEventListener('click', save);
   $('start-again').addEventListener('click', startAgain);
+  startAssign();
   whenReady();
 }
 

@@ -2211,5 +2211,105 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>src/tool/zv_ToolAssign.cpp:214</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Give out a class</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:90</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose or drop the class list here: the participants exported from Moodle, the gradebook exported from Canvas, or the students&apos; names typed one a line. Each student gets a session file with an unknown enzyme of their own, named after them, and the class gets its key.csv, all in one zip: the same files as zymvera-tool assign makes from the same list and seed.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:91</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the class list...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:92</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or type the students&apos; names, one a line:</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the names</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:94</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class list</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:82</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:178</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <extracomment>src/web/zv_WebPanels.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the class&apos;s zip</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:99</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <extracomment>web/teacher.js:372</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the class list...</source>
+        <extracomment>web/teacher.js:388</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class list %@.</source>
+        <extracomment>web/teacher.js:394</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: %d students. Look the list over, choose the group and save the class&apos;s zip.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:103</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the class list.</source>
+        <extracomment>web/teacher.js:403</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class list could not be read: %@.</source>
+        <extracomment>web/teacher.js:404</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <extracomment>web/teacher.js:422</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip holds %d session files and key.csv. Keep the key from the students.</source>
+        <extracomment>web/teacher.js:444</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to make the class.</source>
+        <extracomment>web/teacher.js:446</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class could not be made: %@.</source>
+        <extracomment>web/teacher.js:447</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2249,5 +2249,105 @@ Si no los guardas, se perderán.</translation>
         <extracomment>src/tool/zv_ToolAssign.cpp:214</extracomment>
         <translation>nombres, uno por línea</translation>
     </message>
+    <message>
+        <source>Give out a class</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:90</extracomment>
+        <translation>Repartir una clase</translation>
+    </message>
+    <message>
+        <source>Choose or drop the class list here: the participants exported from Moodle, the gradebook exported from Canvas, or the students&apos; names typed one a line. Each student gets a session file with an unknown enzyme of their own, named after them, and the class gets its key.csv, all in one zip: the same files as zymvera-tool assign makes from the same list and seed.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:91</extracomment>
+        <translation>Elige o suelta aquí la lista de la clase: los participantes exportados de Moodle, el libro de calificaciones exportado de Canvas o los nombres de los estudiantes escritos uno por línea. Cada estudiante recibe un archivo de sesión con una enzima desconocida propia, con su nombre, y la clase recibe su key.csv, todo en un zip: los mismos archivos que zymvera-tool assign hace con la misma lista y la misma semilla.</translation>
+    </message>
+    <message>
+        <source>Choose the class list...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:92</extracomment>
+        <translation>Elegir la lista de la clase...</translation>
+    </message>
+    <message>
+        <source>Or type the students&apos; names, one a line:</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:93</extracomment>
+        <translation>O escribe los nombres de los estudiantes, uno por línea:</translation>
+    </message>
+    <message>
+        <source>Read the names</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:94</extracomment>
+        <translation>Leer los nombres</translation>
+    </message>
+    <message>
+        <source>The class list</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:82</extracomment>
+        <translation>La lista de la clase</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:178</extracomment>
+        <translation>Estudiante</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <extracomment>src/web/zv_WebPanels.cpp:163</extracomment>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:18</extracomment>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Save the class&apos;s zip</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:99</extracomment>
+        <translation>Guardar el zip de la clase</translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <extracomment>web/teacher.js:372</extracomment>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Reading the class list...</source>
+        <extracomment>web/teacher.js:388</extracomment>
+        <translation>Leyendo la lista de la clase...</translation>
+    </message>
+    <message>
+        <source>The class list %@.</source>
+        <extracomment>web/teacher.js:394</extracomment>
+        <translation>La lista de la clase %@.</translation>
+    </message>
+    <message>
+        <source>%@: %d students. Look the list over, choose the group and save the class&apos;s zip.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:103</extracomment>
+        <translation>%@: %d estudiantes. Revisa la lista, elige el grupo y guarda el zip de la clase.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the class list.</source>
+        <extracomment>web/teacher.js:403</extracomment>
+        <translation>No hay memoria suficiente para leer la lista de la clase.</translation>
+    </message>
+    <message>
+        <source>The class list could not be read: %@.</source>
+        <extracomment>web/teacher.js:404</extracomment>
+        <translation>No se ha podido leer la lista de la clase: %@.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <extracomment>web/teacher.js:422</extracomment>
+        <translation>La semilla debe ser un número entero de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>The zip holds %d session files and key.csv. Keep the key from the students.</source>
+        <extracomment>web/teacher.js:444</extracomment>
+        <translation>El zip contiene %d archivos de sesión y key.csv. Guarda la clave lejos de los estudiantes.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to make the class.</source>
+        <extracomment>web/teacher.js:446</extracomment>
+        <translation>No hay memoria suficiente para hacer la clase.</translation>
+    </message>
+    <message>
+        <source>The class could not be made: %@.</source>
+        <extracomment>web/teacher.js:447</extracomment>
+        <translation>No se ha podido hacer la clase: %@.</translation>
+    </message>
 </context>
 </TS>

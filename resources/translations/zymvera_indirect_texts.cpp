@@ -85,3 +85,25 @@ ZV_TEXT_NOOP("There is not enough memory to make the report.");
 
 // web/zymvera-page.js: a browser that keeps nothing for the page (one opened from a disk)
 ZV_TEXT_NOOP("This browser keeps nothing for this page: leaving it loses the work not saved to a file.");
+
+// web/teacher.html and web/teacher.js: giving out a class from its list
+ZV_TEXT_NOOP("Give out a class");
+ZV_TEXT_NOOP("Choose or drop the class list here: the participants exported from Moodle, the gradebook exported from Canvas, or the students' names typed one a line. Each student gets a session file with an unknown enzyme of their own, named after them, and the class gets its key.csv, all in one zip: the same files as zymvera-tool assign makes from the same list and seed.");
+ZV_TEXT_NOOP("Choose the class list...");
+ZV_TEXT_NOOP("Or type the students' names, one a line:");
+ZV_TEXT_NOOP("Read the names");
+ZV_TEXT_NOOP("The class list");
+ZV_TEXT_NOOP("Student");
+ZV_TEXT_NOOP("Group");
+ZV_TEXT_NOOP("Seed");
+ZV_TEXT_NOOP("Save the class's zip");
+ZV_TEXT_NOOP("Identifier");
+ZV_TEXT_NOOP("Reading the class list...");
+ZV_TEXT_NOOP("The class list %@.");
+ZV_TEXT_NOOP("%@: %d students. Look the list over, choose the group and save the class's zip.");
+ZV_TEXT_NOOP("There is not enough memory to read the class list.");
+ZV_TEXT_NOOP("The class list could not be read: %@.");
+ZV_TEXT_NOOP("The seed must be a whole number from 0 to 18446744073709551615.");
+ZV_TEXT_NOOP("The zip holds %d session files and key.csv. Keep the key from the students.");
+ZV_TEXT_NOOP("There is not enough memory to make the class.");
+ZV_TEXT_NOOP("The class could not be made: %@.");

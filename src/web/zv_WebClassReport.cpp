@@ -4,21 +4,29 @@
 // then asks for the report; everything the report says is decided by the core's class check
 // and report builder, as for "zymvera-tool check --html". Nothing here waits for the page: each
 // call returns its answer.
+#include "classcheck/zv_ClassList.h"
 #include "classcheck/zv_ClassReport.h"
 #include "format/zv_KeyedUnarchiver.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_DialogServices.h"
 #include "session/zv_Dialogs.h"
+#include "session/zv_EnzChar.h"
 #include "session/zv_Format.h"
 #include "session/zv_VisibleText.h"
 
+#include "zv_ToolClassAssign.h"
+#include "zv_ToolSeededSource.h"
+
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -70,6 +78,11 @@ std::string keyText;
 std::string answer;
 // The last text made visible.
 std::string visible;
+
+// The class list read last, and the class assigned from it.
+zv_ClassList classList;
+zv_AssignedClass assigned;
+std::string listAnswer;
 } // namespace
 
 // The largest file the program reads as a session file, in bytes: the page refuses a larger one
@@ -136,8 +149,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_report_build(const char* date)
     return 1;
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_text() { return answer.data(); }
-extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_report_text_size() { return answer.size(); }
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_text()
+{
+    return answer.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_report_text_size()
+{
+    return answer.size();
+}
 
 // A text of a file (a file's or a folder's name) as the program shows such texts: control and
 // format characters written out, a long one cut.
@@ -145,4 +164,76 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_visible_text(const c
 {
     visible = zv_VisibleText(text);
     return visible.c_str();
+}
+
+// ---- assign: a class list in, a session file per student and the key out ----
+// The same list and seed give the same files and key as "zymvera-tool assign", whose code makes
+// them (zv_AssignClass).
+
+// Reads a class list; 1 when it was read (zv_class_list_text is then a line with the list's
+// kind and the identifier's column, then a line per student, its name and its identifier, each
+// ended by a tab), 0 when not (zv_class_list_text says why: a predicate of "the class list").
+extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_list_read(const char* text, size_t size)
+{
+    session();
+    listAnswer.clear();
+    assigned = {};
+    if (!zv_ReadClassList(std::string_view(text, size), classList, listAnswer)) return 0;
+    // A list holds no tab or line break in a name or an identifier: it refuses control characters.
+    listAnswer = zv_ClassListKindName(classList.kind) + "\t" + classList.idColumn + "\t\n";
+    for (const zv_ClassListStudent& s : classList.students)
+        listAnswer += s.name + "\t" + s.id + "\t\n";
+    return 1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_list_text()
+{
+    return listAnswer.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_list_text_size()
+{
+    return listAnswer.size();
+}
+
+// Gives each student of the list read last an enzyme of group g (0 to 4), drawn from a source
+// seeded with `seed` (a whole number from 0 to 18446744073709551615, in decimal); the number of
+// files made, or -1 when there is no list, the group or the seed is not one.
+extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_assign(int g, const char* seed)
+{
+    zv_AppDelegate& running = session();
+    assigned = {};
+    const std::string_view digits(seed);
+    uint64_t value = 0;
+    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (classList.students.empty() || g < 0 || g >= zv_GroupCount || digits.empty() || fault != std::errc() ||
+        end != digits.data() + digits.size())
+        return -1;
+    zv_SeededSource source(value);
+    assigned = zv_AssignClass(g, classList, source);
+    // Each student's session was the running one while it was made; the page's is again.
+    app = &running;
+    return static_cast<int>(assigned.files.size());
+}
+
+// The k-th file of the class assigned (from 0): its name, and its bytes.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_assign_file_name(int k)
+{
+    return assigned.files.at(static_cast<size_t>(k)).name.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* zv_class_assign_file_bytes(int k)
+{
+    return assigned.files.at(static_cast<size_t>(k)).bytes.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_assign_file_size(int k)
+{
+    return assigned.files.at(static_cast<size_t>(k)).bytes.size();
+}
+// The class's key.csv.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_assign_key()
+{
+    return assigned.key.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_assign_key_size()
+{
+    return assigned.key.size();
 }

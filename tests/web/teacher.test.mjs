@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
+import { unzipSync } from 'fflate';
 import { launch, root, site } from './harness.mjs';
 
 const require = createRequire(import.meta.url);
@@ -397,6 +398,100 @@ test('memory that runs out, in the page or in its program, is said in the progra
       assert.deepEqual(problems.filter((p) => !/Aborted|RuntimeError/.test(p)), [], what);
       await page.close();
     }
+  } finally {
+    await close();
+  }
+});
+
+// ---- giving out a class ----
+// The class lists each platform exports, as the class's teacher downloads them.
+const CLASS_LISTS = {
+  moodle: {
+    name: 'courseid_12_participants.csv',
+    text: '\uFEFFFirst name,Last name,ID number,Email address,Roles,Groups\r\n'
+      + 'José,Núñez,S1001,jose@uni.example,Student,"Lab A, Monday"\r\n'
+      + 'Anna,Smith,=S1002,anna@uni.example,Student,Lab A\r\n',
+    kind: 'Moodle participants', idColumn: 'ID number',
+    rows: [['José Núñez', 'S1001'], ['Anna Smith', '=S1002']],
+  },
+  canvas: {
+    name: '2026-12-17T1000_Grades-BIOC_210.csv',
+    text: 'Student,ID,SIS User ID,SIS Login ID,Section,Kinetics lab (4411)\r\n'
+      + '    Points Possible,,,,,10.00\r\n'
+      + '"Núñez, José",501,S1001,jnunez,BIOC 210 A,\r\n'
+      + '"Smith, Anna",502,,asmith,BIOC 210 A,\r\n',
+    kind: 'Canvas gradebook', idColumn: 'ID',
+    rows: [['Núñez, José', '501'], ['Smith, Anna', '502']],
+  },
+};
+
+// What "zymvera-tool assign" writes for a list, a group and a seed: each file's name and bytes.
+function toolClass(listFile, group, seed) {
+  const dir = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-assign-')), 'class');
+  execFileSync(tool, ['assign', '--group', group, '--students', listFile, '--out', dir, '--seed', seed], { stdio: 'ignore' });
+  return Object.fromEntries(fs.readdirSync(dir).sort().map((f) => [f, fs.readFileSync(path.join(dir, f))]));
+}
+
+// The class's zip the page saves: its name and its files.
+async function saveClass(page) {
+  const saving = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Save the class\'s zip' }).click();
+  const saved = await saving;
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'class.zip');
+  await saved.saveAs(file);
+  return { name: saved.suggestedFilename(), files: unzipSync(new Uint8Array(fs.readFileSync(file))) };
+}
+
+async function waitForListStatus(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('list-status').textContent),
+    pattern.source, { timeout: 20000 });
+  return page.locator('#list-status').textContent();
+}
+
+test('a class list from Moodle, Canvas or typed: the page shows it, and its zip holds the files and key that zymvera-tool assign writes for the same list and seed', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems, requests } = await openPage(context, 'en');
+    const listDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-lists-'));
+    const seed = '18446744073709551615';
+    for (const [platform, list] of Object.entries(CLASS_LISTS)) {
+      const listFile = path.join(listDir, list.name);
+      fs.writeFileSync(listFile, list.text);
+      await page.setInputFiles('#list-input', listFile);
+      assert.match(await waitForListStatus(page, /students\./), new RegExp(`^${list.kind}: 2 students\\.`), platform);
+      // The list as read, for a look: names and identifiers as the platform gave them.
+      assert.equal(await page.locator('#list-id-column').textContent(), list.idColumn);
+      const rows = await page.locator('#list-table tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+      assert.deepEqual(rows, list.rows, platform);
+      await page.selectOption('#group', { label: 'hydratase' });
+      await page.fill('#seed', seed);
+      const saved = await saveClass(page);
+      assert.equal(saved.name, `zymvera-class-hydratase-${seed}.zip`);
+      const expected = toolClass(listFile, 'hydratase', seed);
+      assert.deepEqual(Object.keys(saved.files).sort(), Object.keys(expected), platform);
+      for (const [name, bytes] of Object.entries(expected))
+        assert.ok(Buffer.from(saved.files[name]).equals(bytes), `${platform}: ${name} is the tool's bytes`);
+      assert.match(await waitForListStatus(page, /The zip holds/), /The zip holds 2 session files and key\.csv\./);
+    }
+    // Names typed one a line, dropped lists and a list refused: said in the program's words, and
+    // nothing to save until a list is read.
+    await page.fill('#list-text', 'Ana Ruiz\nBo\n');
+    await page.getByRole('button', { name: 'Read the names' }).click();
+    assert.match(await waitForListStatus(page, /students\./), /^names, one a line: 2 students\./);
+    const transfer = await page.evaluateHandle((text) => {
+      const t = new DataTransfer();
+      t.items.add(new File([text], 'list.csv'));
+      return t;
+    }, 'Student,ID\r\nA,7\r\nB,7\r\n');
+    await page.dispatchEvent('#assign-box', 'drop', { dataTransfer: transfer });
+    assert.equal(await waitForListStatus(page, /The class list gives/), 'The class list gives the same ID on lines 2 and 3.');
+    assert.ok(await page.locator('#assign').isDisabled());
+    assert.ok(await page.locator('#list-table').isHidden());
+    assert.equal(await page.locator('#status').textContent(), '', 'a list dropped on its box is no hand-in');
+
+    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
   } finally {
     await close();
   }
