@@ -2311,5 +2311,85 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>web/teacher.js:447</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%@: %@ of %@ points.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:91</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: yes (%@ of %@).</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:97</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: no (0 of %@).</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:98</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The enzyme assigned</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km within the 95 % limits of the fit of the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:122</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax within the 95 % limits of the fit of the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:123</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis follows from its runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:124</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every rate one the enzyme can give</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work of their own</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pH profile</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:127</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric names no conclusion &quot;%@&quot;: it takes enzyme, km, vmax, reproduced, rates, own-work and ph-profile.</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric&apos;s points for %@ must be a number from 0 to 1000 with at most two decimals, not &quot;%@&quot;.</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric gives no points at all.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:165</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key holds no identifiers of the students on %@: give the class out from %@&apos;s class list to grade it there.</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key&apos;s identifiers come from a class list of %@, not of %@.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:228</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No session file was handed in.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:264</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

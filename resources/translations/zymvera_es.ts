@@ -2349,5 +2349,85 @@ Si no los guardas, se perderán.</translation>
         <extracomment>web/teacher.js:447</extracomment>
         <translation>No se ha podido hacer la clase: %@.</translation>
     </message>
+    <message>
+        <source>%@: %@ of %@ points.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:91</extracomment>
+        <translation>%@: %@ de %@ puntos.</translation>
+    </message>
+    <message>
+        <source>%@: yes (%@ of %@).</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:97</extracomment>
+        <translation>%@: sí (%@ de %@).</translation>
+    </message>
+    <message>
+        <source>%@: no (0 of %@).</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:98</extracomment>
+        <translation>%@: no (0 de %@).</translation>
+    </message>
+    <message>
+        <source>The enzyme assigned</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:121</extracomment>
+        <translation>La enzima asignada</translation>
+    </message>
+    <message>
+        <source>Km within the 95 % limits of the fit of the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:122</extracomment>
+        <translation>Km dentro de los límites del 95 % del ajuste de los ensayos</translation>
+    </message>
+    <message>
+        <source>Vmax within the 95 % limits of the fit of the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:123</extracomment>
+        <translation>Vmax dentro de los límites del 95 % del ajuste de los ensayos</translation>
+    </message>
+    <message>
+        <source>The analysis follows from its runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:124</extracomment>
+        <translation>El análisis se sigue de sus ensayos</translation>
+    </message>
+    <message>
+        <source>Every rate one the enzyme can give</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:125</extracomment>
+        <translation>Cada velocidad, una que la enzima puede dar</translation>
+    </message>
+    <message>
+        <source>Work of their own</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:126</extracomment>
+        <translation>Trabajo propio</translation>
+    </message>
+    <message>
+        <source>A pH profile</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:127</extracomment>
+        <translation>Un perfil de pH</translation>
+    </message>
+    <message>
+        <source>The rubric names no conclusion &quot;%@&quot;: it takes enzyme, km, vmax, reproduced, rates, own-work and ph-profile.</source>
+        <extracomment></extracomment>
+        <translation>La rúbrica nombra una conclusión que no existe, «%@»: admite enzyme, km, vmax, reproduced, rates, own-work y ph-profile.</translation>
+    </message>
+    <message>
+        <source>The rubric&apos;s points for %@ must be a number from 0 to 1000 with at most two decimals, not &quot;%@&quot;.</source>
+        <extracomment></extracomment>
+        <translation>Los puntos de la rúbrica para %@ deben ser un número de 0 a 1000 con dos decimales como mucho, no «%@».</translation>
+    </message>
+    <message>
+        <source>The rubric gives no points at all.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:165</extracomment>
+        <translation>La rúbrica no da ningún punto.</translation>
+    </message>
+    <message>
+        <source>The key holds no identifiers of the students on %@: give the class out from %@&apos;s class list to grade it there.</source>
+        <extracomment></extracomment>
+        <translation>La clave no tiene los identificadores de los estudiantes en %@: reparte la clase desde la lista de clase de %@ para calificarla allí.</translation>
+    </message>
+    <message>
+        <source>The key&apos;s identifiers come from a class list of %@, not of %@.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:228</extracomment>
+        <translation>Los identificadores de la clave vienen de una lista de clase de %@, no de %@.</translation>
+    </message>
+    <message>
+        <source>No session file was handed in.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:264</extracomment>
+        <translation>No se entregó ningún archivo de sesión.</translation>
+    </message>
 </context>
 </TS>

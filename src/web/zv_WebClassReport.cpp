@@ -149,14 +149,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_report_build(const char* date)
     return 1;
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_text()
-{
-    return answer.data();
-}
-extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_report_text_size()
-{
-    return answer.size();
-}
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_text() { return answer.data(); }
+extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_report_text_size() { return answer.size(); }
 
 // A text of a file (a file's or a folder's name) as the program shows such texts: control and
 // format characters written out, a long one cut.

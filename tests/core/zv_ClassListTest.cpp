@@ -46,24 +46,37 @@ TEST(ClassList, EachKindIsToldFromItsHeader)
          "First name,Last name,ID number,Email address,Roles,Groups\r\n"
          "José,Núñez,S1001,jose@uni.example,Student,\"Lab A, Monday\"\r\n"
          "Anna,Smith,S1002,anna@uni.example,Student,No groups\r\n",
-         zv_ClassListKind::Moodle, "ID number", {{"José Núñez", "S1001"}, {"Anna Smith", "S1002"}}},
+         zv_ClassListKind::Moodle,
+         "ID number",
+         {{"José Núñez", "S1001"}, {"Anna Smith", "S1002"}}},
         {"Moodle without ID numbers: the email address",
          "\xEF\xBB\xBF\"First name\";\"Surname\";\"ID number\";\"Email address\"\n"
          "Bo;Li;;bo@uni.example\nKim;\"O\"\"Hara\";K7;kim@uni.example\n",
-         zv_ClassListKind::Moodle, "Email address", {{"Bo Li", "bo@uni.example"}, {"Kim O\"Hara", "kim@uni.example"}}},
+         zv_ClassListKind::Moodle,
+         "Email address",
+         {{"Bo Li", "bo@uni.example"}, {"Kim O\"Hara", "kim@uni.example"}}},
         {"Moodle user export",
          "username\tfirstname\tlastname\temail\nali\tAli\tBaba\t\n",
-         zv_ClassListKind::Moodle, "Username", {{"Ali Baba", "ali"}}},
+         zv_ClassListKind::Moodle,
+         "Username",
+         {{"Ali Baba", "ali"}}},
         {"Canvas gradebook with its points row",
          "Student,ID,SIS User ID,SIS Login ID,Section,Lab 1 (1234)\r\n"
          "    Points Possible,,,,,10.00\r\n"
          "\"Núñez, José\",501,S1001,jnunez,Lab A,\r\n"
          "\"Smith, Anna\",502,,asmith,Lab A,7.5\r\n",
-         zv_ClassListKind::Canvas, "ID", {{"Núñez, José", "501"}, {"Smith, Anna", "502"}}},
+         zv_ClassListKind::Canvas,
+         "ID",
+         {{"Núñez, José", "501"}, {"Smith, Anna", "502"}}},
         {"names one a line",
          "\xEF\xBB\xBF# period 3\r\nAnna Smith\r\n\r\n  Bo \rSmith, Anna\n",
-         zv_ClassListKind::Names, "", {{"Anna Smith", ""}, {"Bo", ""}, {"Smith, Anna", ""}}},
-        {"names whose first looks like columns", "Student, Maria\nID\n", zv_ClassListKind::Names, "",
+         zv_ClassListKind::Names,
+         "",
+         {{"Anna Smith", ""}, {"Bo", ""}, {"Smith, Anna", ""}}},
+        {"names whose first looks like columns",
+         "Student, Maria\nID\n",
+         zv_ClassListKind::Names,
+         "",
          {{"Student, Maria", ""}, {"ID", ""}}},
     };
     for (const auto& c : cases) {
@@ -99,7 +112,9 @@ TEST(ClassList, HostileListsAreRefusedWithTheReason)
         {"Latin-1, not UTF-8", "First name,Last name,ID number\nJos\xE9,N,1\n",
          "is not UTF-8 text (line 2): save it from the spreadsheet as CSV UTF-8"},
         {"a NUL byte", std::string("Anna\nB\0b\n", 9), "has a control character in a name or an identifier on line 2"},
-        {"a hidden direction mark", "Anna\xE2\x80\xAE" "lmth.exe\n",
+        {"a hidden direction mark",
+         "Anna\xE2\x80\xAE"
+         "lmth.exe\n",
          "has a control character in a name or an identifier on line 1"},
         {"a name over two lines, semicolons", "Student;ID;SIS User ID\n\"Smith,\nAnna\";502;\n",
          "has a control character in a name or an identifier on line 2"},

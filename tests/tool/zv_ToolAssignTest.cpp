@@ -286,17 +286,22 @@ TEST_F(ToolAssign, APlatformsListGivesTheKeyItsIdentifiers)
         std::vector<std::string> students, files, ids;
     } cases[] = {
         {"First name;Last name;ID number;Email address\r\nJosé;Núñez;=1+2;j@x\r\nAnna;Smith;S2;a@x\r\n",
-         "id (Moodle ID number)", {"José Núñez", "Anna Smith"}, {"Jose_Nunez.zvb_mac", "Anna_Smith.zvb_mac"},
+         "id (Moodle ID number)",
+         {"José Núñez", "Anna Smith"},
+         {"Jose_Nunez.zvb_mac", "Anna_Smith.zvb_mac"},
          {"'=1+2", "S2"}},
         {"Student,ID,SIS User ID,SIS Login ID,Section\n    Points Possible,,,,\n\"Smith, Anna\",502,,,A\n",
-         "id (Canvas ID)", {"Smith, Anna"}, {"Smith_Anna.zvb_mac"}, {"502"}},
+         "id (Canvas ID)",
+         {"Smith, Anna"},
+         {"Smith_Anna.zvb_mac"},
+         {"502"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idHeader);
         zv_TempFolder folder;
         const std::string dir = folder.file("class");
-        ASSERT_EQ(assign({"--group", "PR", "--students", write(folder, "list.csv", c.list), "--out", dir, "--seed", "7"}),
-                  0)
+        ASSERT_EQ(
+            assign({"--group", "PR", "--students", write(folder, "list.csv", c.list), "--out", dir, "--seed", "7"}), 0)
             << err.str();
         std::ifstream in(dir + "/key.csv", std::ios::binary);
         std::vector<zv_ClassKeyRow> rows;
