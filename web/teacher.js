@@ -1,4 +1,6 @@
-// The teacher's page: the class report for the files a teacher drops here or chooses. The files
+// The teacher's page: a class given out from its list (the session files and key of "zymvera-tool
+// assign", zipped), the class report for the files a teacher drops here or chooses, and the
+// grades for the learning platform (as "zymvera-tool check --grades"). The files
 // are read in the browser and handed to the program (zymvera-teacher.js: the core's report
 // builder, the one "zymvera-tool check --html" uses), which decides everything the report says;
 // the page gathers the files, shows the report and saves it. Nothing is sent anywhere: the page's
@@ -296,6 +298,7 @@ function show(status) {
   if (report) frame.srcdoc = new TextDecoder().decode(report.bytes);
   else frame.removeAttribute('srcdoc');
   $('report-box').hidden = !report;
+  $('grades-box').hidden = !(report && key && !keyRefused);
   say(status);
 }
 
@@ -477,6 +480,66 @@ function startAssign() {
   $('assign').addEventListener('click', assignClass);
 }
 
+// ---- grades for the learning platform ----
+// The program grades the files of the report by the rubric's points (zv_ClassGrades, as
+// "zymvera-tool check --grades" does); the page shows the rubric to change and saves the CSV.
+function sayGrades(text) {
+  const status = $('grades-status');
+  if (status.textContent === text) status.textContent = '';
+  requestAnimationFrame(() => { status.textContent = text; });
+}
+
+// The rubric's rows, each conclusion in the program's words with its points to change.
+function showRubric(module) {
+  const body = $('rubric').querySelector('tbody');
+  if (body.children.length) return;
+  const at = module._zv_class_rubric();
+  const rows = textAt(module, at, module.HEAPU8.indexOf(0, at) - at);
+  for (const line of rows.split('\n').filter((l) => l)) {
+    const [name, words, points] = line.split('\t');
+    const row = document.createElement('tr');
+    const conclusion = document.createElement('td');
+    conclusion.id = `rubric-${name}`;
+    conclusion.textContent = words;
+    const cell = document.createElement('td');
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.inputMode = 'decimal';
+    input.value = points;
+    input.dataset.conclusion = name;
+    input.setAttribute('aria-labelledby', conclusion.id);
+    cell.append(input);
+    row.append(conclusion, cell);
+    body.append(row);
+  }
+}
+
+function rubricText() {
+  return [...$('rubric').querySelectorAll('input')].map((i) => `${i.dataset.conclusion}=${i.value.trim()}`).join(' ');
+}
+
+async function saveGrades() {
+  if (!report) return;
+  const platform = Number($('platform').value);
+  try {
+    const module = await running();
+    const made = withText(module, rubricText(), (r) => withText(module, $('assignment').value.trim(),
+      (a) => module._zv_class_grades(platform, r, a)));
+    const text = textAt(module, module._zv_class_grades_text(), module._zv_class_grades_text_size());
+    if (!made) {
+      sayGrades(text);
+      return;
+    }
+    const at = module._zv_class_grades_ungraded();
+    const ungraded = textAt(module, at, module.HEAPU8.indexOf(0, at) - at).split('\n').filter((f) => f);
+    download(new Blob([text], { type: 'text/csv' }), `grades-${platform ? 'canvas' : 'moodle'}-${report.date}.csv`);
+    sayGrades(ungraded.length ? format('The grades are saved. Files of no student of the key, not graded: %@.', ungraded.join(', '))
+      : tr('The grades are saved.'));
+  } catch (error) {
+    sayGrades(format('The grades could not be made: %@.', String(error?.message ?? error)));
+  }
+}
+
 // ---- dropped files and folders ----
 // A dropped folder is read with everything in it, its subfolders too: through the file system
 // handle where the browser gives one (it reads a folder also when the page was opened from the
@@ -557,6 +620,7 @@ function whenReady() {
   running().then((module) => {
     for (const id of ['choose-files', 'choose-folder', 'choose-key', 'choose-list', 'read-list']) $(id).disabled = false;
     document.body.dataset.largestFile = String(module._zv_class_report_largest_file());
+    showRubric(module);
     document.body.dataset.ready = 'true';
   }, (error) => {
     say(format('The report could not be made: %@.', String(error?.message ?? error)));
@@ -620,6 +684,7 @@ function start() {
     });
   });
   $('save').addEventListener('click', save);
+  $('save-grades').addEventListener('click', saveGrades);
   $('start-again').addEventListener('click', startAgain);
   startAssign();
   whenReady();

@@ -2391,5 +2391,65 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>src/core/classcheck/zv_ClassGrades.cpp:264</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Grades for the learning platform</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:112</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a class given out from the platform&apos;s class list: each student of the key gets the points below for each conclusion of the check that holds for their file, all drawn from its runs, and 0 without a file. Change the points as you grade, choose the platform, and import the saved CSV there.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:113</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:246</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:254</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>src/web/zv_WebPanels.cpp:371</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <extracomment>src/web/zv_WebPlatform.cpp:1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas&apos;s assignment column</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:263</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the grades</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:119</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades are saved. Files of no student of the key, not graded: %@.</source>
+        <extracomment>web/teacher.js:533</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades are saved.</source>
+        <extracomment>web/teacher.js:533</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades could not be made: %@.</source>
+        <extracomment>web/teacher.js:536</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades need the class&apos;s key.csv.</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:273</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2429,5 +2429,65 @@ Si no los guardas, se perderán.</translation>
         <extracomment>src/core/classcheck/zv_ClassGrades.cpp:264</extracomment>
         <translation>No se entregó ningún archivo de sesión.</translation>
     </message>
+    <message>
+        <source>Grades for the learning platform</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:112</extracomment>
+        <translation>Calificaciones para la plataforma de aprendizaje</translation>
+    </message>
+    <message>
+        <source>For a class given out from the platform&apos;s class list: each student of the key gets the points below for each conclusion of the check that holds for their file, all drawn from its runs, and 0 without a file. Change the points as you grade, choose the platform, and import the saved CSV there.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:113</extracomment>
+        <translation>Para una clase repartida desde la lista de clase de la plataforma: cada estudiante de la clave recibe los puntos de abajo por cada conclusión de la comprobación que se cumple en su archivo, todas sacadas de sus ensayos, y 0 sin archivo. Cambia los puntos según califiques, elige la plataforma e importa allí el CSV guardado.</translation>
+    </message>
+    <message>
+        <source>The rubric</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:246</extracomment>
+        <translation>La rúbrica</translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:254</extracomment>
+        <translation>Conclusión</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>src/web/zv_WebPanels.cpp:371</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <extracomment>src/web/zv_WebPlatform.cpp:1</extracomment>
+        <translation>Plataforma</translation>
+    </message>
+    <message>
+        <source>Canvas&apos;s assignment column</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:263</extracomment>
+        <translation>Columna de la tarea en Canvas</translation>
+    </message>
+    <message>
+        <source>Save the grades</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:119</extracomment>
+        <translation>Guardar las calificaciones</translation>
+    </message>
+    <message>
+        <source>The grades are saved. Files of no student of the key, not graded: %@.</source>
+        <extracomment>web/teacher.js:533</extracomment>
+        <translation>Las calificaciones están guardadas. Archivos de ningún estudiante de la clave, sin calificar: %@.</translation>
+    </message>
+    <message>
+        <source>The grades are saved.</source>
+        <extracomment>web/teacher.js:533</extracomment>
+        <translation>Las calificaciones están guardadas.</translation>
+    </message>
+    <message>
+        <source>The grades could not be made: %@.</source>
+        <extracomment>web/teacher.js:536</extracomment>
+        <translation>No se han podido hacer las calificaciones: %@.</translation>
+    </message>
+    <message>
+        <source>The grades need the class&apos;s key.csv.</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:273</extracomment>
+        <translation>Las calificaciones necesitan el key.csv de la clase.</translation>
+    </message>
 </context>
 </TS>

@@ -107,3 +107,16 @@ ZV_TEXT_NOOP("The seed must be a whole number from 0 to 18446744073709551615.");
 ZV_TEXT_NOOP("The zip holds %d session files and key.csv. Keep the key from the students.");
 ZV_TEXT_NOOP("There is not enough memory to make the class.");
 ZV_TEXT_NOOP("The class could not be made: %@.");
+
+// web/teacher.html and web/teacher.js: grades for the learning platform
+ZV_TEXT_NOOP("Grades for the learning platform");
+ZV_TEXT_NOOP("For a class given out from the platform's class list: each student of the key gets the points below for each conclusion of the check that holds for their file, all drawn from its runs, and 0 without a file. Change the points as you grade, choose the platform, and import the saved CSV there.");
+ZV_TEXT_NOOP("The rubric");
+ZV_TEXT_NOOP("Conclusion");
+ZV_TEXT_NOOP("Points");
+ZV_TEXT_NOOP("Platform");
+ZV_TEXT_NOOP("Canvas's assignment column");
+ZV_TEXT_NOOP("Save the grades");
+ZV_TEXT_NOOP("The grades are saved. Files of no student of the key, not graded: %@.");
+ZV_TEXT_NOOP("The grades are saved.");
+ZV_TEXT_NOOP("The grades could not be made: %@.");

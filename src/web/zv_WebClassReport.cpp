@@ -4,6 +4,7 @@
 // then asks for the report; everything the report says is decided by the core's class check
 // and report builder, as for "zymvera-tool check --html". Nothing here waits for the page: each
 // call returns its answer.
+#include "classcheck/zv_ClassGrades.h"
 #include "classcheck/zv_ClassList.h"
 #include "classcheck/zv_ClassReport.h"
 #include "format/zv_KeyedUnarchiver.h"
@@ -79,6 +80,11 @@ std::string answer;
 // The last text made visible.
 std::string visible;
 
+// The key of the last report, read; nothing when it had none.
+std::optional<zv_ClassKeyIndex> checkedKey;
+// The last grades, or why they could not be made, and the files graded for no student.
+std::string grades;
+std::string ungraded;
 // The class list read last, and the class assigned from it.
 zv_ClassList classList;
 zv_AssignedClass assigned;
@@ -96,6 +102,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double zv_class_report_largest_file()
 extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_clear()
 {
     files = {};
+    checkedKey.reset();
     keyName.clear();
     keyText.clear();
     answer.clear();
@@ -139,6 +146,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_report_build(const char* date)
 {
     session();
     answer.clear();
+    checkedKey.reset();
     std::optional<zv_ClassKeyIndex> key;
     if (!keyName.empty() || !keyText.empty()) {
         key.emplace();
@@ -146,6 +154,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_report_build(const char* date)
     }
     zv_CheckClass(files, key ? &*key : nullptr);
     answer = zv_ClassReportHtml(files, key ? &*key : nullptr, keyName, date);
+    checkedKey = std::move(key);
     return 1;
 }
 
@@ -231,3 +240,53 @@ extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_assign_key_size()
 {
     return assigned.key.size();
 }
+
+// ---- grades for the learning platform, from the last report's check ----
+
+// The rubric's conclusions, one a line: its name, its words and its points unless changed,
+// each ended by a tab.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_rubric()
+{
+    session();
+    static std::string rows;
+    rows.clear();
+    const zv_Rubric defaults;
+    for (size_t k = 0; k < zv_ConclusionCount; ++k) {
+        const auto c = static_cast<zv_Conclusion>(k);
+        rows += std::string(zv_ConclusionKey(c)) + "\t" + zv_ConclusionWords(c) + "\t" +
+                zv_PointsText(defaults.points[k]) + "\t\n";
+    }
+    return rows.c_str();
+}
+
+// The grades CSV of the files and the key of the last report for platform 0 (Moodle) or 1
+// (Canvas), with the rubric's points ("km=3 vmax=2...") and Canvas's assignment column; 1 when
+// made (zv_class_grades_text is the CSV), 0 when not (it says why, in the program's words).
+extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_grades(int platform, const char* rubricText, const char* assignment)
+{
+    session();
+    grades.clear();
+    ungraded.clear();
+    zv_Rubric rubric;
+    if (!zv_ParseRubric(rubricText, rubric, grades)) return 0;
+    if (!checkedKey) {
+        grades = zv_Text("The grades need the class's key.csv.");
+        return 0;
+    }
+    const std::string column = assignment && *assignment ? assignment : "Zymvera";
+    const zv_GradesResult result = zv_ClassGrades(
+        files, *checkedKey, platform == 1 ? zv_GradesFormat::Canvas : zv_GradesFormat::Moodle, rubric, column);
+    if (!result.ok) {
+        grades = result.error;
+        return 0;
+    }
+    grades = result.csv;
+    for (const std::string& f : result.ungraded)
+        ungraded += zv_VisibleText(f) + "\n";
+    return 1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_grades_text() { return grades.c_str(); }
+extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_grades_text_size() { return grades.size(); }
+// The files of the last grades that hand in for no student of the key, one a line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_grades_ungraded() { return ungraded.c_str(); }

@@ -411,7 +411,7 @@ const CLASS_LISTS = {
     text: '\uFEFFFirst name,Last name,ID number,Email address,Roles,Groups\r\n'
       + 'José,Núñez,S1001,jose@uni.example,Student,"Lab A, Monday"\r\n'
       + 'Anna,Smith,=S1002,anna@uni.example,Student,Lab A\r\n',
-    kind: 'Moodle participants', idColumn: 'ID number',
+    kind: 'Moodle participants', idColumn: 'ID number', firstFile: 'Jose_Nunez.zvb_mac',
     rows: [['José Núñez', 'S1001'], ['Anna Smith', '=S1002']],
   },
   canvas: {
@@ -420,7 +420,7 @@ const CLASS_LISTS = {
       + '    Points Possible,,,,,10.00\r\n'
       + '"Núñez, José",501,S1001,jnunez,BIOC 210 A,\r\n'
       + '"Smith, Anna",502,,asmith,BIOC 210 A,\r\n',
-    kind: 'Canvas gradebook', idColumn: 'ID',
+    kind: 'Canvas gradebook', idColumn: 'ID', firstFile: 'Nunez_Jose.zvb_mac',
     rows: [['Núñez, José', '501'], ['Smith, Anna', '502']],
   },
 };
@@ -440,6 +440,37 @@ async function saveClass(page) {
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'class.zip');
   await saved.saveAs(file);
   return { name: saved.suggestedFilename(), files: unzipSync(new Uint8Array(fs.readFileSync(file))) };
+}
+
+// Files dropped on the page as a teacher drops them from a folder.
+async function dropFiles(page, files) {
+  const transfer = await page.evaluateHandle((given) => {
+    const t = new DataTransfer();
+    for (const { name, data } of given) t.items.add(new File([new Uint8Array(data)], name));
+    return t;
+  }, files.map((f) => ({ name: path.basename(f), data: Array.from(fs.readFileSync(f)) })));
+  await page.dispatchEvent('#drop-zone', 'drop', { dataTransfer: transfer });
+}
+
+// The grades the page saves: the file's name and text.
+async function saveGrades(page) {
+  const saving = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Save the grades' }).click();
+  const saved = await saving;
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'grades.csv');
+  await saved.saveAs(file);
+  return { name: saved.suggestedFilename(), text: fs.readFileSync(file, 'utf8') };
+}
+
+// What "zymvera-tool check --grades" writes for the files and the key.
+function toolGrades(files, keyFile, options) {
+  try {
+    return execFileSync(tool, ['check', ...files, '--key', keyFile, ...options], { stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+  } catch (e) {
+    // A file that cannot be read makes the exit status 1; the grades are written all the same.
+    if (e.status !== 1) throw e;
+    return e.stdout.toString();
+  }
 }
 
 async function waitForListStatus(page, pattern) {
@@ -472,12 +503,40 @@ test('a class list from Moodle, Canvas or typed: the page shows it, and its zip 
       for (const [name, bytes] of Object.entries(expected))
         assert.ok(Buffer.from(saved.files[name]).equals(bytes), `${platform}: ${name} is the tool's bytes`);
       assert.match(await waitForListStatus(page, /The zip holds/), /The zip holds 2 session files and key\.csv\./);
+
+      // The class's files handed in (the first student's only, the second hands in nothing) with
+      // the key, checked in the page: its grades are the tool's for the same files and key, in
+      // the platform's import columns.
+      const handedIn = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-handed-in-'));
+      const first = list.firstFile;
+      for (const name of [first, 'key.csv']) fs.writeFileSync(path.join(handedIn, name), saved.files[name]);
+      await dropFiles(page, [first, 'key.csv'].map((name) => path.join(handedIn, name)));
+      await waitForStatus(page, /The report is ready below\./);
+      await page.selectOption('#platform', { label: platform === 'moodle' ? 'Moodle' : 'Canvas' });
+      const grades = await saveGrades(page);
+      assert.equal(grades.name, `grades-${platform}-${DAY}.csv`);
+      const tools = toolGrades([path.join(handedIn, first)], path.join(handedIn, 'key.csv'), ['--grades', platform]);
+      assert.equal(grades.text, tools, `${platform}: the page's grades are the tool's`);
+      const lines = grades.text.split('\r\n').filter((line) => line);
+      if (platform === 'moodle') {
+        assert.equal(lines[0], 'ID number,Full name,Grade,Feedback');
+        assert.match(lines[1], /^S1001,José Núñez,1,"?Jose_Nunez\.zvb_mac: 1 of 10 points\. The enzyme assigned: yes \(1 of 1\)\./);
+        assert.equal(lines[2], "'=S1002,Anna Smith,0,No session file was handed in.");
+      } else {
+        assert.equal(lines[0], 'Student,ID,SIS User ID,SIS Login ID,Section,Zymvera');
+        assert.equal(lines[1], '    Points Possible,,,,,10');
+        assert.deepEqual(lines.slice(2), ['"Núñez, José",501,,,,1', '"Smith, Anna",502,,,,0']);
+      }
+      await page.getByRole('button', { name: 'Start again' }).click();
+      await waitForStatus(page, /The page holds no files now\./);
+      assert.ok(await page.locator('#grades-box').isHidden());
     }
     // Names typed one a line, dropped lists and a list refused: said in the program's words, and
     // nothing to save until a list is read.
     await page.fill('#list-text', 'Ana Ruiz\nBo\n');
     await page.getByRole('button', { name: 'Read the names' }).click();
     assert.match(await waitForListStatus(page, /students\./), /^names, one a line: 2 students\./);
+    const before = await page.locator('#status').textContent();
     const transfer = await page.evaluateHandle((text) => {
       const t = new DataTransfer();
       t.items.add(new File([text], 'list.csv'));
@@ -487,7 +546,58 @@ test('a class list from Moodle, Canvas or typed: the page shows it, and its zip 
     assert.equal(await waitForListStatus(page, /The class list gives/), 'The class list gives the same ID on lines 2 and 3.');
     assert.ok(await page.locator('#assign').isDisabled());
     assert.ok(await page.locator('#list-table').isHidden());
-    assert.equal(await page.locator('#status').textContent(), '', 'a list dropped on its box is no hand-in');
+    assert.equal(await page.locator('#status').textContent(), before, 'a list dropped on its box is no hand-in');
+
+    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
+  } finally {
+    await close();
+  }
+});
+
+// A worked class (the one of the report's tests) given out from a Moodle list: the teacher
+// changes the rubric in the page, and the grades saved are the tool's with the same rubric; a
+// rubric that cannot be taken is said, and nothing is saved.
+test('the rubric the teacher changes in the page grades a worked class as check --grades --rubric does', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems, requests } = await openPage(context, 'en');
+    // The class's key, with the identifiers a Moodle list would have given it.
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-moodle-class-'));
+    const lines = fs.readFileSync(path.join(classDir, 'key.csv'), 'utf8').split('\r\n').filter((l) => l);
+    const key = lines.map((line, k) => `${line},${k ? `M${1000 + k}` : 'id (Moodle ID number)'}`).join('\r\n') + '\r\n';
+    fs.writeFileSync(path.join(dir, 'key.csv'), key);
+    const files = sessionNames.map((f) => path.join(classDir, f));
+    await dropFiles(page, [...files, path.join(dir, 'key.csv')]);
+    await waitForStatus(page, /The report is ready below\./);
+    assert.ok(await page.locator('#grades-box').isVisible());
+    // The rubric as the program gives it, each conclusion in words with its points.
+    const rubric = await page.locator('#rubric tbody tr').evaluateAll((trs) => trs.map((tr) => [tr.cells[0].textContent, tr.querySelector('input').value]));
+    assert.deepEqual(rubric.map(([, points]) => points), ['1', '3', '2', '1', '1', '1', '1']);
+    assert.equal(rubric[1][0], 'Km within the 95 % limits of the fit of the runs');
+    await page.getByRole('textbox', { name: 'Km within the 95 % limits of the fit of the runs' }).fill('4,5');
+    await page.getByRole('textbox', { name: 'A pH profile' }).fill('0');
+    const grades = await saveGrades(page);
+    assert.equal(grades.text, toolGrades(files, path.join(dir, 'key.csv'), ['--grades', 'moodle', '--rubric', 'km=4.5 ph-profile=0']));
+    assert.match(grades.text, /of 10\.5 points\./);
+    assert.match(await page.locator('#grades-status').textContent(), /^The grades are saved\./);
+
+    await page.getByRole('textbox', { name: 'Work of their own' }).fill('x');
+    let saved = false;
+    page.once('download', () => { saved = true; });
+    await page.getByRole('button', { name: 'Save the grades' }).click();
+    await page.waitForFunction(() => /own-work/.test(document.getElementById('grades-status').textContent));
+    assert.equal(await page.locator('#grades-status').textContent(),
+      'The rubric\'s points for own-work must be a number from 0 to 1000 with at most two decimals, not "x".');
+    assert.equal(saved, false);
+    // Canvas's grades need a key from Canvas's list.
+    await page.getByRole('textbox', { name: 'Work of their own' }).fill('1');
+    await page.selectOption('#platform', { label: 'Canvas' });
+    await page.getByRole('button', { name: 'Save the grades' }).click();
+    await page.waitForFunction(() => /Canvas/.test(document.getElementById('grades-status').textContent));
+    assert.equal(await page.locator('#grades-status').textContent(),
+      'The key\'s identifiers come from a class list of Moodle, not of Canvas.');
 
     assert.deepEqual(await axeViolations(page), []);
     assert.deepEqual(problems, []);
