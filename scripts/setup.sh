@@ -7,6 +7,7 @@ packages=(
     cmake g++ ninja-build ccache pkg-config
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libzip-dev   # the teachers' tool reads the platforms' zips of all submissions
     fonts-urw-base35 fonts-liberation fontconfig locales
     qt6-translations-l10n   # Qt's own Spanish texts, which the language tests look for
     # The interop tests of session files, against GNUstep's keyed archiver.

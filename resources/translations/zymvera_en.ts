@@ -2451,5 +2451,20 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>src/web/zv_WebClassReport.cpp:273</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%@: a path out of the archive, skipped.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:161</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: a zip inside the zip, not opened.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: compressed more than %ld times, not read.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:167</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2489,5 +2489,20 @@ Si no los guardas, se perderán.</translation>
         <extracomment>src/web/zv_WebClassReport.cpp:273</extracomment>
         <translation>Las calificaciones necesitan el key.csv de la clase.</translation>
     </message>
+    <message>
+        <source>%@: a path out of the archive, skipped.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:161</extracomment>
+        <translation>%@: una ruta que sale del archivo comprimido, omitida.</translation>
+    </message>
+    <message>
+        <source>%@: a zip inside the zip, not opened.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:163</extracomment>
+        <translation>%@: un zip dentro del zip, sin abrir.</translation>
+    </message>
+    <message>
+        <source>%@: compressed more than %ld times, not read.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:167</extracomment>
+        <translation>%@: comprimido más de %ld veces, sin leer.</translation>
+    </message>
 </context>
 </TS>

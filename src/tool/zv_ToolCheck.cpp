@@ -6,6 +6,7 @@
 #include "classcheck/zv_ClassReport.h"
 #include "commands/zv_FileWriter.h"
 #include "zv_ToolPlatform.h"
+#include "zv_ToolSubmissions.h"
 #include "zv_ToolText.h"
 
 #include "session/zv_Format.h"
@@ -30,6 +31,7 @@ struct Options {
     std::optional<std::string> html;
     std::optional<std::string> date;
     zv_CheckOptions check;
+    std::optional<std::string> submissions;
     std::optional<zv_GradesFormat> grades;
     zv_Rubric rubric;
     std::string assignment = "Zymvera";
@@ -63,6 +65,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
                 return false;
             }
             o.html = value;
+        } else if (zv_ToolTakeOption(args, k, "--submissions", value)) {
+            if (!value || value->empty()) {
+                err << kName << ": --submissions needs the platform's zip of all submissions\n";
+                return false;
+            }
+            o.submissions = value;
         } else if (zv_ToolTakeOption(args, k, "--grades", value)) {
             if (value && *value == "moodle") {
                 o.grades = zv_GradesFormat::Moodle;
@@ -104,8 +112,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
             return false;
         }
     }
-    if (!o.help && o.files.empty()) {
+    if (!o.help && o.files.empty() && !o.submissions) {
         err << kName << ": name at least one session file\n";
+        return false;
+    }
+    if (!o.help && o.submissions && !o.key) {
+        err << kName << ": --submissions needs the class's --key, to tell whose each file is\n";
         return false;
     }
     if (!o.help && o.grades && (o.csv || !o.key)) {
@@ -342,7 +354,7 @@ std::string today()
 
 std::string zv_ToolCheckHelp()
 {
-    return R"(Usage: zymvera-tool check FILE... [--key key.csv] [--csv] [--html report.html [--date D]]
+    return R"(Usage: zymvera-tool check FILE... [--submissions ZIP] [--key key.csv] [--csv] [--html report.html [--date D]]
                           [--grades moodle|canvas [--rubric R] [--assignment A]]
                           [--max-relative-halfwidth F]
 
@@ -405,6 +417,17 @@ Options:
               in); and for each student a small plot of the runs with the fitted and the
               true curve. An existing FILE is replaced only once the new one is complete
   --date D    the date the report shows (today's by default)
+  --submissions ZIP
+              the session files in the platform's download of all submissions, one
+              zip, besides any FILE given (needs --key): Moodle's folders
+              Full Name_12345_assignsubmission_file_/... and Canvas's files
+              lastnamefirstname_12345_67890_name.zvb_mac. Each is matched to its student
+              by Canvas's ID (when the key came from Canvas's list), then by the name, then
+              by its own name; those matched to no one are checked under their own name and
+              listed on standard error. Bounded: at most 10000 entries and 1024 MB of
+              session files; paths with .. or from the root skipped and listed; zips inside
+              it not opened; entries larger than a session file or compressed more than
+              200 times not read, and listed
   --grades P  the grades CSV for the learning platform P, moodle or canvas, instead of
               the text, for the class given out from the platform's class list (the key
               holds the students' identifiers there). Each student of the key gets the
@@ -482,6 +505,28 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         f.fileName = std::filesystem::path(path).filename().string();
         f.content = zv_ReadSessionFile(path, dialogs, f.message);
         files.push_back(std::move(f));
+    }
+    if (o.submissions) {
+        zv_ToolSubmissions read;
+        std::string error;
+        if (!zv_ToolReadSubmissions(*o.submissions, *key, read, error)) {
+            err << kName << ": the submissions " << zv_ToolQuoted(*o.submissions) << " " << error << "\n";
+            return 1;
+        }
+        for (const std::string& note : read.notes)
+            err << kName << ": " << note << "\n";
+        if (!read.unmatched.empty()) {
+            err << kName << ": matched to no student of the key by the platform's identifier or name:";
+            for (const std::string& u : read.unmatched)
+                err << " " << zv_ToolQuoted(u);
+            err << "\n";
+        }
+        for (const zv_HandedInFile& handedIn : read.files) {
+            zv_CheckedFile f;
+            f.fileName = handedIn.name;
+            f.content = zv_DecodeHandedInFile(handedIn, f.message);
+            files.push_back(std::move(f));
+        }
     }
     zv_CheckClass(files, key ? &*key : nullptr, o.check);
     // With --html the report takes the place of the text; --csv or --grades still goes to the output.

@@ -7,12 +7,17 @@
 #include "support/zv_SessionFixtures.h"
 
 #include "classcheck/zv_ClassGrades.h"
+#include "classcheck/zv_Submissions.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -71,6 +76,28 @@ double gradeOf(const std::string& text)
 {
     EXPECT_EQ(text.find_first_not_of("0123456789."), std::string::npos) << text;
     return std::strtod(text.c_str(), nullptr);
+}
+
+// A zip as a platform writes one: the entries with their names and bytes, compressed.
+void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    int code = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        void* copy = std::malloc(bytes.size() + 1);
+        std::memcpy(copy, bytes.data(), bytes.size());
+        zip_source_t* source = zip_source_buffer(z, copy, bytes.size(), 1);
+        ASSERT_NE(source, nullptr);
+        ASSERT_GE(zip_file_add(z, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The enzymes of the class, drawn in this order by the program's generation.
@@ -149,12 +176,13 @@ protected:
         return v;
     }
 
-    std::string dir() const { return folder.file("class"); }
+    std::string dir() const { return folder.file(classFolder); }
     std::string file(const std::string& stem) const { return dir() + "/" + stem + ".zvb_mac"; }
 
     zv_TempFolder folder;
     std::ostringstream out, err;
     std::string ada, bea, cy; // the stems of the students' files
+    std::string classFolder = "class";
 };
 
 // The points Ada's and Cy's files earn under a rubric: the same runs, so the same fit; Cy's file
@@ -340,5 +368,116 @@ TEST_F(ToolGrades, WrongRequestsWriteNoGrades)
         EXPECT_EQ(check(c.args), c.status);
         EXPECT_EQ(err.str().substr(0, c.error.size()), c.error);
         EXPECT_EQ(out.str(), "");
+    }
+}
+
+// The platform's download of all submissions, as each platform zips the hand-ins: every file
+// is its student's (by Canvas's ID, or by the name Moodle gives its folder), so the grades are
+// those of the same files handed in loose; a file of no one is checked under its own name and
+// listed.
+TEST_F(ToolGrades, EachPlatformsZipOfSubmissionsGradesAsTheFilesDo)
+{
+    const struct {
+        const char* platform;
+        std::string list;
+        std::vector<std::string> stems;
+        std::vector<std::string> entries; // Ada's, then Cy's (a copy of Ada's), then a stranger's
+    } cases[] = {
+        {"moodle",
+         "First name,Last name,ID number\r\nAda,Lovelace,S1001\r\nBea,Li,S1002\r\nCy,Ng,S1003\r\n",
+         {"Ada_Lovelace", "Bea_Li", "Cy_Ng"},
+         {"Ada Lovelace_101_assignsubmission_file_/Ada_Lovelace.zvb_mac",
+          "Cy Ng_103_assignsubmission_file_/my work.zvb_mac", "Zed Who_999_assignsubmission_file_/Zed.zvb_mac"}},
+        {"canvas",
+         "Student,ID,SIS User ID,SIS Login ID,Section\r\n\"Lovelace, Ada\",501,,,A\r\n\"Li, Bea\",502,,,A\r\n"
+         "\"Ng, Cy\",503,,,A\r\n",
+         {"Lovelace_Ada", "Li_Bea", "Ng_Cy"},
+         {"lovelaceada_501_9001_Lovelace_Ada.zvb_mac", "ngcy_late_503_9003_Lovelace_Ada-1.zvb_mac",
+          "whozed_599_9009_Zed.zvb_mac"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        classFolder = std::string("class-") + c.platform;
+        journey(c.list, c.stems);
+        const std::string zipFile = folder.file(std::string(c.platform) + ".zip");
+        writeZip(zipFile, {{c.entries[0], bytesOf(file(ada))},
+                           {c.entries[1], bytesOf(file(cy))},
+                           {c.entries[2], "not a session"},
+                           {"readme.txt", "Submissions"}});
+        ASSERT_EQ(check({"--key", dir() + "/key.csv", file(ada), file(cy), "--grades", c.platform}), 0) << err.str();
+        const std::string loose = out.str();
+        ASSERT_EQ(check({"--key", dir() + "/key.csv", "--submissions", zipFile, "--grades", c.platform}), 1)
+            << err.str();
+        EXPECT_EQ(out.str(), loose);
+        EXPECT_NE(err.str().find("matched to no student of the key by the platform's identifier or name: \"" +
+                                 c.entries[2] + "\""),
+                  std::string::npos)
+            << err.str();
+    }
+}
+
+// Hostile archives: what could climb out of the folder, a zip inside, a bomb, an entry larger
+// than a session file are skipped and listed, the rest still read; an archive with more entries
+// than a class hands in is refused whole. Nothing is ever written.
+TEST_F(ToolGrades, HostileZipsAreBoundedAndNothingIsWritten)
+{
+    journey("Student,ID\r\n\"Lovelace, Ada\",501\r\n\"Li, Bea\",502\r\n\"Ng, Cy\",503\r\n",
+            {"Lovelace_Ada", "Li_Bea", "Ng_Cy"});
+    const std::string ada = bytesOf(file(this->ada));
+    std::vector<std::pair<std::string, std::string>> many;
+    for (uint64_t k = 0; k <= zv_SubmissionsMostEntries; ++k)
+        many.push_back({"f" + std::to_string(k) + ".txt", ""});
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        int status;
+        std::string said;
+    } cases[] = {
+        {"a path out of the folder",
+         {{"../lovelaceada_501_1_Lovelace_Ada.zvb_mac", ada}, {"lovelaceada_501_2_Lovelace_Ada.zvb_mac", ada}},
+         0,
+         "zymvera-tool check: ../lovelaceada_501_1_Lovelace_Ada.zvb_mac: a path out of the archive, skipped.\n"},
+        {"a path from the root",
+         {{"/tmp/lovelaceada_501_1_x.zvb_mac", ada}},
+         0,
+         "zymvera-tool check: /tmp/lovelaceada_501_1_x.zvb_mac: a path out of the archive, skipped.\n"},
+        {"a zip inside",
+         {{"inner.zip", "PK\x03\x04"}},
+         0,
+         "zymvera-tool check: inner.zip: a zip inside the zip, not opened.\n"},
+        {"a bomb",
+         {{"ngcy_503_1_Ng_Cy.zvb_mac", std::string(20u << 20, '\0')}},
+         0,
+         "zymvera-tool check: ngcy_503_1_Ng_Cy.zvb_mac: compressed more than 200 times, not read.\n"},
+        {"larger than a session file",
+         {{"ngcy_503_1_Ng_Cy.zvb_mac", std::string((32u << 20) + 1, '\0')}},
+         0,
+         "zymvera-tool check: ngcy_503_1_Ng_Cy.zvb_mac is too large to be a Zymvera session file.\n"},
+        {"more entries than a class", many, 1,
+         "zymvera-tool check: the submissions \"SUBMISSIONS\" holds more than 10000 entries, more than a class hands "
+         "in\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string zipFile = folder.file("submissions.zip");
+        writeZip(zipFile, c.entries);
+        std::vector<std::string> listed;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.file("")))
+            listed.push_back(e.path().string());
+        EXPECT_EQ(check({"--key", dir() + "/key.csv", "--submissions", zipFile, "--grades", "canvas"}), c.status);
+        std::string said = c.said;
+        if (const size_t at = said.find("SUBMISSIONS"); at != std::string::npos) said.replace(at, 11, zipFile);
+        EXPECT_EQ(err.str(), said);
+        std::vector<std::string> after;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder.file("")))
+            after.push_back(e.path().string());
+        EXPECT_EQ(after, listed);
+        if (c.status == 0) {
+            // The rest is graded all the same: every student has a row.
+            const std::string grades = out.str();
+            EXPECT_EQ(std::count(grades.begin(), grades.end(), '\n'), 5) << grades;
+        } else {
+            EXPECT_EQ(out.str(), "");
+        }
     }
 }
