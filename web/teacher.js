@@ -10,7 +10,7 @@
 import createZymveraTeacher from './zymvera-teacher.js';
 import programBase64 from './zymvera-teacher-wasm.js';
 import spanish from './teacher-texts.js';
-import { zipSync } from './fflate.js';
+import { unzipSync, zipSync } from './fflate.js';
 
 const params = new URLSearchParams(location.search);
 const language = (params.get('lang') || navigator.language || 'en').toLowerCase().startsWith('es') ? 'es' : 'en';
@@ -95,6 +95,8 @@ let replaced = 0;
 const unreadable = [];        // paths of files the browser could not read
 const unusedKeys = [];        // paths of keys that were not taken as the class's key
 let report = null;            // { bytes, date }
+const zipNotes = [];          // what the zips of submissions held that was not read
+const submissions = new Map(); // "zip/entry" → { zip, entry, bytes }: session files of zips
 // Start again begins a new generation: what a reading of the one before finds is dropped.
 let generation = 0;
 
@@ -140,6 +142,55 @@ function byName(a, b) {
   return x.length - y.length;
 }
 
+// A platform's zip of all submissions: its session files are held, to be matched to the
+// students of the key by the program; an entry the program would not read is never inflated
+// (fflate inflates only what the filter lets through), and a zip with more entries or bytes than
+// a class hands in is not read at all.
+function takeZip(module, path, bytes) {
+  const mostEntries = module._zv_class_submissions_most_entries();
+  const mostBytes = module._zv_class_submissions_most_bytes();
+  let entries = 0;
+  let total = 0;
+  const notes = [];
+  const stated = new Map();   // entry → the size the zip states
+  let found;
+  try {
+    found = unzipSync(bytes, {
+      filter: (entry) => {
+        if (++entries > mostEntries) throw new RangeError('entries');
+        const verdict = withText(module, entry.name, (at) => module._zv_class_submission_verdict(at, entry.originalSize, entry.size));
+        if (verdict === 0) {
+          stated.set(entry.name, entry.originalSize);
+          total += entry.originalSize;
+          if (total > mostBytes) throw new RangeError('bytes');
+          return true;
+        }
+        const note = withText(module, entry.name, (at) => {
+          const from = module._zv_class_submission_note(at, verdict);
+          return textAt(module, from, module.HEAPU8.indexOf(0, from) - from);
+        });
+        if (note) notes.push(note);
+        return false;
+      },
+    });
+  } catch (error) {
+    zipNotes.push(error instanceof RangeError
+      ? format('The zip %@ holds more entries or more bytes than a class hands in: it was not read.', shown(module, path))
+      : format('The zip %@ could not be read: %@.', shown(module, path), String(error?.message ?? error)));
+    return;
+  }
+  for (const [entry, entryBytes] of Object.entries(found)) {
+    if (entryBytes.length !== stated.get(entry)) {
+      notes.push(format('%@: its contents are not what the zip says; not read.', shown(module, entry)));
+      continue;
+    }
+    const key = `${path}/${entry}`;
+    if (submissions.has(key)) ++replaced;
+    submissions.set(key, { zip: path, entry, bytes: entryBytes });
+  }
+  zipNotes.push(...notes);
+}
+
 // Takes what was dropped or chosen: [{ file, path }]. With `chosenKey`, the one file the teacher
 // chose as the key. Otherwise the key is a file named key.csv at the top of what was given, when
 // it is the only one there and the page holds no key yet; every other key (one inside a folder,
@@ -177,6 +228,11 @@ async function take(entries, chosenKey = false) {
           }
           if (sessions.has(path)) ++replaced;
           sessions.set(path, bytes ? { path, bytes } : { path, tooLarge: true });
+        } else if (/\.zip$/i.test(path)) {
+          const bytes = await readBytes(file);
+          if (mine !== generation) return;
+          if (!bytes) unreadable.push(path);
+          else takeZip(module, path, bytes);
         } else if (/\.csv$/i.test(path)) {
           if (entry === keyHere) {
             const bytes = await readBytes(file);
@@ -231,22 +287,27 @@ async function build(mine, failure = null) {
     };
     const held = [...sessions.values()].map((f) => ({ ...f, name: nameOf(f.path) }));
     const sharing = held.filter((f) => f.name !== leaf(f.path)).length;
-    notes.push(format('Session files: %d.', sessions.size));
+    notes.push(format('Session files: %d.', sessions.size + submissions.size));
     notes.push(key ? format('Key: %@.', shown(module, key.name)) : tr("No key yet: add the class's key.csv."));
     if (unusedKeys.length) notes.push(format('Unexpected keys, not used: %@.', list(unusedKeys)));
     if (skipped) notes.push(format('Other files skipped (not session files): %d.', skipped));
     if (replaced) notes.push(format('Files replaced by a later file of the same name: %d.', replaced));
     if (sharing) notes.push(format('Files of the same name from different folders, each named with its folder: %d.', sharing));
     if (unreadable.length) notes.push(format('Files that could not be read: %@.', list(unreadable)));
+    notes.push(...zipNotes);
     // Without a key the report still checks every file against the enzyme in it; a key without
     // files is read all the same, so that one that cannot be read is said at once.
-    if (sessions.size || key) {
+    if (sessions.size || submissions.size || key) {
       const date = today();
       module._zv_class_report_clear();
       for (const f of held.sort(byName)) {
         reading = f.name;
         if (f.tooLarge) withText(module, f.name, (n) => module._zv_class_report_add_too_large_file(n));
         else withText(module, f.name, (n) => withBytes(module, f.bytes, (at, size) => module._zv_class_report_add_file(n, at, size), f.name));
+      }
+      for (const f of submissions.values()) {
+        reading = f.entry;
+        withText(module, f.entry, (n) => withBytes(module, f.bytes, (at, size) => module._zv_class_report_add_submission(n, at, size), f.entry));
       }
       reading = key?.name ?? null;
       if (key) withText(module, key.name, (n) => withBytes(module, key.bytes, (at, size) => module._zv_class_report_set_key(n, at, size), key.name));
@@ -255,8 +316,11 @@ async function build(mine, failure = null) {
       const at = module._zv_class_report_text(), size = module._zv_class_report_text_size();
       const bytes = module.HEAPU8.slice(at, at + size);
       keyRefused = !made;
-      if (made && sessions.size) {
+      if (made && (sessions.size || submissions.size)) {
         report = { bytes, date };
+        const at = module._zv_class_report_unmatched();
+        const lost = textAt(module, at, module.HEAPU8.indexOf(0, at) - at).split('\n').filter((p) => p);
+        if (lost.length) notes.push(format('Matched to no student of the key by the platform\'s identifier or name: %@.', lost.join(', ')));
         notes.push(tr('The report is ready below.'));
       } else if (!made) {
         notes.push(new TextDecoder().decode(bytes));
@@ -331,6 +395,8 @@ function startAgain() {
   replaced = 0;
   unreadable.length = 0;
   unusedKeys.length = 0;
+  zipNotes.length = 0;
+  submissions.clear();
   report = null;
   const before = program;
   before?.then((module) => {

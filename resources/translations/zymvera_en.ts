@@ -2466,5 +2466,30 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>src/core/classcheck/zv_Submissions.cpp:167</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>From Moodle or Canvas, drop the zip of Download all submissions as it is: each session file in it is matched to its student by Canvas&apos;s ID or by the name, and what is matched to no one is listed.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip %@ holds more entries or more bytes than a class hands in: it was not read.</source>
+        <extracomment>web/teacher.js:178</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip %@ could not be read: %@.</source>
+        <extracomment>web/teacher.js:179</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched to no student of the key by the platform&apos;s identifier or name: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:128</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: its contents are not what the zip says; not read.</source>
+        <extracomment>web/teacher.js:184</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

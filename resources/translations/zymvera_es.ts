@@ -2504,5 +2504,30 @@ Si no los guardas, se perderán.</translation>
         <extracomment>src/core/classcheck/zv_Submissions.cpp:167</extracomment>
         <translation>%@: comprimido más de %ld veces, sin leer.</translation>
     </message>
+    <message>
+        <source>From Moodle or Canvas, drop the zip of Download all submissions as it is: each session file in it is matched to its student by Canvas&apos;s ID or by the name, and what is matched to no one is listed.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:125</extracomment>
+        <translation>Desde Moodle o Canvas, suelta tal cual el zip de Descargar todas las entregas: cada archivo de sesión que contiene se empareja con su estudiante por el ID de Canvas o por el nombre, y lo que no se empareja con nadie se lista.</translation>
+    </message>
+    <message>
+        <source>The zip %@ holds more entries or more bytes than a class hands in: it was not read.</source>
+        <extracomment>web/teacher.js:178</extracomment>
+        <translation>El zip %@ contiene más entradas o más bytes de los que entrega una clase: no se ha leído.</translation>
+    </message>
+    <message>
+        <source>The zip %@ could not be read: %@.</source>
+        <extracomment>web/teacher.js:179</extracomment>
+        <translation>No se ha podido leer el zip %@: %@.</translation>
+    </message>
+    <message>
+        <source>Matched to no student of the key by the platform&apos;s identifier or name: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:128</extracomment>
+        <translation>Sin emparejar con ningún estudiante de la clave por el identificador o el nombre de la plataforma: %@.</translation>
+    </message>
+    <message>
+        <source>%@: its contents are not what the zip says; not read.</source>
+        <extracomment>web/teacher.js:184</extracomment>
+        <translation>%@: su contenido no es el que dice el zip; sin leer.</translation>
+    </message>
 </context>
 </TS>

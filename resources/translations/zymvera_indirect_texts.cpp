@@ -120,3 +120,10 @@ ZV_TEXT_NOOP("Save the grades");
 ZV_TEXT_NOOP("The grades are saved. Files of no student of the key, not graded: %@.");
 ZV_TEXT_NOOP("The grades are saved.");
 ZV_TEXT_NOOP("The grades could not be made: %@.");
+
+// web/teacher.html and web/teacher.js: a platform's zip of all submissions
+ZV_TEXT_NOOP("From Moodle or Canvas, drop the zip of Download all submissions as it is: each session file in it is matched to its student by Canvas's ID or by the name, and what is matched to no one is listed.");
+ZV_TEXT_NOOP("The zip %@ holds more entries or more bytes than a class hands in: it was not read.");
+ZV_TEXT_NOOP("The zip %@ could not be read: %@.");
+ZV_TEXT_NOOP("Matched to no student of the key by the platform's identifier or name: %@.");
+ZV_TEXT_NOOP("%@: its contents are not what the zip says; not read.");

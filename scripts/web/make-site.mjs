@@ -86,7 +86,7 @@ function zipWriter() {
     console.error('make-site: fflate\'s module has an import or an export that the page cannot hold');
     process.exit(1);
   }
-  return `const { zipSync } = (() => {\n${code}\nreturn { zipSync };\n})();\n`;
+  return `const { unzipSync, zipSync } = (() => {\n${code}\nreturn { unzipSync, zipSync };\n})();\n`;
 }
 
 function teacherPage() {
@@ -107,7 +107,7 @@ function teacherPage() {
   script = replaceOnce(script, "import createZymveraTeacher from './zymvera-teacher.js';\n", `${glue}\n`, 'teacher.js');
   script = replaceOnce(script, "import programBase64 from './zymvera-teacher-wasm.js';\n",
     `const programBase64 = "${program}";\n`, 'teacher.js');
-  script = replaceOnce(script, "import { zipSync } from './fflate.js';\n", zipWriter(), 'teacher.js');
+  script = replaceOnce(script, "import { unzipSync, zipSync } from './fflate.js';\n", zipWriter(), 'teacher.js');
   script = replaceOnce(script, "import spanish from './teacher-texts.js';\n",
     `const spanish = ${inScript(JSON.stringify(spanish))};\n`, 'teacher.js');
   if (/<\/script/i.test(script)) {

@@ -7,6 +7,7 @@
 #include "classcheck/zv_ClassGrades.h"
 #include "classcheck/zv_ClassList.h"
 #include "classcheck/zv_ClassReport.h"
+#include "classcheck/zv_Submissions.h"
 #include "format/zv_KeyedUnarchiver.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_DialogServices.h"
@@ -80,6 +81,13 @@ std::string answer;
 // The last text made visible.
 std::string visible;
 
+// The session files from platforms' zips of submissions, each with its path in its zip: each is
+// named after the student of the key it is matched to when the report is built.
+std::vector<std::pair<std::string, zv_CheckedFile>> submissions;
+// The files of the last report, checked (the files handed over, then those of the zips), and
+// the paths of the zips' files matched to no student.
+std::vector<zv_CheckedFile> checked;
+std::string unmatched;
 // The key of the last report, read; nothing when it had none.
 std::optional<zv_ClassKeyIndex> checkedKey;
 // The last grades, or why they could not be made, and the files graded for no student.
@@ -102,6 +110,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE double zv_class_report_largest_file()
 extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_clear()
 {
     files = {};
+    submissions = {};
+    checked = {};
+    unmatched.clear();
     checkedKey.reset();
     keyName.clear();
     keyText.clear();
@@ -152,11 +163,65 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_report_build(const char* date)
         key.emplace();
         if (!zv_ReadClassKeyText(keyName, keyText, *key, answer)) return 0;
     }
-    zv_CheckClass(files, key ? &*key : nullptr);
-    answer = zv_ClassReportHtml(files, key ? &*key : nullptr, keyName, date);
+    // The zips' files, each under the name of its student's file, or its own name.
+    checked = files;
+    unmatched.clear();
+    for (const auto& [path, file] : submissions) {
+        checked.push_back(file);
+        const zv_SubmissionMatch match = key ? zv_MatchSubmission(path, *key) : zv_SubmissionMatch{};
+        if (match.student)
+            checked.back().fileName = match.student->file;
+        else
+            unmatched += zv_VisibleText(path) + "\n";
+    }
+    zv_CheckClass(checked, key ? &*key : nullptr);
+    answer = zv_ClassReportHtml(checked, key ? &*key : nullptr, keyName, date);
     checkedKey = std::move(key);
     return 1;
 }
+
+// A session file of a platform's zip of submissions: its path in the zip, and its bytes.
+extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_add_submission(const char* path, const uint8_t* bytes, size_t size)
+{
+    session();
+    const std::string inZip = path;
+    const size_t slash = inZip.find_last_of("/\\");
+    zv_HandedInFile handedIn;
+    handedIn.name = slash == std::string::npos ? inZip : inZip.substr(slash + 1);
+    if (size > 0) handedIn.bytes.assign(bytes, bytes + size);
+    zv_CheckedFile file;
+    file.fileName = handedIn.name;
+    file.content = zv_DecodeHandedInFile(handedIn, file.message);
+    submissions.emplace_back(inZip, std::move(file));
+}
+
+// What the page does with an entry of a zip of submissions (zv_EntryVerdict, as a number), from
+// its name and its sizes as the zip states them.
+extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_submission_verdict(const char* name, double size, double compressed)
+{
+    return static_cast<int>(zv_SubmissionEntryVerdict(name, static_cast<uint64_t>(size), static_cast<uint64_t>(compressed),
+                                                      zv_KeyedUnarchiver::Limits{}.maxBytes));
+}
+
+// Why an entry is not read, in the program's words; empty when nothing need be said.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_submission_note(const char* name, int verdict)
+{
+    visible = zv_SubmissionEntryNote(name, static_cast<zv_EntryVerdict>(verdict));
+    return visible.c_str();
+}
+
+// The most entries, and bytes of session files, a zip of submissions may hold.
+extern "C" EMSCRIPTEN_KEEPALIVE double zv_class_submissions_most_entries()
+{
+    return static_cast<double>(zv_SubmissionsMostEntries);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double zv_class_submissions_most_bytes()
+{
+    return static_cast<double>(zv_SubmissionsMostBytes);
+}
+
+// The paths of the zips' files of the last report matched to no student, one a line.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_unmatched() { return unmatched.c_str(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zv_class_report_text() { return answer.data(); }
 extern "C" EMSCRIPTEN_KEEPALIVE size_t zv_class_report_text_size() { return answer.size(); }
@@ -275,7 +340,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_grades(int platform, const char* ru
     }
     const std::string column = assignment && *assignment ? assignment : "Zymvera";
     const zv_GradesResult result = zv_ClassGrades(
-        files, *checkedKey, platform == 1 ? zv_GradesFormat::Canvas : zv_GradesFormat::Moodle, rubric, column);
+        checked, *checkedKey, platform == 1 ? zv_GradesFormat::Canvas : zv_GradesFormat::Moodle, rubric, column);
     if (!result.ok) {
         grades = result.error;
         return 0;

@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
-import { unzipSync } from 'fflate';
+import { unzipSync, zipSync } from 'fflate';
 import { launch, root, site } from './harness.mjs';
 
 const require = createRequire(import.meta.url);
@@ -600,6 +600,59 @@ test('the rubric the teacher changes in the page grades a worked class as check 
       'The key\'s identifiers come from a class list of Moodle, not of Canvas.');
 
     assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
+  } finally {
+    await close();
+  }
+});
+
+// Canvas's zip of all submissions dropped as it is, with the key: each session file is its
+// student's by Canvas's ID, a file of no one is listed, hostile entries are skipped and listed,
+// and the grades are those "zymvera-tool check --submissions" gives; a zip with more entries
+// than a class hands in is not read.
+test('a platform\'s zip of all submissions: matched by the platform\'s ID, hostile entries skipped, graded as the tool grades it', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems, requests } = await openPage(context, 'en');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-canvas-'));
+    const listFile = path.join(dir, 'list.csv');
+    fs.writeFileSync(listFile, CLASS_LISTS.canvas.text);
+    const classFiles = toolClass(listFile, 'phosphatase', '5');
+    fs.writeFileSync(path.join(dir, 'key.csv'), classFiles['key.csv']);
+    const jose = new Uint8Array(classFiles['Nunez_Jose.zvb_mac']);
+    const zip = zipSync({
+      'nunezjose_501_9001_Nunez_Jose.zvb_mac': jose,
+      '../smithanna_502_9002_Smith_Anna.zvb_mac': jose,
+      'inner.zip': new Uint8Array([0x50, 0x4b, 0x03, 0x04]),
+      'smithanna_late_502_9003_Smith_Anna.zvb_mac': new Uint8Array(4 << 20),
+      'whozed_599_9009_Zed.zvb_mac': jose,
+    });
+    const zipFile = path.join(dir, 'submissions.zip');
+    fs.writeFileSync(zipFile, zip);
+    await dropFiles(page, [zipFile, path.join(dir, 'key.csv')]);
+    const status = await waitForStatus(page, /The report is ready below\./);
+    assert.match(status, /Session files: 2\./);
+    assert.match(status, /\.\.\/smithanna_502_9002_Smith_Anna\.zvb_mac: a path out of the archive, skipped\./);
+    assert.match(status, /inner\.zip: a zip inside the zip, not opened\./);
+    assert.match(status, /smithanna_late_502_9003_Smith_Anna\.zvb_mac: compressed more than 200 times, not read\./);
+    assert.match(status, /Matched to no student of the key by the platform's identifier or name: whozed_599_9009_Zed\.zvb_mac\./);
+    await page.selectOption('#platform', { label: 'Canvas' });
+    const grades = await saveGrades(page);
+    const tools = toolGrades([], path.join(dir, 'key.csv'), ['--submissions', zipFile, '--grades', 'canvas']);
+    assert.equal(grades.text, tools);
+    assert.match(grades.text, /^"Núñez, José",501,,,,1\r\n/m);
+
+    await page.getByRole('button', { name: 'Start again' }).click();
+    await waitForStatus(page, /The page holds no files now\./);
+    const many = {};
+    for (let k = 0; k <= 10000; ++k) many[`f${k}.txt`] = new Uint8Array(0);
+    const manyFile = path.join(dir, 'many.zip');
+    fs.writeFileSync(manyFile, zipSync(many, { level: 0 }));
+    await dropFiles(page, [manyFile]);
+    assert.match(await waitForStatus(page, /was not read/),
+      /The zip many\.zip holds more entries or more bytes than a class hands in: it was not read\./);
+
     assert.deepEqual(problems, []);
     assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
   } finally {
