@@ -199,8 +199,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zv_class_report_add_submission(const char* 
 // its name and its sizes as the zip states them.
 extern "C" EMSCRIPTEN_KEEPALIVE int zv_class_submission_verdict(const char* name, double size, double compressed)
 {
-    return static_cast<int>(zv_SubmissionEntryVerdict(name, static_cast<uint64_t>(size), static_cast<uint64_t>(compressed),
-                                                      zv_KeyedUnarchiver::Limits{}.maxBytes));
+    return static_cast<int>(zv_SubmissionEntryVerdict(
+        name, static_cast<uint64_t>(size), static_cast<uint64_t>(compressed), zv_KeyedUnarchiver::Limits{}.maxBytes));
 }
 
 // Why an entry is not read, in the program's words; empty when nothing need be said.
