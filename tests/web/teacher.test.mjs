@@ -489,7 +489,8 @@ test('a class list from Moodle, Canvas or typed: the page shows it, and its zip 
       const listFile = path.join(listDir, list.name);
       fs.writeFileSync(listFile, list.text);
       await page.setInputFiles('#list-input', listFile);
-      assert.match(await waitForListStatus(page, /students\./), new RegExp(`^${list.kind}: 2 students\\.`), platform);
+      // (the status of the zip before says "students." too)
+      assert.match(await waitForListStatus(page, new RegExp(`^${list.kind}: `)), new RegExp(`^${list.kind}: 2 students\\.`), platform);
       // The list as read, for a look: names and identifiers as the platform gave them.
       assert.equal(await page.locator('#list-id-column').textContent(), list.idColumn);
       const rows = await page.locator('#list-table tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
@@ -535,7 +536,7 @@ test('a class list from Moodle, Canvas or typed: the page shows it, and its zip 
     // nothing to save until a list is read.
     await page.fill('#list-text', 'Ana Ruiz\nBo\n');
     await page.getByRole('button', { name: 'Read the names' }).click();
-    assert.match(await waitForListStatus(page, /students\./), /^names, one a line: 2 students\./);
+    assert.match(await waitForListStatus(page, /^names, one a line: /), /^names, one a line: 2 students\./);
     const before = await page.locator('#status').textContent();
     const transfer = await page.evaluateHandle((text) => {
       const t = new DataTransfer();
