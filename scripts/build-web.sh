@@ -14,5 +14,9 @@ if [ ! -f "$dir/build.ninja" ]; then
     emcmake cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_WEB=ON "$@"
 fi
 cmake --build "$dir" --target zymvera_web zymvera_teacher_web --parallel "$(nproc)"
+# The packages the pages hold (scripts/web/package-lock.json), once.
+if [ ! -d "$here/scripts/web/node_modules/fflate" ]; then
+    (cd "$here/scripts/web" && npm ci --no-audit --no-fund --loglevel=error)
+fi
 node "$here/scripts/web/make-site.mjs" "$here" "$dir/src/web" "$dir/site" \
     /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf

@@ -7,6 +7,7 @@ packages=(
     cmake g++ ninja-build ccache pkg-config
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     libplist-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libzip-dev   # the teachers' tool reads the platforms' zips of all submissions
     fonts-urw-base35 fonts-liberation fontconfig locales
     qt6-translations-l10n   # Qt's own Spanish texts, which the language tests look for
     # The interop tests of session files, against GNUstep's keyed archiver.
@@ -55,3 +56,7 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     fi
     as_root locale-gen >/dev/null
 fi
+
+# The web build's own package (scripts/web/package-lock.json): fflate, the zip writer that the
+# teacher's page holds inside itself.
+(cd "$(dirname "$0")/web" && npm ci --no-audit --no-fund --loglevel=error)

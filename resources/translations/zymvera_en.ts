@@ -2141,5 +2141,542 @@ If you don&apos;t save, they will be lost.</source>
         <extracomment>resources/translations/zymvera_indirect_texts.cpp:56</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kinetic analysis %ld has no confidence limits, so it cannot be weighted in a replot.
+Repeat it with more runs, at several substrate concentrations.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:267</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out at differing concentrations of inhibitor!
+A replot against pH needs analyses at one inhibitor concentration: select only those, or measure the missing pH values at that concentration.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:272</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out at differing pHs!
+A replot against the inhibitor concentration needs analyses at one pH: select only those, or measure the missing inhibitor concentrations at that pH.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:277</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kinetic analyses you selected were carried out using differing volumes of enzyme solution!
+Vmax is proportional to the volume, so a replot needs analyses at one volume: measure the missing ones with the volume of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:282</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough kinetic analyses for a replot against pH: it needs analyses at %d or more different pH values.
+Measure Km and Vmax at more pH values between 4 and 10, at the inhibitor concentration of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:287</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not selected enough kinetic analyses for a replot against the inhibitor concentration: it needs analyses at %d or more different inhibitor concentrations.
+Measure Km and Vmax without inhibitor and at two or more concentrations of it, at the pH of the others.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:293</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pH dependence could not be fitted to the analyses you selected.
+Measure Km and Vmax at more pH values, spread between 4 and 10, with several on each side of the optimum.</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:299</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>competitive</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:324</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non-competitive</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:326</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:328</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none seen</source>
+        <extracomment>src/core/analysis/zv_Replot.cpp:332</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>analysis %ld: %.3g, %.4g ± %.2g</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:70</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: %@ (vertical axis) against %@ (horizontal axis), with 95%% limits. Points (%ld): %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:81</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log Vmax Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:175</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log (Vmax/Km) Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:176</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pKm Against pH</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:177</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apparent Km Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:193</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/Vmax Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:194</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km/Vmax Against Inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:195</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replot against pH of %ld kinetic analyses at %g mM inhibitor, fitted by weighted nonlinear least squares (95%% confidence limits):</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:206</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acidic group: pKa = %.2f ± %.2f, acting on %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:209</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acidic group: its pKa (about %.1f) lies beyond the pH values measured: measure further towards pH 4.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:210</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic group: pKa = %.2f ± %.2f, acting on %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:213</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic group: its pKa (about %.1f) lies beyond the pH values measured: measure further towards pH 10.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:214</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without the groups&apos; effects: Vmax = %.3g µmol/min, Km = %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:217</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replot against inhibitor of %ld kinetic analyses at pH %g, weighted straight lines (95%% confidence limits):</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:226</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km: %.3g ± %.3g mM without inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:229</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slope %.3g ± %.3g</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:230</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/Vmax: %.3g ± %.3g min/µmol without inhibitor</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:231</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The inhibitor changed neither Km nor Vmax measurably at these concentrations: measure at higher inhibitor concentrations.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:234</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of inhibition: %@.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:238</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ki from Km: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:239</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ki from 1/Vmax: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:240</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ki from Km/Vmax: %.3g ± %.3g mM.</source>
+        <extracomment>src/core/analysis/zv_ReplotView.cpp:241</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a name or an identifier longer than %ld bytes on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:81</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a control character in a name or an identifier on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:86</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a line longer than %ld bytes (line %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:130</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has no %@ on line %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:189</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a Moodle list without the students&apos; identifiers: export it with the ID number, the email address or the username</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gives the same %@ on lines %@ and %@</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:210</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than %ld MB, too large for a class list</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:290</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text (line %@): save it from the spreadsheet as CSV UTF-8</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:296</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has a quoted field that is not closed (line %@)</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:319</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names more than %ld students</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:327</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names no student</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:330</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moodle participants</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:340</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas gradebook</source>
+        <extracomment>src/core/classcheck/zv_ClassList.cpp:341</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names, one a line</source>
+        <extracomment>src/tool/zv_ToolAssign.cpp:214</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give out a class</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:90</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose or drop the class list here: the participants exported from Moodle, the gradebook exported from Canvas, or the students&apos; names typed one a line. Each student gets a session file with an unknown enzyme of their own, named after them, and the class gets its key.csv, all in one zip: the same files as zymvera-tool assign makes from the same list and seed.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:91</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the class list...</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:92</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or type the students&apos; names, one a line:</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:93</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the names</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:94</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class list</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:82</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:178</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <extracomment>src/web/zv_WebPanels.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:18</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the class&apos;s zip</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:99</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifier</source>
+        <extracomment>web/teacher.js:372</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the class list...</source>
+        <extracomment>web/teacher.js:388</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class list %@.</source>
+        <extracomment>web/teacher.js:394</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: %d students. Look the list over, choose the group and save the class&apos;s zip.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:103</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the class list.</source>
+        <extracomment>web/teacher.js:403</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class list could not be read: %@.</source>
+        <extracomment>web/teacher.js:404</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 18446744073709551615.</source>
+        <extracomment>web/teacher.js:422</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip holds %d session files and key.csv. Keep the key from the students.</source>
+        <extracomment>web/teacher.js:444</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to make the class.</source>
+        <extracomment>web/teacher.js:446</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class could not be made: %@.</source>
+        <extracomment>web/teacher.js:447</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: %@ of %@ points.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:91</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: yes (%@ of %@).</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:97</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: no (0 of %@).</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:98</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The enzyme assigned</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:121</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Km within the 95 % limits of the fit of the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:122</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vmax within the 95 % limits of the fit of the runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:123</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis follows from its runs</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:124</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every rate one the enzyme can give</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work of their own</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:126</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pH profile</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:127</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric names no conclusion &quot;%@&quot;: it takes enzyme, km, vmax, reproduced, rates, own-work and ph-profile.</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric&apos;s points for %@ must be a number from 0 to 1000 with at most two decimals, not &quot;%@&quot;.</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric gives no points at all.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:165</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key holds no identifiers of the students on %@: give the class out from %@&apos;s class list to grade it there.</source>
+        <extracomment></extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key&apos;s identifiers come from a class list of %@, not of %@.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:228</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No session file was handed in.</source>
+        <extracomment>src/core/classcheck/zv_ClassGrades.cpp:264</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grades for the learning platform</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:112</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a class given out from the platform&apos;s class list: each student of the key gets the points below for each conclusion of the check that holds for their file, all drawn from its runs, and 0 without a file. Change the points as you grade, choose the platform, and import the saved CSV there.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:113</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rubric</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:246</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conclusion</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:254</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>src/web/zv_WebPanels.cpp:371</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platform</source>
+        <extracomment>src/web/zv_WebPlatform.cpp:1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas&apos;s assignment column</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:263</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the grades</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:119</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades are saved. Files of no student of the key, not graded: %@.</source>
+        <extracomment>web/teacher.js:533</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades are saved.</source>
+        <extracomment>web/teacher.js:533</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades could not be made: %@.</source>
+        <extracomment>web/teacher.js:536</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grades need the class&apos;s key.csv.</source>
+        <extracomment>src/web/zv_WebClassReport.cpp:273</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: a path out of the archive, skipped.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:161</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: a zip inside the zip, not opened.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:163</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: compressed more than %ld times, not read.</source>
+        <extracomment>src/core/classcheck/zv_Submissions.cpp:167</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Moodle or Canvas, drop the zip of Download all submissions as it is: each session file in it is matched to its student by Canvas&apos;s ID or by the name, and what is matched to no one is listed.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:125</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip %@ holds more entries or more bytes than a class hands in: it was not read.</source>
+        <extracomment>web/teacher.js:178</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zip %@ could not be read: %@.</source>
+        <extracomment>web/teacher.js:179</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched to no student of the key by the platform&apos;s identifier or name: %@.</source>
+        <extracomment>resources/translations/zymvera_indirect_texts.cpp:128</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%@: its contents are not what the zip says; not read.</source>
+        <extracomment>web/teacher.js:184</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

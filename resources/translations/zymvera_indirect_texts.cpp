@@ -85,3 +85,45 @@ ZV_TEXT_NOOP("There is not enough memory to make the report.");
 
 // web/zymvera-page.js: a browser that keeps nothing for the page (one opened from a disk)
 ZV_TEXT_NOOP("This browser keeps nothing for this page: leaving it loses the work not saved to a file.");
+
+// web/teacher.html and web/teacher.js: giving out a class from its list
+ZV_TEXT_NOOP("Give out a class");
+ZV_TEXT_NOOP("Choose or drop the class list here: the participants exported from Moodle, the gradebook exported from Canvas, or the students' names typed one a line. Each student gets a session file with an unknown enzyme of their own, named after them, and the class gets its key.csv, all in one zip: the same files as zymvera-tool assign makes from the same list and seed.");
+ZV_TEXT_NOOP("Choose the class list...");
+ZV_TEXT_NOOP("Or type the students' names, one a line:");
+ZV_TEXT_NOOP("Read the names");
+ZV_TEXT_NOOP("The class list");
+ZV_TEXT_NOOP("Student");
+ZV_TEXT_NOOP("Group");
+ZV_TEXT_NOOP("Seed");
+ZV_TEXT_NOOP("Save the class's zip");
+ZV_TEXT_NOOP("Identifier");
+ZV_TEXT_NOOP("Reading the class list...");
+ZV_TEXT_NOOP("The class list %@.");
+ZV_TEXT_NOOP("%@: %d students. Look the list over, choose the group and save the class's zip.");
+ZV_TEXT_NOOP("There is not enough memory to read the class list.");
+ZV_TEXT_NOOP("The class list could not be read: %@.");
+ZV_TEXT_NOOP("The seed must be a whole number from 0 to 18446744073709551615.");
+ZV_TEXT_NOOP("The zip holds %d session files and key.csv. Keep the key from the students.");
+ZV_TEXT_NOOP("There is not enough memory to make the class.");
+ZV_TEXT_NOOP("The class could not be made: %@.");
+
+// web/teacher.html and web/teacher.js: grades for the learning platform
+ZV_TEXT_NOOP("Grades for the learning platform");
+ZV_TEXT_NOOP("For a class given out from the platform's class list: each student of the key gets the points below for each conclusion of the check that holds for their file, all drawn from its runs, and 0 without a file. Change the points as you grade, choose the platform, and import the saved CSV there.");
+ZV_TEXT_NOOP("The rubric");
+ZV_TEXT_NOOP("Conclusion");
+ZV_TEXT_NOOP("Points");
+ZV_TEXT_NOOP("Platform");
+ZV_TEXT_NOOP("Canvas's assignment column");
+ZV_TEXT_NOOP("Save the grades");
+ZV_TEXT_NOOP("The grades are saved. Files of no student of the key, not graded: %@.");
+ZV_TEXT_NOOP("The grades are saved.");
+ZV_TEXT_NOOP("The grades could not be made: %@.");
+
+// web/teacher.html and web/teacher.js: a platform's zip of all submissions
+ZV_TEXT_NOOP("From Moodle or Canvas, drop the zip of Download all submissions as it is: each session file in it is matched to its student by Canvas's ID or by the name, and what is matched to no one is listed.");
+ZV_TEXT_NOOP("The zip %@ holds more entries or more bytes than a class hands in: it was not read.");
+ZV_TEXT_NOOP("The zip %@ could not be read: %@.");
+ZV_TEXT_NOOP("Matched to no student of the key by the platform's identifier or name: %@.");
+ZV_TEXT_NOOP("%@: its contents are not what the zip says; not read.");

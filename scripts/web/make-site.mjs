@@ -9,6 +9,7 @@
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { makeOffline } from './offline.mjs';
 import { makeSingleFile } from './single-file.mjs';
 import { decodeTs as decode, readTs } from './ts-table.mjs';
@@ -70,6 +71,24 @@ function replaceOnce(text, from, to, what) {
   return text.slice(0, at) + to + text.slice(at + from.length);
 }
 
+// fflate's zip writer for the teacher's page, from scripts/web/node_modules (npm ci there;
+// scripts/setup.sh does it): its module's code, put inside the page's script in a scope of its
+// own, so that the page needs nothing from anywhere.
+function zipWriter() {
+  const file = path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules', 'fflate', 'esm', 'browser.js');
+  if (!fs.existsSync(file)) {
+    console.error(`make-site: ${file} is missing: run "npm ci" in scripts/web (scripts/setup.sh does)`);
+    process.exit(1);
+  }
+  let code = fs.readFileSync(file, 'utf8');
+  code = code.replace(/^export \{[^}]*\};?[ \t]*$/gm, '').replace(/^export (var|function|const|let|class) /gm, '$1 ');
+  if (/^\s*(export|import)\b/m.test(code)) {
+    console.error('make-site: fflate\'s module has an import or an export that the page cannot hold');
+    process.exit(1);
+  }
+  return `const { unzipSync, zipSync } = (() => {\n${code}\nreturn { unzipSync, zipSync };\n})();\n`;
+}
+
 function teacherPage() {
   const web = (f) => fs.readFileSync(path.join(root, 'web', f), 'utf8');
   let html = web('teacher.html');
@@ -88,6 +107,7 @@ function teacherPage() {
   script = replaceOnce(script, "import createZymveraTeacher from './zymvera-teacher.js';\n", `${glue}\n`, 'teacher.js');
   script = replaceOnce(script, "import programBase64 from './zymvera-teacher-wasm.js';\n",
     `const programBase64 = "${program}";\n`, 'teacher.js');
+  script = replaceOnce(script, "import { unzipSync, zipSync } from './fflate.js';\n", zipWriter(), 'teacher.js');
   script = replaceOnce(script, "import spanish from './teacher-texts.js';\n",
     `const spanish = ${inScript(JSON.stringify(spanish))};\n`, 'teacher.js');
   if (/<\/script/i.test(script)) {

@@ -17,6 +17,7 @@
     COMMAND(assign, zv_ToolAssign, "give each student of a class an unknown enzyme: session files and a key")      \
     COMMAND(check, zv_ToolCheck, "check students' session files against the truth; --csv for a gradebook")        \
     COMMAND(export, zv_ToolExport, "a session file's runs and analyses in the program's own texts (CSV, HTML)")  \
+    COMMAND(replot, zv_ToolReplot, "replot a session file's kinetic analyses against pH or inhibitor: pKa, Ki")   \
     /* end of the commands */
 
 #define ZV_TOOL_DECLARE(name, entry, summary) \

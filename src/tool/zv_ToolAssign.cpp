@@ -1,14 +1,12 @@
 #include "zv_ToolAssign.h"
 
 #include "zv_ToolArgs.h"
-#include "zv_ToolClassKey.h"
-#include "zv_ToolFileNames.h"
+#include "zv_ToolClassAssign.h"
 #include "zv_ToolSeededSource.h"
-#include "zv_ToolSession.h"
 
-#include "commands/zv_SessionFile.h"
+#include "commands/zv_FileWriter.h"
+#include "records/zv_EnzChar.h"
 #include "records/zv_Format.h"
-#include "session/zv_Expt.h"
 
 #include <algorithm>
 
@@ -25,8 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kName = "zymvera-tool assign";
-const char* const kExtension = ".zvb_mac";
-constexpr unsigned long long kLargestClass = 10000;
+constexpr unsigned long long kLargestClass = zv_ClassListMaxStudents;
 
 struct Options {
     std::optional<std::string> group;
@@ -46,7 +43,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
     } valued[] = {
         {"--group", &Options::group, "a group: protease, dehydrogenase, hydratase, decarboxylase or phosphatase"},
         {"--count", &Options::count, "a number of students"},
-        {"--students", &Options::students, "a file with one student's name a line"},
+        {"--students", &Options::students,
+         "a class list: a file with one student's name a line, or a Moodle or Canvas export"},
         {"--out", &Options::out, "a folder"},
         {"--seed", &Options::seed, "a whole number"},
     };
@@ -105,56 +103,6 @@ std::optional<int> groupNamed(const std::string& text)
     return std::nullopt;
 }
 
-std::string trimmed(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
-// One name a line; blank lines and lines starting with '#' are skipped.
-bool readStudents(const std::string& path, std::vector<std::string>& names, std::string& error)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the list of students \"" + path + "\"";
-        return false;
-    }
-    std::string line;
-    for (bool first = true; std::getline(in, line); first = false) {
-        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        line = trimmed(line);
-        if (!line.empty() && line[0] != '#') names.push_back(line);
-    }
-    if (in.bad()) {
-        error = "cannot read the list of students \"" + path + "\"";
-        return false;
-    }
-    if (names.empty()) {
-        error = "the list of students \"" + path + "\" names no student";
-        return false;
-    }
-    if (names.size() > kLargestClass) {
-        error = zv_Format("the list of students \"%@\" names more than %llu students", {path, kLargestClass});
-        return false;
-    }
-    return true;
-}
-
-// What a student can measure of an enzyme: every constant but the activity figure Vn, which
-// only sets the figures of the information panel. A class has as many different ones as the
-// tables allow before any repeats.
-std::string measurable(const std::string& ref)
-{
-    return ref.substr(0, 4) + ref.substr(5);
-}
-constexpr size_t kMeasurableEnzymes = 10 * 5 * 5 * 2 * 2 * 3;
-
-struct Student {
-    std::string name;
-    std::string file;
-};
-
 // Writes a file next to its target and renames it over the target once complete.
 bool writeAtomically(const fs::path& target, const std::string& bytes, std::string& reason)
 {
@@ -180,7 +128,30 @@ bool writeAtomically(const fs::path& target, const std::string& bytes, std::stri
     return true;
 }
 
-int assign(const Options& o, int g, const std::vector<Student>& students, zv_UniformSource& uniform, std::ostream& out,
+// The class list: names one a line, or a learning platform's export (zv_ReadClassList).
+bool readStudents(const std::string& path, zv_ClassList& list, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (in) {
+        // Read no further than a list can be long: a larger file is refused by its size.
+        text.resize(zv_ClassListMaxBytes + 1);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (!in && !in.eof()) {
+        error = "cannot read the list of students \"" + path + "\"";
+        return false;
+    }
+    std::string why;
+    if (!zv_ReadClassList(text, list, why)) {
+        error = "the list of students \"" + path + "\" " + why;
+        return false;
+    }
+    return true;
+}
+
+int assign(const Options& o, int g, const zv_ClassList& list, zv_UniformSource& uniform, std::ostream& out,
            std::ostream& err)
 {
     const fs::path dir = *o.out;
@@ -191,56 +162,39 @@ int assign(const Options& o, int g, const std::vector<Student>& students, zv_Uni
             << "\n";
         return 1;
     }
+    const zv_AssignedClass assigned = zv_AssignClass(g, list, uniform);
     // A class is never written over another one's files.
     std::vector<fs::path> targets = {dir / "key.csv"};
-    for (const Student& s : students)
-        targets.push_back(dir / s.file);
+    for (const zv_AssignedFile& f : assigned.files)
+        targets.push_back(dir / f.name);
     for (const fs::path& t : targets)
         if (fs::exists(fs::symlink_status(t))) {
             err << kName << ": \"" << t.string() << "\" already exists; choose a new folder for the class\n";
             return 1;
         }
-
-    std::vector<zv_ClassKeyRow> key;
     std::vector<fs::path> written;
-    std::set<std::string> used;
     auto undo = [&] {
         for (const fs::path& p : written)
             fs::remove(p, ec);
     };
-    for (const Student& s : students) {
-        zv_ToolSession session(uniform);
-        if (used.size() == kMeasurableEnzymes) used.clear();
-        // A source that keeps repeating itself must not hang the command: after this many
-        // draws the repeat is accepted.
-        for (int tries = 0; tries < 100000; ++tries) {
-            session.drawEnzyme(g);
-            if (used.insert(measurable(session.session.EnzChar->ref)).second) break;
-        }
-        // Ready for work: day 1 has begun with one sample thawed and the planning hour spent.
-        session.beginDay(1);
+    for (const zv_AssignedFile& f : assigned.files) {
         std::string reason;
-        if (!zv_WriteSessionFile((dir / s.file).string(), zv_CurrentSessionContent(), reason)) {
-            err << kName << ": " << s.file << ": " << reason << "\n";
+        if (!zv_WriteFileAtomically((dir / f.name).string(), f.bytes, reason)) {
+            err << kName << ": " << f.name << ": " << reason << "\n";
             undo();
             return 1;
         }
-        written.push_back(dir / s.file);
-        const zv_EnzChar& e = *session.session.EnzChar;
-        const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(e, 50.0f, 7.0f, 0.0f);
-        key.push_back({s.name, s.file, e.ref, zv_Format("%.4g", {truth.Km}), zv_Format("%.4g", {truth.Vmax})});
+        written.push_back(dir / f.name);
     }
-    std::ostringstream text;
-    zv_WriteClassKey(key, text);
     std::string reason;
-    if (!writeAtomically(dir / "key.csv", text.str(), reason)) {
+    if (!writeAtomically(dir / "key.csv", assigned.key, reason)) {
         err << kName << ": " << reason << "\n";
         undo();
         return 1;
     }
-    out << zv_Format(
-        "%lu session files of %@ enzymes and the key written to %@\n",
-        {static_cast<unsigned long>(students.size()), zv_EnzTables::groupNames[static_cast<size_t>(g)], dir.string()});
+    out << zv_Format("%lu session files of %@ enzymes and the key written to %@\n",
+                     {static_cast<unsigned long>(assigned.files.size()),
+                      zv_EnzTables::groupNames[static_cast<size_t>(g)], dir.string()});
     return 0;
 }
 
@@ -257,8 +211,14 @@ a session file that Zymvera loads ready for work, and it writes the class's answ
                    decarboxylase, phosphatase) or its code (PR, DH, HY, DC, PH)
   --count N        N students (1 to 10000), named student-01, student-02... (with
                    as many digits as the largest number needs: student-001 from 100 on)
-  --students FILE  the students' names, one a line (blank lines and lines starting with #
-                   are skipped)
+  --students FILE  the class list: the participants exported from Moodle (a CSV with First
+                   name, Last name or Surname, and ID number, Email address or Username),
+                   Canvas's gradebook export (Student, ID, SIS User ID, SIS Login ID,
+                   Section...), or the students' names typed one a line (blank lines and
+                   lines starting with # are skipped). The kind is told from the first line;
+                   fields separated by commas, semicolons or tabs. A list that is not UTF-8
+                   text, names a student twice by the same identifier, or gives a student no
+                   identifier is refused, and nothing is written.
   --out DIR        the folder for the files; made if missing. Files already there are never
                    overwritten: the command refuses and writes nothing.
   --seed S         draw the enzymes from a source seeded with the whole number S (0 to
@@ -281,7 +241,10 @@ Files are named after the students: accented letters are written without their a
 
 DIR/key.csv has one line per student: student, file, reference (the enzyme's reference
 number; "zymvera-tool key" decodes it), and the true Km (mM) and Vmax (µmol/min with
-50 µL of solution) at pH 7 without inhibitor. Keep it from the students.
+50 µL of solution) at pH 7 without inhibitor; from a Moodle or Canvas list, a last column
+too: the student's identifier there, headed by where it came from: id (Moodle ID number),
+id (Moodle Email address), id (Moodle Username) or id (Canvas ID). "zymvera-tool check
+--grades" writes the grades back to the platform by it. Keep the key from the students.
 
 Exit status: 0 done, 1 a file that cannot be read or written, 2 wrong usage.
 )";
@@ -315,7 +278,7 @@ int zv_ToolAssign(const std::vector<std::string>& args, std::istream&, std::ostr
         }
         seeded.emplace(*seed);
     }
-    std::vector<std::string> names;
+    zv_ClassList list;
     if (o.count) {
         const auto n = zv_ToolWholeNumber(*o.count);
         if (!n || *n < 1 || *n > kLargestClass) {
@@ -327,20 +290,16 @@ int zv_ToolAssign(const std::vector<std::string>& args, std::istream&, std::ostr
         const size_t width = std::max<size_t>(2, std::to_string(*n).size());
         for (unsigned long long k = 1; k <= *n; ++k) {
             const std::string digits = std::to_string(k);
-            names.push_back("student-" + std::string(width - digits.size(), '0') + digits);
+            list.students.push_back({"student-" + std::string(width - digits.size(), '0') + digits, {}, k});
         }
     } else {
         std::string error;
-        if (!readStudents(*o.students, names, error)) {
+        if (!readStudents(*o.students, list, error)) {
             err << kName << ": " << error << "\n";
             return 1;
         }
     }
-    std::vector<Student> students;
-    zv_ClassFileNames files;
-    for (size_t k = 0; k < names.size(); ++k)
-        students.push_back({names[k], files.take(names[k], k + 1) + kExtension});
-    return assign(o, *g, students, seeded ? static_cast<zv_UniformSource&>(*seeded) : uniform, out, err);
+    return assign(o, *g, list, seeded ? static_cast<zv_UniformSource&>(*seeded) : uniform, out, err);
 }
 
 int zv_ToolAssign(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)

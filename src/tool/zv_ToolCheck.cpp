@@ -2,9 +2,11 @@
 
 #include "zv_ToolArgs.h"
 #include "classcheck/zv_ClassCheck.h"
+#include "classcheck/zv_ClassGrades.h"
 #include "classcheck/zv_ClassReport.h"
 #include "commands/zv_FileWriter.h"
 #include "zv_ToolPlatform.h"
+#include "zv_ToolSubmissions.h"
 #include "zv_ToolText.h"
 
 #include "records/zv_Format.h"
@@ -29,6 +31,10 @@ struct Options {
     std::optional<std::string> html;
     std::optional<std::string> date;
     zv_CheckOptions check;
+    std::optional<std::string> submissions;
+    std::optional<zv_GradesFormat> grades;
+    zv_Rubric rubric;
+    std::string assignment = "Zymvera";
     bool csv = false;
     bool help = false;
 };
@@ -59,6 +65,33 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
                 return false;
             }
             o.html = value;
+        } else if (zv_ToolTakeOption(args, k, "--submissions", value)) {
+            if (!value || value->empty()) {
+                err << kName << ": --submissions needs the platform's zip of all submissions\n";
+                return false;
+            }
+            o.submissions = value;
+        } else if (zv_ToolTakeOption(args, k, "--grades", value)) {
+            if (value && *value == "moodle") {
+                o.grades = zv_GradesFormat::Moodle;
+            } else if (value && *value == "canvas") {
+                o.grades = zv_GradesFormat::Canvas;
+            } else {
+                err << kName << ": --grades needs the platform: moodle or canvas\n";
+                return false;
+            }
+        } else if (zv_ToolTakeOption(args, k, "--rubric", value)) {
+            std::string error;
+            if (!value || !zv_ParseRubric(*value, o.rubric, error)) {
+                err << kName << ": " << (value ? error : "--rubric needs points, such as \"km=3 vmax=2\"") << "\n";
+                return false;
+            }
+        } else if (zv_ToolTakeOption(args, k, "--assignment", value)) {
+            if (!value || value->empty()) {
+                err << kName << ": --assignment needs the name of the assignment's column\n";
+                return false;
+            }
+            o.assignment = *value;
         } else if (zv_ToolTakeOption(args, k, "--max-relative-halfwidth", value)) {
             // A share of the value: 1 (the half-width as large as the value) unless given.
             char* end = nullptr;
@@ -79,8 +112,18 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::ostream
             return false;
         }
     }
-    if (!o.help && o.files.empty()) {
+    if (!o.help && o.files.empty() && !o.submissions) {
         err << kName << ": name at least one session file\n";
+        return false;
+    }
+    if (!o.help && o.submissions && !o.key) {
+        err << kName << ": --submissions needs the class's --key, to tell whose each file is\n";
+        return false;
+    }
+    if (!o.help && o.grades && (o.csv || !o.key)) {
+        err << kName << ": "
+            << (o.csv ? "--grades and --csv each take the output: give one" : "--grades needs the class's --key")
+            << "\n";
         return false;
     }
     return true;
@@ -311,7 +354,8 @@ std::string today()
 
 std::string zv_ToolCheckHelp()
 {
-    return R"(Usage: zymvera-tool check FILE... [--key key.csv] [--csv] [--html report.html [--date D]]
+    return R"(Usage: zymvera-tool check FILE... [--submissions ZIP] [--key key.csv] [--csv] [--html report.html [--date D]]
+                          [--grades moodle|canvas [--rubric R] [--assignment A]]
                           [--max-relative-halfwidth F]
 
 Checks students' session files (.zvb_mac) against the truth, without opening the program.
@@ -373,6 +417,41 @@ Options:
               in); and for each student a small plot of the runs with the fitted and the
               true curve. An existing FILE is replaced only once the new one is complete
   --date D    the date the report shows (today's by default)
+  --submissions ZIP
+              the session files in the platform's download of all submissions, one
+              zip, besides any FILE given (needs --key): Moodle's folders
+              Full Name_12345_assignsubmission_file_/... and Canvas's files
+              lastnamefirstname_12345_67890_name.zvb_mac. Each is matched to its student
+              by Canvas's ID (when the key came from Canvas's list), then by the name, then
+              by its own name; those matched to no one are checked under their own name and
+              listed on standard error. Bounded: at most 10000 entries and 1024 MB of
+              session files; paths with .. or from the root skipped and listed; zips inside
+              it not opened; entries larger than a session file or compressed more than
+              200 times not read, and listed
+  --grades P  the grades CSV for the learning platform P, moodle or canvas, instead of
+              the text, for the class given out from the platform's class list (the key
+              holds the students' identifiers there). Each student of the key gets the
+              points of the rubric for each conclusion that holds for their file (the
+              best, if several), every one drawn from the runs in the file: the enzyme
+              assigned (enzyme); the fit of the runs of the last kinetic analysis holds
+              the true Km within its 95 % limits (km), and Vmax (vmax, only where the runs
+              tell the volume); that analysis follows from its runs (reproduced); measured
+              runs, every one a rate the enzyme can give (rates); no other file holds the
+              same work (own-work); a pH profile made (ph-profile). A student without a
+              file gets 0. Moodle's CSV (Grades > Import > CSV file) has the identifier
+              column of the class list (ID number, Email address or Username: map it to
+              that user field), Full name, Grade, and Feedback with each conclusion in
+              words; Canvas's (Grades > Import) has its gradebook's columns Student, ID,
+              SIS User ID, SIS Login ID, Section and the assignment's, with the row Points
+              Possible. Files that hand in for no student of the key are named on
+              standard error
+  --rubric R  the points of the conclusions, over the defaults enzyme=1 km=3 vmax=2
+              reproduced=1 rates=1 own-work=1 ph-profile=1 (10 in all), e.g.
+              "km=4 vmax=2.5"; from 0 to 1000, at most two decimals
+  --assignment A
+              the name of Canvas's assignment column (Zymvera unless given): the name of
+              an existing assignment's column in your Canvas export (such as Kinetics
+              lab (4411)) grades that assignment; a new name makes a new one
   --max-relative-halfwidth F
               limits whose half-width is more than F times the value are "too wide to
               tell" (1 unless given: a half-width above the value itself)
@@ -405,12 +484,13 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
     if (o.key) {
         std::ifstream file(*o.key, std::ios::binary);
         std::vector<zv_ClassKeyRow> rows;
-        std::string error = "it cannot be read";
-        if (!file || !zv_ReadClassKey(file, rows, error)) {
+        std::string error = "it cannot be read", idHeader;
+        if (!file || !zv_ReadClassKey(file, rows, error, &idHeader)) {
             err << kName << ": the key \"" << *o.key << "\": " << error << "\n";
             return 1;
         }
         key.emplace();
+        key->idHeader = idHeader;
         for (const zv_ClassKeyRow& row : rows)
             key->add(row);
     }
@@ -426,9 +506,45 @@ int zv_ToolCheck(const std::vector<std::string>& args, std::istream&, std::ostre
         f.content = zv_ReadSessionFile(path, dialogs, f.message);
         files.push_back(std::move(f));
     }
+    if (o.submissions) {
+        zv_ToolSubmissions read;
+        std::string error;
+        if (!zv_ToolReadSubmissions(*o.submissions, *key, read, error)) {
+            err << kName << ": the submissions " << zv_ToolQuoted(*o.submissions) << " " << error << "\n";
+            return 1;
+        }
+        for (const std::string& note : read.notes)
+            err << kName << ": " << note << "\n";
+        if (!read.unmatched.empty()) {
+            err << kName << ": matched to no student of the key by the platform's identifier or name:";
+            for (const std::string& u : read.unmatched)
+                err << " " << zv_ToolQuoted(u);
+            err << "\n";
+        }
+        for (const zv_HandedInFile& handedIn : read.files) {
+            zv_CheckedFile f;
+            f.fileName = handedIn.name;
+            f.content = zv_DecodeHandedInFile(handedIn, f.message);
+            files.push_back(std::move(f));
+        }
+    }
     zv_CheckClass(files, key ? &*key : nullptr, o.check);
-    // With --html the report takes the place of the text; --csv still goes to the output.
-    const bool text = !o.csv && !o.html;
+    // With --html the report takes the place of the text; --csv or --grades still goes to the output.
+    if (o.grades) {
+        const zv_GradesResult grades = zv_ClassGrades(files, *key, *o.grades, o.rubric, o.assignment);
+        if (!grades.ok) {
+            err << kName << ": " << grades.error << "\n";
+            return 1;
+        }
+        out << grades.csv;
+        if (!grades.ungraded.empty()) {
+            err << kName << ": files of no student of the key, not graded:";
+            for (const std::string& f : grades.ungraded)
+                err << " " << zv_ToolQuoted(f);
+            err << "\n";
+        }
+    }
+    const bool text = !o.csv && !o.html && !o.grades;
     if (o.csv) out << kCsvHeader << "\r\n";
     for (const zv_CheckedFile& f : files) {
         if (!f.content) {

@@ -10,7 +10,12 @@
 #include <charconv>
 #include <variant>
 
+// A JSON string that can be printed as it stands (zv_JsonEscapes::Invisible).
+std::string zv_ToolJsonString(const std::string& s) { return zv_JsonString(s, zv_JsonEscapes::Invisible); }
+
 namespace {
+
+std::string jsonString(const std::string& s) { return zv_ToolJsonString(s); }
 
 // The shortest text that reads back as the same float, whatever the user's locale.
 std::string number(float f)
@@ -19,9 +24,6 @@ std::string number(float f)
     const auto result = std::to_chars(text, text + sizeof text, f);
     return std::string(text, result.ptr);
 }
-
-// A JSON string that can be printed as it stands (zv_JsonEscapes::Invisible).
-std::string jsonString(const std::string& s) { return zv_JsonString(s, zv_JsonEscapes::Invisible); }
 
 // A JSON object written field by field, in the order of the file.
 class JsonObject {

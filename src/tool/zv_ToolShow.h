@@ -13,5 +13,9 @@
 // be loaded (the program's message on err), 2 wrong usage.
 int zv_ToolShow(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
+// A text as a JSON string, quoted, with every control and hidden format character escaped so
+// that the output prints as it stands; the commands that print JSON share it.
+std::string zv_ToolJsonString(const std::string& text);
+
 // The text of "zymvera-tool show --help".
 std::string zv_ToolShowHelp();

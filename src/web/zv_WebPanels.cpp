@@ -12,6 +12,7 @@
 #include "commands/zv_ListController.h"
 #include "commands/zv_OpeningPanels.h"
 #include "day/zv_NewDayController.h"
+#include "records/zv_EnzChar.h"
 #include "selection/zv_RunTableText.h"
 #include "selection/zv_SelController.h"
 #include "session/zv_Dialogs.h"
@@ -96,8 +97,9 @@ private:
 
 std::string runColumns()
 {
-    return std::string("[") + tr(ZV_TEXT_NOOP("Run")) + "," + tr(ZV_TEXT_NOOP("Volume (µL)")) + "," + tr(ZV_TEXT_NOOP("pH")) + "," + tr(ZV_TEXT_NOOP("[S] (mM)")) + "," +
-           tr(ZV_TEXT_NOOP("[I] (mM)")) + "," + tr(ZV_TEXT_NOOP("Rate (µmol/min)")) + "]";
+    std::string columns = "[";
+    for (int k = 0; k < zv_RunTableColumns; ++k) columns += (k ? "," : "") + tr(zv_RunColumnTitle(k));
+    return columns + "]";
 }
 
 // ---- opening panels ----
@@ -144,18 +146,11 @@ public:
     explicit EnzSelPanel(zv_EnzSelController& c) : controller_(c)
     {
         std::string options = "[";
-        const char* names[] = {ZV_TEXT_NOOP("protease"), ZV_TEXT_NOOP("dehydrogenase"), ZV_TEXT_NOOP("hydratase"),
-                               ZV_TEXT_NOOP("decarboxylase"), ZV_TEXT_NOOP("phosphatase")};
-        for (int k = 0; k < 5; ++k) {
-            std::string name = zv_Text(names[k]);
-            if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
-            options += (k ? "," : "") + json(name);
-        }
+        for (int k = 0; k < zv_GroupCount; ++k) options += (k ? "," : "") + json(zv_EnzSelController::groupTitle(k));
         options += "]";
-        describe("zv_EnzSelController", zv_Text("Zymvera: Choose an Enzyme"), "enz_sel",
+        describe("zv_EnzSelController", zv_Text(zv_EnzSelController::title()), "enz_sel",
                  "[{\"type\":\"radios\",\"key\":\"group\",\"label\":" +
-                     tr(ZV_TEXT_NOOP("Which group of enzymes would you like to work on?\n"
-                        "The program will give you an unknown enzyme of that group.")) +
+                     tr(zv_EnzSelController::prompt()) +
                      ",\"options\":" + options + "}]",
                  "[" + button("help", ZV_TEXT_NOOP("Help")) + "," + button("cancel", ZV_TEXT_NOOP("Cancel")) + "," + button("ok", ZV_TEXT_NOOP("OK"), true) +
                      "]");
@@ -180,13 +175,12 @@ class EnzInfoPanel final : public WebPanel, public zv_EnzInfoController::View {
 public:
     explicit EnzInfoPanel(zv_EnzInfoController& c) : controller_(c)
     {
-        describe("zv_EnzInfoController", zv_Text("Zymvera: Your Enzyme"), "",
+        describe("zv_EnzInfoController", zv_Text(zv_EnzInfoController::title()), "",
                  "[{\"type\":\"text\",\"key\":\"name\"},{\"type\":\"text\",\"key\":\"ref\"},"
                  "{\"type\":\"text\",\"key\":\"conc\",\"label\":" +
-                     tr(ZV_TEXT_NOOP("Stock solution:")) + "},{\"type\":\"text\",\"key\":\"act\",\"label\":" +
-                     tr(ZV_TEXT_NOOP("Specific activity:")) + "},{\"type\":\"text\",\"text\":" +
-                     tr(ZV_TEXT_NOOP("The stock came as six frozen samples of 500 µL of this solution. Thawed "
-                        "solution can only be used on the day it is thawed.")) +
+                     tr(zv_EnzInfoController::stockLabel()) + "},{\"type\":\"text\",\"key\":\"act\",\"label\":" +
+                     tr(zv_EnzInfoController::activityLabel()) + "},{\"type\":\"text\",\"text\":" +
+                     tr(zv_EnzInfoController::samplesNote()) +
                      "}]",
                  "[" + button("ok", ZV_TEXT_NOOP("OK"), true) + "]");
     }
@@ -219,8 +213,8 @@ public:
         describe("zv_NewDayController", zv_Text("Zymvera"), "newday",
                  "[{\"type\":\"heading\",\"key\":\"day\"},{\"type\":\"text\",\"key\":\"samples\"},"
                  "{\"type\":\"text\",\"text\":" +
-                     tr(ZV_TEXT_NOOP("How many frozen samples of enzyme do you want to thaw today?")) +
-                     "},{\"type\":\"number\",\"key\":\"thaw\",\"label\":" + tr(ZV_TEXT_NOOP("Samples to thaw:")) +
+                     tr(zv_NewDayController::prompt()) +
+                     "},{\"type\":\"number\",\"key\":\"thaw\",\"label\":" + tr(zv_NewDayController::thawLabel()) +
                      "},{\"type\":\"text\",\"key\":\"thawText\"}]",
                  "[" + button("help", ZV_TEXT_NOOP("Help")) + "," + button("ok", ZV_TEXT_NOOP("OK"), true) + "]");
     }
@@ -252,13 +246,6 @@ private:
 
 // ---- run selection ----
 
-const char* selTitle(const std::string& name)
-{
-    if (name == "zv_PrecSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Precision Analysis");
-    if (name == "zv_KinSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Kinetic Analysis");
-    return ZV_TEXT_NOOP("Zymvera: Select Experiments for a pH Profile");
-}
-
 const char* conditionKey(zv_SelCondition c)
 {
     switch (c) {
@@ -270,17 +257,6 @@ const char* conditionKey(zv_SelCondition c)
     return "Vol";
 }
 
-const char* conditionTitle(zv_SelCondition c)
-{
-    switch (c) {
-    case zv_SelCondition::Vol: return ZV_TEXT_NOOP("Volume of enzyme (µL):");
-    case zv_SelCondition::pH: return ZV_TEXT_NOOP("pH:");
-    case zv_SelCondition::S: return ZV_TEXT_NOOP("Substrate concentration (mM):");
-    case zv_SelCondition::I: return ZV_TEXT_NOOP("Inhibitor concentration (mM):");
-    }
-    return ZV_TEXT_NOOP("pH:");
-}
-
 class SelPanel final : public WebPanel, public zv_SelController::View {
 public:
     explicit SelPanel(zv_SelController& c) : controller_(c)
@@ -290,10 +266,10 @@ public:
             const auto cond = static_cast<zv_SelCondition>(k);
             if (!controller_.holds(cond)) continue;
             parts += std::string(",{\"type\":\"entry\",\"key\":\"") + conditionKey(cond) + "\",\"label\":" +
-                     tr(conditionTitle(cond)) + "}";
+                     tr(zv_SelController::conditionTitle(cond)) + "}";
         }
-        parts += ",{\"type\":\"text\",\"key\":\"matched\",\"label\":" + tr(ZV_TEXT_NOOP("Experiments selected:")) + "}]";
-        describe(controller_.interfaceName(), zv_Text(selTitle(controller_.interfaceName())), controller_.helpAnchor(),
+        parts += ",{\"type\":\"text\",\"key\":\"matched\",\"label\":" + tr(zv_SelController::matchedLabel()) + "}]";
+        describe(controller_.interfaceName(), zv_Text(controller_.title()), controller_.helpAnchor(),
                  parts,
                  "[" + button("help", ZV_TEXT_NOOP("Help")) + "," + button("cancel", ZV_TEXT_NOOP("Cancel")) + "," + button("ok", ZV_TEXT_NOOP("OK"), true) +
                      "]");
@@ -338,10 +314,10 @@ class PrecResPanel final : public WebPanel, public zv_PrecResController::View {
 public:
     explicit PrecResPanel(zv_PrecResController& c) : controller_(c)
     {
-        describe("zv_PrecResController", zv_Text("Zymvera: Precision Analysis"), "precision",
+        describe("zv_PrecResController", zv_Text(zv_PrecResController::title()), "precision",
                  "[{\"type\":\"text\",\"key\":\"selection\"},{\"type\":\"table\",\"key\":\"runs\",\"columns\":" +
-                     runColumns() + "},{\"type\":\"text\",\"key\":\"mean\",\"label\":" + tr(ZV_TEXT_NOOP("Mean initial rate:")) +
-                     "},{\"type\":\"text\",\"key\":\"sd\",\"label\":" + tr(ZV_TEXT_NOOP("Standard deviation:")) + "}]",
+                     runColumns() + "},{\"type\":\"text\",\"key\":\"mean\",\"label\":" + tr(zv_PrecResController::meanLabel()) +
+                     "},{\"type\":\"text\",\"key\":\"sd\",\"label\":" + tr(zv_PrecResController::stdDevLabel()) + "}]",
                  "[" + button("help", ZV_TEXT_NOOP("Help")) + "," + button("ok", ZV_TEXT_NOOP("OK"), true) + "]");
     }
     void setSelectionText(const std::string& text) override { set("selection", json(text)); }
@@ -365,13 +341,6 @@ private:
     zv_PrecResController& controller_;
 };
 
-const char* plotTitle(const std::string& name)
-{
-    if (name == "zv_KinResController") return ZV_TEXT_NOOP("Zymvera: Kinetic Analysis");
-    if (name == "zv_KinExamController") return ZV_TEXT_NOOP("Zymvera: Kinetic Analysis - Points Above 50 Km");
-    return ZV_TEXT_NOOP("Zymvera: pH Profile");
-}
-
 // The plot's frame on the page, in points; the page scales it to the canvas.
 constexpr float kPlotWidth = 440;
 constexpr float kPlotHeight = 400;
@@ -384,7 +353,7 @@ public:
         if (controller_.canPrint())
             buttons += "," + button("export", ZV_TEXT_NOOP("Export...")) + "," + button("print", ZV_TEXT_NOOP("Print..."));
         buttons += "," + button("ok", ZV_TEXT_NOOP("OK"), true) + "]";
-        describe(controller_.interfaceName(), zv_Text(plotTitle(controller_.interfaceName())),
+        describe(controller_.interfaceName(), zv_Text(controller_.title()),
                  controller_.helpAnchor(),
                  "[{\"type\":\"plot\",\"key\":\"plot\",\"label\":" + json(zv_PlotDialogController::yAxisTitle()) + "}]",
                  buttons);

@@ -197,7 +197,7 @@ void zv_WebGraphSurface::paint(double width, double height)
     }
     // The graph is named by what it shows, the latest run, as the desktop's graph describes it.
     std::string name = zv_Layer::describe();
-    if (name.empty()) name = zv_Text("Latest experimental plot");
+    if (name.empty()) name = zv_Text(zv_Layer::graphName());
     zv_WebCall("drawGraph", {base, zv_DisplayListJson(app->ec->lineLayer().displayList(w, h)), name});
 }
 

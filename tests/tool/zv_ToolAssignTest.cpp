@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -273,4 +274,58 @@ TEST_F(ToolAssign, FilesThatCannotBeReadOrWrittenLeaveNothingBehind)
     const std::string file = write(folder, "plain", "x");
     EXPECT_EQ(assign({"--group", "PR", "--count", "3", "--out", file + "/c"}), 1);
     EXPECT_EQ(err.str().rfind("zymvera-tool assign: cannot make the folder \"" + file + "/c\"", 0), 0u) << err.str();
+}
+
+// A platform's class list gives each student's identifier to the key, in a last column that
+// names where it came from; the files are named after the students as from typed names.
+TEST_F(ToolAssign, APlatformsListGivesTheKeyItsIdentifiers)
+{
+    const struct {
+        const char* list;
+        const char* idHeader;
+        std::vector<std::string> students, files, ids;
+    } cases[] = {
+        {"First name;Last name;ID number;Email address\r\nJosé;Núñez;=1+2;j@x\r\nAnna;Smith;S2;a@x\r\n",
+         "id (Moodle ID number)",
+         {"José Núñez", "Anna Smith"},
+         {"Jose_Nunez.zvb_mac", "Anna_Smith.zvb_mac"},
+         {"'=1+2", "S2"}},
+        {"Student,ID,SIS User ID,SIS Login ID,Section\n    Points Possible,,,,\n\"Smith, Anna\",502,,,A\n",
+         "id (Canvas ID)",
+         {"Smith, Anna"},
+         {"Smith_Anna.zvb_mac"},
+         {"502"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idHeader);
+        zv_TempFolder folder;
+        const std::string dir = folder.file("class");
+        ASSERT_EQ(
+            assign({"--group", "PR", "--students", write(folder, "list.csv", c.list), "--out", dir, "--seed", "7"}), 0)
+            << err.str();
+        std::ifstream in(dir + "/key.csv", std::ios::binary);
+        std::vector<zv_ClassKeyRow> rows;
+        std::string error, idHeader;
+        ASSERT_TRUE(zv_ReadClassKey(in, rows, error, &idHeader)) << error;
+        EXPECT_EQ(idHeader, c.idHeader);
+        ASSERT_EQ(rows.size(), c.students.size());
+        for (size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_EQ(rows[k].student, c.students[k]);
+            EXPECT_EQ(rows[k].file, c.files[k]);
+            // A cell that a spreadsheet would take for a formula is written with a quote first.
+            EXPECT_EQ(rows[k].id, c.ids[k]);
+            EXPECT_TRUE(std::ifstream(dir + "/" + c.files[k]).good());
+        }
+    }
+}
+
+// A list that cannot be taken is refused with where and why, and nothing is written.
+TEST_F(ToolAssign, AListThatCannotBeTakenWritesNothing)
+{
+    zv_TempFolder folder;
+    const std::string list = write(folder, "list.csv", "Student,ID\nA,7\nB,7\n");
+    EXPECT_EQ(assign({"--group", "PR", "--students", list, "--out", folder.file("c")}), 1);
+    EXPECT_EQ(err.str(),
+              "zymvera-tool assign: the list of students \"" + list + "\" gives the same ID on lines 2 and 3\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("c") + "/key.csv"));
 }

@@ -37,8 +37,8 @@ TEST(ToolCsv, FieldsQuotedOnlyWhereNeededAndReadBack)
 TEST(ToolClassKey, WrittenAndReadBack)
 {
     const std::vector<zv_ClassKeyRow> rows = {
-        {"Anna Smith", "Anna_Smith.zvb_mac", "DH/37-141-102", "0.505", "11.99"},
-        {"O'Brien, Kate", "O_Brien_Kate.zvb_mac", "PR/00-000-000", "2", "13"},
+        {"Anna Smith", "Anna_Smith.zvb_mac", "DH/37-141-102", "0.505", "11.99", {}},
+        {"O'Brien, Kate", "O_Brien_Kate.zvb_mac", "PR/00-000-000", "2", "13", {}},
     };
     std::ostringstream out;
     zv_WriteClassKey(rows, out);

@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
+import { unzipSync, zipSync } from 'fflate';
 import { launch, root, site } from './harness.mjs';
 
 const require = createRequire(import.meta.url);
@@ -397,6 +398,264 @@ test('memory that runs out, in the page or in its program, is said in the progra
       assert.deepEqual(problems.filter((p) => !/Aborted|RuntimeError/.test(p)), [], what);
       await page.close();
     }
+  } finally {
+    await close();
+  }
+});
+
+// ---- giving out a class ----
+// The class lists each platform exports, as the class's teacher downloads them.
+const CLASS_LISTS = {
+  moodle: {
+    name: 'courseid_12_participants.csv',
+    text: '\uFEFFFirst name,Last name,ID number,Email address,Roles,Groups\r\n'
+      + 'José,Núñez,S1001,jose@uni.example,Student,"Lab A, Monday"\r\n'
+      + 'Anna,Smith,=S1002,anna@uni.example,Student,Lab A\r\n',
+    kind: 'Moodle participants', idColumn: 'ID number', firstFile: 'Jose_Nunez.zvb_mac',
+    rows: [['José Núñez', 'S1001'], ['Anna Smith', '=S1002']],
+  },
+  canvas: {
+    name: '2026-12-17T1000_Grades-BIOC_210.csv',
+    text: 'Student,ID,SIS User ID,SIS Login ID,Section,Kinetics lab (4411)\r\n'
+      + '    Points Possible,,,,,10.00\r\n'
+      + '"Núñez, José",501,S1001,jnunez,BIOC 210 A,\r\n'
+      + '"Smith, Anna",502,,asmith,BIOC 210 A,\r\n',
+    kind: 'Canvas gradebook', idColumn: 'ID', firstFile: 'Nunez_Jose.zvb_mac',
+    rows: [['Núñez, José', '501'], ['Smith, Anna', '502']],
+  },
+};
+
+// What "zymvera-tool assign" writes for a list, a group and a seed: each file's name and bytes.
+function toolClass(listFile, group, seed) {
+  const dir = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-assign-')), 'class');
+  execFileSync(tool, ['assign', '--group', group, '--students', listFile, '--out', dir, '--seed', seed], { stdio: 'ignore' });
+  return Object.fromEntries(fs.readdirSync(dir).sort().map((f) => [f, fs.readFileSync(path.join(dir, f))]));
+}
+
+// The class's zip the page saves: its name and its files.
+async function saveClass(page) {
+  const saving = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Save the class\'s zip' }).click();
+  const saved = await saving;
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'class.zip');
+  await saved.saveAs(file);
+  return { name: saved.suggestedFilename(), files: unzipSync(new Uint8Array(fs.readFileSync(file))) };
+}
+
+// Files dropped on the page as a teacher drops them from a folder.
+async function dropFiles(page, files) {
+  const transfer = await page.evaluateHandle((given) => {
+    const t = new DataTransfer();
+    for (const { name, data } of given) t.items.add(new File([new Uint8Array(data)], name));
+    return t;
+  }, files.map((f) => ({ name: path.basename(f), data: Array.from(fs.readFileSync(f)) })));
+  await page.dispatchEvent('#drop-zone', 'drop', { dataTransfer: transfer });
+}
+
+// The grades the page saves: the file's name and text.
+async function saveGrades(page) {
+  const saving = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Save the grades' }).click();
+  const saved = await saving;
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-')), 'grades.csv');
+  await saved.saveAs(file);
+  return { name: saved.suggestedFilename(), text: fs.readFileSync(file, 'utf8') };
+}
+
+// What "zymvera-tool check --grades" writes for the files and the key.
+function toolGrades(files, keyFile, options) {
+  try {
+    return execFileSync(tool, ['check', ...files, '--key', keyFile, ...options], { stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+  } catch (e) {
+    // A file that cannot be read makes the exit status 1; the grades are written all the same.
+    if (e.status !== 1) throw e;
+    return e.stdout.toString();
+  }
+}
+
+async function waitForListStatus(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('list-status').textContent),
+    pattern.source, { timeout: 20000 });
+  return page.locator('#list-status').textContent();
+}
+
+test('a class list from Moodle, Canvas or typed: the page shows it, and its zip holds the files and key that zymvera-tool assign writes for the same list and seed', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems, requests } = await openPage(context, 'en');
+    const listDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-lists-'));
+    const seed = '18446744073709551615';
+    for (const [platform, list] of Object.entries(CLASS_LISTS)) {
+      const listFile = path.join(listDir, list.name);
+      fs.writeFileSync(listFile, list.text);
+      await page.setInputFiles('#list-input', listFile);
+      // (the status of the zip before says "students." too)
+      assert.match(await waitForListStatus(page, new RegExp(`^${list.kind}: `)), new RegExp(`^${list.kind}: 2 students\\.`), platform);
+      // The list as read, for a look: names and identifiers as the platform gave them.
+      assert.equal(await page.locator('#list-id-column').textContent(), list.idColumn);
+      const rows = await page.locator('#list-table tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+      assert.deepEqual(rows, list.rows, platform);
+      await page.selectOption('#group', { label: 'hydratase' });
+      await page.fill('#seed', seed);
+      const saved = await saveClass(page);
+      assert.equal(saved.name, `zymvera-class-hydratase-${seed}.zip`);
+      const expected = toolClass(listFile, 'hydratase', seed);
+      assert.deepEqual(Object.keys(saved.files).sort(), Object.keys(expected), platform);
+      for (const [name, bytes] of Object.entries(expected))
+        assert.ok(Buffer.from(saved.files[name]).equals(bytes), `${platform}: ${name} is the tool's bytes`);
+      assert.match(await waitForListStatus(page, /The zip holds/), /The zip holds 2 session files and key\.csv\./);
+
+      // The class's files handed in (the first student's only, the second hands in nothing) with
+      // the key, checked in the page: its grades are the tool's for the same files and key, in
+      // the platform's import columns.
+      const handedIn = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-handed-in-'));
+      const first = list.firstFile;
+      for (const name of [first, 'key.csv']) fs.writeFileSync(path.join(handedIn, name), saved.files[name]);
+      await dropFiles(page, [first, 'key.csv'].map((name) => path.join(handedIn, name)));
+      await waitForStatus(page, /The report is ready below\./);
+      await page.selectOption('#platform', { label: platform === 'moodle' ? 'Moodle' : 'Canvas' });
+      const grades = await saveGrades(page);
+      assert.equal(grades.name, `grades-${platform}-${DAY}.csv`);
+      const tools = toolGrades([path.join(handedIn, first)], path.join(handedIn, 'key.csv'), ['--grades', platform]);
+      assert.equal(grades.text, tools, `${platform}: the page's grades are the tool's`);
+      const lines = grades.text.split('\r\n').filter((line) => line);
+      if (platform === 'moodle') {
+        assert.equal(lines[0], 'ID number,Full name,Grade,Feedback');
+        assert.match(lines[1], /^S1001,José Núñez,1,"?Jose_Nunez\.zvb_mac: 1 of 10 points\. The enzyme assigned: yes \(1 of 1\)\./);
+        assert.equal(lines[2], "'=S1002,Anna Smith,0,No session file was handed in.");
+      } else {
+        assert.equal(lines[0], 'Student,ID,SIS User ID,SIS Login ID,Section,Zymvera');
+        assert.equal(lines[1], '    Points Possible,,,,,10');
+        assert.deepEqual(lines.slice(2), ['"Núñez, José",501,,,,1', '"Smith, Anna",502,,,,0']);
+      }
+      await page.getByRole('button', { name: 'Start again' }).click();
+      await waitForStatus(page, /The page holds no files now\./);
+      assert.ok(await page.locator('#grades-box').isHidden());
+    }
+    // Names typed one a line, dropped lists and a list refused: said in the program's words, and
+    // nothing to save until a list is read.
+    await page.fill('#list-text', 'Ana Ruiz\nBo\n');
+    await page.getByRole('button', { name: 'Read the names' }).click();
+    assert.match(await waitForListStatus(page, /^names, one a line: /), /^names, one a line: 2 students\./);
+    const before = await page.locator('#status').textContent();
+    const transfer = await page.evaluateHandle((text) => {
+      const t = new DataTransfer();
+      t.items.add(new File([text], 'list.csv'));
+      return t;
+    }, 'Student,ID\r\nA,7\r\nB,7\r\n');
+    await page.dispatchEvent('#assign-box', 'drop', { dataTransfer: transfer });
+    assert.equal(await waitForListStatus(page, /The class list gives/), 'The class list gives the same ID on lines 2 and 3.');
+    assert.ok(await page.locator('#assign').isDisabled());
+    assert.ok(await page.locator('#list-table').isHidden());
+    assert.equal(await page.locator('#status').textContent(), before, 'a list dropped on its box is no hand-in');
+
+    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
+  } finally {
+    await close();
+  }
+});
+
+// A worked class (the one of the report's tests) given out from a Moodle list: the teacher
+// changes the rubric in the page, and the grades saved are the tool's with the same rubric; a
+// rubric that cannot be taken is said, and nothing is saved.
+test('the rubric the teacher changes in the page grades a worked class as check --grades --rubric does', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems, requests } = await openPage(context, 'en');
+    // The class's key, with the identifiers a Moodle list would have given it.
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-moodle-class-'));
+    const lines = fs.readFileSync(path.join(classDir, 'key.csv'), 'utf8').split('\r\n').filter((l) => l);
+    const key = lines.map((line, k) => `${line},${k ? `M${1000 + k}` : 'id (Moodle ID number)'}`).join('\r\n') + '\r\n';
+    fs.writeFileSync(path.join(dir, 'key.csv'), key);
+    const files = sessionNames.map((f) => path.join(classDir, f));
+    await dropFiles(page, [...files, path.join(dir, 'key.csv')]);
+    await waitForStatus(page, /The report is ready below\./);
+    assert.ok(await page.locator('#grades-box').isVisible());
+    // The rubric as the program gives it, each conclusion in words with its points.
+    const rubric = await page.locator('#rubric tbody tr').evaluateAll((trs) => trs.map((tr) => [tr.cells[0].textContent, tr.querySelector('input').value]));
+    assert.deepEqual(rubric.map(([, points]) => points), ['1', '3', '2', '1', '1', '1', '1']);
+    assert.equal(rubric[1][0], 'Km within the 95 % limits of the fit of the runs');
+    await page.getByRole('textbox', { name: 'Km within the 95 % limits of the fit of the runs' }).fill('4,5');
+    await page.getByRole('textbox', { name: 'A pH profile' }).fill('0');
+    const grades = await saveGrades(page);
+    assert.equal(grades.text, toolGrades(files, path.join(dir, 'key.csv'), ['--grades', 'moodle', '--rubric', 'km=4.5 ph-profile=0']));
+    assert.match(grades.text, /of 10\.5 points\./);
+    assert.match(await page.locator('#grades-status').textContent(), /^The grades are saved\./);
+
+    await page.getByRole('textbox', { name: 'Work of their own' }).fill('x');
+    let saved = false;
+    page.once('download', () => { saved = true; });
+    await page.getByRole('button', { name: 'Save the grades' }).click();
+    await page.waitForFunction(() => /own-work/.test(document.getElementById('grades-status').textContent));
+    assert.equal(await page.locator('#grades-status').textContent(),
+      'The rubric\'s points for own-work must be a number from 0 to 1000 with at most two decimals, not "x".');
+    assert.equal(saved, false);
+    // Canvas's grades need a key from Canvas's list.
+    await page.getByRole('textbox', { name: 'Work of their own' }).fill('1');
+    await page.selectOption('#platform', { label: 'Canvas' });
+    await page.getByRole('button', { name: 'Save the grades' }).click();
+    await page.waitForFunction(() => /Canvas/.test(document.getElementById('grades-status').textContent));
+    assert.equal(await page.locator('#grades-status').textContent(),
+      'The key\'s identifiers come from a class list of Moodle, not of Canvas.');
+
+    assert.deepEqual(await axeViolations(page), []);
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
+  } finally {
+    await close();
+  }
+});
+
+// Canvas's zip of all submissions dropped as it is, with the key: each session file is its
+// student's by Canvas's ID, a file of no one is listed, hostile entries are skipped and listed,
+// and the grades are those "zymvera-tool check --submissions" gives; a zip with more entries
+// than a class hands in is not read.
+test('a platform\'s zip of all submissions: matched by the platform\'s ID, hostile entries skipped, graded as the tool grades it', async () => {
+  const { context, close } = await launch();
+  try {
+    const { page, problems, requests } = await openPage(context, 'en');
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zymvera-canvas-'));
+    const listFile = path.join(dir, 'list.csv');
+    fs.writeFileSync(listFile, CLASS_LISTS.canvas.text);
+    const classFiles = toolClass(listFile, 'phosphatase', '5');
+    fs.writeFileSync(path.join(dir, 'key.csv'), classFiles['key.csv']);
+    const jose = new Uint8Array(classFiles['Nunez_Jose.zvb_mac']);
+    const zip = zipSync({
+      'nunezjose_501_9001_Nunez_Jose.zvb_mac': jose,
+      '../smithanna_502_9002_Smith_Anna.zvb_mac': jose,
+      'inner.zip': new Uint8Array([0x50, 0x4b, 0x03, 0x04]),
+      'smithanna_late_502_9003_Smith_Anna.zvb_mac': new Uint8Array(4 << 20),
+      'whozed_599_9009_Zed.zvb_mac': jose,
+    });
+    const zipFile = path.join(dir, 'submissions.zip');
+    fs.writeFileSync(zipFile, zip);
+    await dropFiles(page, [zipFile, path.join(dir, 'key.csv')]);
+    const status = await waitForStatus(page, /The report is ready below\./);
+    assert.match(status, /Session files: 2\./);
+    assert.match(status, /\.\.\/smithanna_502_9002_Smith_Anna\.zvb_mac: a path out of the archive, skipped\./);
+    assert.match(status, /inner\.zip: a zip inside the zip, not opened\./);
+    assert.match(status, /smithanna_late_502_9003_Smith_Anna\.zvb_mac: compressed more than 200 times, not read\./);
+    assert.match(status, /Matched to no student of the key by the platform's identifier or name: whozed_599_9009_Zed\.zvb_mac\./);
+    await page.selectOption('#platform', { label: 'Canvas' });
+    const grades = await saveGrades(page);
+    const tools = toolGrades([], path.join(dir, 'key.csv'), ['--submissions', zipFile, '--grades', 'canvas']);
+    assert.equal(grades.text, tools);
+    assert.match(grades.text, /^"Núñez, José",501,,,,1\r\n/m);
+
+    await page.getByRole('button', { name: 'Start again' }).click();
+    await waitForStatus(page, /The page holds no files now\./);
+    const many = {};
+    for (let k = 0; k <= 10000; ++k) many[`f${k}.txt`] = new Uint8Array(0);
+    const manyFile = path.join(dir, 'many.zip');
+    fs.writeFileSync(manyFile, zipSync(many, { level: 0 }));
+    await dropFiles(page, [manyFile]);
+    assert.match(await waitForStatus(page, /was not read/),
+      /The zip many\.zip holds more entries or more bytes than a class hands in: it was not read\./);
+
+    assert.deepEqual(problems, []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
   } finally {
     await close();
   }

@@ -11,17 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* titleFor(const std::string& interfaceName)
-{
-    if (interfaceName == "zv_KinResController") return ZV_TEXT_NOOP("Zymvera: Kinetic Analysis");
-    if (interfaceName == "zv_KinExamController") return ZV_TEXT_NOOP("Zymvera: Kinetic Analysis - Points Above 50 Km");
-    return ZV_TEXT_NOOP("Zymvera: pH Profile");
-}
-
-}  // namespace
-
 void zv_PlotDialogView::install()
 {
     zv_PlotDialogController::viewFactory() = [](zv_PlotDialogController& c) {
@@ -36,7 +25,7 @@ zv_PlotDialogView::zv_PlotDialogView(zv_PlotDialogController& controller, QWidge
       helpButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
     setObjectName(QString::fromStdString(controller.interfaceName()));
-    setWindowTitle(zv_Tr(titleFor(controller.interfaceName())));
+    setWindowTitle(zv_Tr(controller.title()));
     yAxisLabel_->setObjectName(QStringLiteral("yAxisLabel"));
     plot_->setObjectName(QStringLiteral("plotView"));
     plot_->setFocusPolicy(Qt::TabFocus);

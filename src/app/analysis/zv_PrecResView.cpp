@@ -28,7 +28,7 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
       tableView_(new QTableView(this)), helpButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
     setObjectName(QStringLiteral("zv_PrecResController"));
-    setWindowTitle(zv_Tr("Zymvera: Precision Analysis"));
+    setWindowTitle(zv_Tr(zv_PrecResController::title()));
     selection_->setObjectName(QStringLiteral("selection"));
     mean_->setObjectName(QStringLiteral("mean"));
     stddev_->setObjectName(QStringLiteral("stddev"));
@@ -55,8 +55,8 @@ zv_PrecResView::zv_PrecResView(zv_PrecResController& controller, QWidget* parent
 
     auto* form = new QFormLayout;
     form->addRow(selection_);
-    form->addRow(zv_Tr("Mean initial rate:"), mean_);
-    form->addRow(zv_Tr("Standard deviation:"), stddev_);
+    form->addRow(zv_Tr(zv_PrecResController::meanLabel()), mean_);
+    form->addRow(zv_Tr(zv_PrecResController::stdDevLabel()), stddev_);
 
     setUpButton(helpButton_, zv_Tr("Help"), "helpButton", [this] {
         helpButton_->setFocus();

@@ -48,7 +48,7 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
     day_->setFont(big);
     noSamples_ = new QLabel;
     noSamples_->setObjectName(QStringLiteral("noSamples"));
-    auto* prompt = new QLabel(zv_Tr("How many frozen samples of enzyme do you want to thaw today?"));
+    auto* prompt = new QLabel(zv_Tr(zv_NewDayController::prompt()));
     prompt->setWordWrap(true);
     thawSamples_ = new QLabel;
     thawSamples_->setObjectName(QStringLiteral("thawSamples"));
@@ -78,7 +78,7 @@ zv_NewDayView::zv_NewDayView(zv_NewDayController& controller, QWidget* parent)
 
     auto* thawRow = new QHBoxLayout;
     // The label names the stepper for a screen reader, which also reads out the number.
-    auto* thawTitle = new QLabel(zv_Tr("Samples to thaw:"));
+    auto* thawTitle = new QLabel(zv_Tr(zv_NewDayController::thawLabel()));
     thawTitle->setBuddy(stepper_);
     thawRow->addWidget(thawTitle);
     thawRow->addStretch(1);

@@ -38,11 +38,8 @@ QVariant zv_RunTableModel::data(const QModelIndex& index, int role) const
 
 QString zv_RunTableModel::columnTitle(int column)
 {
-    static const char* const titles[zv_RunTableColumns] = {
-        ZV_TEXT_NOOP("Run"),      ZV_TEXT_NOOP("Volume (µL)"), ZV_TEXT_NOOP("pH"),
-        ZV_TEXT_NOOP("[S] (mM)"), ZV_TEXT_NOOP("[I] (mM)"),    ZV_TEXT_NOOP("Rate (µmol/min)")};
     if (column < 0 || column >= zv_RunTableColumns) return {};
-    return zv_Tr(titles[column]);
+    return zv_Tr(zv_RunColumnTitle(column));
 }
 
 QVariant zv_RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -14,28 +14,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* boxTitle(zv_SelCondition c)
-{
-    switch (c) {
-    case zv_SelCondition::Vol: return ZV_TEXT_NOOP("Volume of enzyme (µL):");
-    case zv_SelCondition::pH: return ZV_TEXT_NOOP("pH:");
-    case zv_SelCondition::S: return ZV_TEXT_NOOP("Substrate concentration (mM):");
-    case zv_SelCondition::I: break;
-    }
-    return ZV_TEXT_NOOP("Inhibitor concentration (mM):");
-}
-
-const char* titleFor(const std::string& interfaceName)
-{
-    if (interfaceName == "zv_PrecSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Precision Analysis");
-    if (interfaceName == "zv_KinSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Kinetic Analysis");
-    return ZV_TEXT_NOOP("Zymvera: Select Experiments for a pH Profile");
-}
-
-}  // namespace
-
 void zv_SelView::install()
 {
     zv_SelController::viewFactory() = [](zv_SelController& c) {
@@ -49,7 +27,7 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
       cancelButton_(new QPushButton(this)), OKButton_(new QPushButton(this))
 {
     setObjectName(QString::fromStdString(controller.interfaceName()));
-    setWindowTitle(zv_Tr(titleFor(controller.interfaceName())));
+    setWindowTitle(zv_Tr(controller.title()));
 
     tableView_->setModel(model_);
     tableView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,9 +55,9 @@ zv_SelView::zv_SelView(zv_SelController& controller, QWidget* parent)
         boxes_[static_cast<size_t>(c)] = edit;
         // Only the student's own edits re-read the boxes; filling them from a run does not.
         connect(edit, &QLineEdit::textEdited, this, [this] { controller_.controlTextDidChange(); });
-        form->addRow(zv_Tr(boxTitle(cond)), edit);
+        form->addRow(zv_Tr(zv_SelController::conditionTitle(cond)), edit);
     }
-    form->addRow(zv_Tr("Experiments selected:"), nMatched_);
+    form->addRow(zv_Tr(zv_SelController::matchedLabel()), nMatched_);
 
     tableView_->setObjectName(QStringLiteral("tableView"));
     tableView_->setAccessibleName(windowTitle());

@@ -2,6 +2,7 @@
 
 #include "bench/zv_EnzController.h"
 #include "bench/zv_GraphView.h"
+#include "bench/zv_Layer.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_AppIcon.h"
 #include "session/zv_HelpKey.h"
@@ -46,7 +47,7 @@ zv_BenchWindow::zv_BenchWindow(QWidget* parent) : QMainWindow(parent)
     graphView_ = new zv_GraphView(central);
     graphView_->setObjectName(QStringLiteral("graphView"));
     graphView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    graphView_->setAccessibleName(zv_Tr("Latest experimental plot"));
+    graphView_->setAccessibleName(zv_Tr(zv_Layer::graphName()));
 
     auto* layout = new QHBoxLayout(central);
     layout->addLayout(side, 0);

@@ -36,7 +36,7 @@ zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent
     : zv_PanelDialog(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("zv_EnzInfoController"));
-    setWindowTitle(zv_Tr("Zymvera: Your Enzyme"));
+    setWindowTitle(zv_Tr(zv_EnzInfoController::title()));
     zv_HelpKey::setAnchor(this, "enz_info");
 
     name_ = field("enzName");
@@ -52,12 +52,11 @@ zv_EnzInfoView::zv_EnzInfoView(zv_EnzInfoController& controller, QWidget* parent
     act_->setWordWrap(true);
 
     auto* stock = new QFormLayout;
-    stock->addRow(zv_Tr("Stock solution:"), conc_);
-    stock->addRow(zv_Tr("Specific activity:"), act_);
+    stock->addRow(zv_Tr(zv_EnzInfoController::stockLabel()), conc_);
+    stock->addRow(zv_Tr(zv_EnzInfoController::activityLabel()), act_);
 
     // Shown again from the menu later on, so it speaks of the stock as it came, not as it is now.
-    auto* note = new QLabel(zv_Tr("The stock came as six frozen samples of 500 µL of this solution. Thawed "
-                                  "solution can only be used on the day it is thawed."));
+    auto* note = new QLabel(zv_Tr(zv_EnzInfoController::samplesNote()));
     note->setWordWrap(true);
 
     auto* body = new QVBoxLayout;

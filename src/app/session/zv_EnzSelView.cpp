@@ -1,5 +1,6 @@
 #include "session/zv_EnzSelView.h"
 
+#include "records/zv_EnzChar.h"
 #include "session/zv_AppIcon.h"
 #include "session/zv_QtText.h"
 
@@ -9,16 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-// The group names as the string table has them, headed with a capital for a list of choices.
-QString groupTitle(const char* name)
-{
-    QString title = zv_Tr(name);
-    if (!title.isEmpty()) title[0] = title[0].toUpper();
-    return title;
-}
-} // namespace
 
 void zv_EnzSelView::install()
 {
@@ -31,21 +22,17 @@ zv_EnzSelView::zv_EnzSelView(zv_EnzSelController& controller, QWidget* parent)
     : zv_PanelDialog(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("zv_EnzSelController"));
-    setWindowTitle(zv_Tr("Zymvera: Choose an Enzyme"));
+    setWindowTitle(zv_Tr(zv_EnzSelController::title()));
 
-    auto* prompt = new QLabel(zv_Tr("Which group of enzymes would you like to work on?\n"
-                                    "The program will give you an unknown enzyme of that group."));
+    auto* prompt = new QLabel(zv_Tr(zv_EnzSelController::prompt()));
     prompt->setWordWrap(true);
 
-    static const char* const names[] = {ZV_TEXT_NOOP("protease"), ZV_TEXT_NOOP("dehydrogenase"),
-                                        ZV_TEXT_NOOP("hydratase"), ZV_TEXT_NOOP("decarboxylase"),
-                                        ZV_TEXT_NOOP("phosphatase")};
     group_ = new QButtonGroup(this);
     group_->setObjectName(QStringLiteral("enzymeGroup"));
     auto* choices = new QVBoxLayout;
     for (int row = 0; row < 5; ++row) {
-        auto* button = new QRadioButton(groupTitle(names[row]));
-        button->setObjectName(QLatin1String(names[row]));
+        auto* button = new QRadioButton(zv_QStr(zv_EnzSelController::groupTitle(row)));
+        button->setObjectName(QLatin1String(zv_EnzTables::groupNames[static_cast<size_t>(row)]));
         group_->addButton(button, row);
         choices->addWidget(button);
         rows_[static_cast<size_t>(row)] = button;

@@ -7,6 +7,16 @@
 #include <cctype>
 #include <filesystem>
 
+// Marks a text for the string table where it is written; it is looked up where it is shown.
+#define ZV_TEXT_NOOP(english) english
+
+const char* zv_PlotDialogController::title() const
+{
+    if (interfaceName_ == "zv_KinResController") return ZV_TEXT_NOOP("Zymvera: Kinetic Analysis");
+    if (interfaceName_ == "zv_KinExamController") return ZV_TEXT_NOOP("Zymvera: Kinetic Analysis - Points Above 50 Km");
+    return ZV_TEXT_NOOP("Zymvera: pH Profile");
+}
+
 zv_ViewFactory<zv_PlotDialogController, zv_PlotDialogController::View>& zv_PlotDialogController::viewFactory()
 {
     static zv_ViewFactory<zv_PlotDialogController, View> factory;

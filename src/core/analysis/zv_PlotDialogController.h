@@ -60,6 +60,8 @@ public:
     bool canPrint() const { return canPrint_; }
     const std::string& interfaceName() const { return interfaceName_; }
     const std::string& helpAnchor() const { return helpAnchor_; }
+    // The window's title, as an English key of the string table.
+    const char* title() const;
     // The text of the turned label beside the plot on screen.
     static std::string yAxisTitle();
 

@@ -8,6 +8,13 @@
 
 #include <algorithm>
 
+// Marks a text for the string table where it is written; it is looked up where it is shown.
+#define ZV_TEXT_NOOP(english) english
+
+const char* zv_PrecResController::title() { return ZV_TEXT_NOOP("Zymvera: Precision Analysis"); }
+const char* zv_PrecResController::meanLabel() { return ZV_TEXT_NOOP("Mean initial rate:"); }
+const char* zv_PrecResController::stdDevLabel() { return ZV_TEXT_NOOP("Standard deviation:"); }
+
 zv_ViewFactory<zv_PrecResController, zv_PrecResController::View>& zv_PrecResController::viewFactory()
 {
     static zv_ViewFactory<zv_PrecResController, View> factory;

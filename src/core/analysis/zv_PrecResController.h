@@ -20,6 +20,11 @@ public:
         virtual void reloadTable() = 0;
     };
     static zv_ViewFactory<zv_PrecResController, View>& viewFactory();
+    // The panel's title and the labels of its mean and standard deviation, as English keys of
+    // the string table.
+    static const char* title();
+    static const char* meanLabel();
+    static const char* stdDevLabel();
 
     // Gathers the runs that entered the analysis, in list order.
     zv_PrecResController();

@@ -6,6 +6,11 @@
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 
+// Marks a text for the string table where it is written; it is looked up where it is shown.
+#define ZV_TEXT_NOOP(english) english
+
+const char* zv_Layer::graphName() { return ZV_TEXT_NOOP("Latest experimental plot"); }
+
 namespace {
 
 zv_FontMetrics& plotFonts()

@@ -58,6 +58,8 @@ public:
     // What the graph shows, in words, for a reader of the accessible tree: the latest run with
     // its rate or its failure word; empty while the run list is empty.
     static std::string describe();
+    // The graph's name, as an English key of the string table.
+    static const char* graphName();
 
     // Keys whose change makes the layer redraw.
     static bool needsDisplayForKey(const std::string& key) { return key == "strokeEnd"; }

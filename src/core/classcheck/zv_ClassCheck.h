@@ -22,6 +22,8 @@ public:
     // Every student assigned this enzyme, in the key's order.
     std::vector<const zv_ClassKeyRow*> allForReference(const std::string& ref) const;
     const std::vector<zv_ClassKeyRow>& rows() const { return rows_; }
+    // The header of the key's identifier column (zv_ClassKeyIdHeader); empty when it has none.
+    std::string idHeader;
 
 private:
     static constexpr size_t kAmbiguous = static_cast<size_t>(-1);

@@ -923,7 +923,7 @@ bool zv_ReadClassKeyText(const std::string& keyName, const std::string& keyText,
     std::istringstream in(keyText);
     std::vector<zv_ClassKeyRow> rows;
     std::string why;
-    if (!zv_ReadClassKey(in, rows, why)) {
+    if (!zv_ReadClassKey(in, rows, why, &key.idHeader)) {
         error = zv_Format(words(ZV_TEXT_NOOP("The key \"%@\" cannot be read: %@")), {zv_VisibleText(keyName), why});
         return false;
     }

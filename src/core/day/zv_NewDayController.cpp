@@ -7,6 +7,12 @@
 #include "session/zv_Dialogs.h"
 #include "session/zv_Expt.h"
 
+// Marks a text for the string table where it is written; it is looked up where it is shown.
+#define ZV_TEXT_NOOP(english) english
+
+const char* zv_NewDayController::prompt() { return ZV_TEXT_NOOP("How many frozen samples of enzyme do you want to thaw today?"); }
+const char* zv_NewDayController::thawLabel() { return ZV_TEXT_NOOP("Samples to thaw:"); }
+
 zv_ViewFactory<zv_NewDayController, zv_NewDayController::View>& zv_NewDayController::viewFactory()
 {
     static zv_ViewFactory<zv_NewDayController, View> factory;

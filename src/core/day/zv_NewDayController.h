@@ -23,6 +23,9 @@ public:
         virtual void makeStepperFirstResponder() = 0;
     };
     static zv_ViewFactory<zv_NewDayController, View>& viewFactory();
+    // The panel's question and the label of its stepper, as English keys of the string table.
+    static const char* prompt();
+    static const char* thawLabel();
 
     // Fills the panel and runs it until OK; the samples are thawed when it returns.
     void showDialog();

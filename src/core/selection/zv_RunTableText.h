@@ -8,5 +8,8 @@
 
 constexpr int zv_RunTableColumns = 6;
 
+// The title of column 0..5, as an English key of the string table; empty outside the six.
+const char* zv_RunColumnTitle(int column);
+
 // Column 0..5 of a run's row; a column outside the six gets no text.
 std::string zv_RunCellText(const zv_ExptRun& run, int column);

@@ -10,6 +10,29 @@
 
 #include <cmath>
 
+// Marks a text for the string table where it is written; it is looked up where it is shown.
+#define ZV_TEXT_NOOP(english) english
+
+const char* zv_SelController::title() const
+{
+    if (interfaceName_ == "zv_PrecSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Precision Analysis");
+    if (interfaceName_ == "zv_KinSelController") return ZV_TEXT_NOOP("Zymvera: Select Experiments for Kinetic Analysis");
+    return ZV_TEXT_NOOP("Zymvera: Select Experiments for a pH Profile");
+}
+
+const char* zv_SelController::conditionTitle(zv_SelCondition condition)
+{
+    switch (condition) {
+    case zv_SelCondition::Vol: return ZV_TEXT_NOOP("Volume of enzyme (µL):");
+    case zv_SelCondition::pH: return ZV_TEXT_NOOP("pH:");
+    case zv_SelCondition::S: return ZV_TEXT_NOOP("Substrate concentration (mM):");
+    case zv_SelCondition::I: break;
+    }
+    return ZV_TEXT_NOOP("Inhibitor concentration (mM):");
+}
+
+const char* zv_SelController::matchedLabel() { return ZV_TEXT_NOOP("Experiments selected:"); }
+
 namespace {
 
 constexpr zv_SelCondition allConditions[] = {zv_SelCondition::Vol, zv_SelCondition::pH, zv_SelCondition::S,

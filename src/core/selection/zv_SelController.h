@@ -82,6 +82,11 @@ public:
     bool holds(zv_SelCondition condition) const { return held_[static_cast<int>(condition)]; }
     const std::string& interfaceName() const { return interfaceName_; }
     const std::string& helpAnchor() const { return helpAnchor_; }
+    // The window's title, the label of a condition's box and of the count of runs selected, as
+    // English keys of the string table.
+    const char* title() const;
+    static const char* conditionTitle(zv_SelCondition condition);
+    static const char* matchedLabel();
     // The session's count that this dialog writes.
     int64_t& sessionCount() const;
 

@@ -4,10 +4,23 @@
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
 
+// Marks a text for the string table where it is written; it is looked up where it is shown.
+#define ZV_TEXT_NOOP(english) english
+
 zv_ViewFactory<zv_EnzInfoController, zv_EnzInfoController::View>& zv_EnzInfoController::viewFactory()
 {
     static zv_ViewFactory<zv_EnzInfoController, View> factory;
     return factory;
+}
+
+const char* zv_EnzInfoController::title() { return ZV_TEXT_NOOP("Zymvera: Your Enzyme"); }
+const char* zv_EnzInfoController::stockLabel() { return ZV_TEXT_NOOP("Stock solution:"); }
+const char* zv_EnzInfoController::activityLabel() { return ZV_TEXT_NOOP("Specific activity:"); }
+
+const char* zv_EnzInfoController::samplesNote()
+{
+    return ZV_TEXT_NOOP("The stock came as six frozen samples of 500 µL of this solution. Thawed "
+                        "solution can only be used on the day it is thawed.");
 }
 
 std::string zv_EnzInfoController::enzName() const

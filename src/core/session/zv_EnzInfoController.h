@@ -15,6 +15,12 @@ public:
         virtual void setOKTitle(const std::string& title) = 0;
     };
     static zv_ViewFactory<zv_EnzInfoController, View>& viewFactory();
+    // The panel's title, the labels of the stock's concentration and activity, and the note
+    // on the frozen samples, as English keys of the string table.
+    static const char* title();
+    static const char* stockLabel();
+    static const char* activityLabel();
+    static const char* samplesNote();
 
     void showDialog();
     void OKButtonClicked();

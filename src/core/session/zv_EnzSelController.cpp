@@ -1,7 +1,11 @@
 #include "session/zv_EnzSelController.h"
 
+#include "records/zv_EnzChar.h"
 #include "session/zv_AppDelegate.h"
 #include "session/zv_Dialogs.h"
+
+// Marks a text for the string table where it is written; it is looked up where it is shown.
+#define ZV_TEXT_NOOP(english) english
 
 int64_t nChoice = zv_FirstGroup;
 
@@ -9,6 +13,23 @@ zv_ViewFactory<zv_EnzSelController, zv_EnzSelController::View>& zv_EnzSelControl
 {
     static zv_ViewFactory<zv_EnzSelController, View> factory;
     return factory;
+}
+
+const char* zv_EnzSelController::title() { return ZV_TEXT_NOOP("Zymvera: Choose an Enzyme"); }
+
+const char* zv_EnzSelController::prompt()
+{
+    return ZV_TEXT_NOOP("Which group of enzymes would you like to work on?\n"
+                        "The program will give you an unknown enzyme of that group.");
+}
+
+std::string zv_EnzSelController::groupTitle(int row)
+{
+    if (row < 0 || row >= zv_GroupCount) return {};
+    std::string name = zv_Text(zv_EnzTables::groupNames[static_cast<size_t>(row)]);
+    // Every group's name in the program's languages begins with an unaccented letter.
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
 }
 
 zv_EnzSelController::zv_EnzSelController()

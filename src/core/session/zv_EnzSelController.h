@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class zv_EnzSelController {
 public:
@@ -15,6 +16,12 @@ public:
         virtual void setOKTitle(const std::string& title) = 0;
     };
     static zv_ViewFactory<zv_EnzSelController, View>& viewFactory();
+    // The panel's title and question, as English keys of the string table.
+    static const char* title();
+    static const char* prompt();
+    // The name of group row 0..4 as the list of choices shows it: looked up in the string
+    // table and headed with a capital; empty for a row outside the five.
+    static std::string groupTitle(int row);
 
     zv_EnzSelController();   // nChoice from the current enzyme's ID
     void showDialog();
