@@ -85,9 +85,13 @@ void writeZip(const std::string& path, const std::vector<std::pair<std::string, 
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(z, nullptr);
     for (const auto& [name, bytes] : entries) {
-        void* copy = std::malloc(bytes.size() + 1);
-        std::memcpy(copy, bytes.data(), bytes.size());
-        zip_source_t* source = zip_source_buffer(z, copy, bytes.size(), 1);
+        // libzip takes the copy over and frees it, but keeps no buffer for an empty entry.
+        void* copy = nullptr;
+        if (!bytes.empty()) {
+            copy = std::malloc(bytes.size());
+            std::memcpy(copy, bytes.data(), bytes.size());
+        }
+        zip_source_t* source = zip_source_buffer(z, copy, bytes.size(), copy ? 1 : 0);
         ASSERT_NE(source, nullptr);
         ASSERT_GE(zip_file_add(z, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
     }
