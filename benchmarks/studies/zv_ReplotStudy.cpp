@@ -10,10 +10,9 @@
 // Usage: zv_ReplotStudy [students, default 1000]
 // Configure with -DZV_BUILD_BENCHMARKS=ON and build the target zv_ReplotStudy.
 #include "analysis/zv_Replot.h"
-#include "lab/zv_KineticFit.h"
 #include "records/zv_EnzChar.h"
 #include "records/zv_Rand.h"
-#include "session/zv_Expt.h"
+#include "support/zv_SimulatedAnalysis.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,27 +27,7 @@ constexpr float kVolume = 20.0f;
 
 std::optional<zv_ReplotAnalysis> analyse(const zv_EnzChar& e, int64_t number, float pH, float I)
 {
-    const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(e, kVolume, pH, I);
-    zv_KineticFit fit(10);
-    bool measurable = true;
-    for (float multiple : {0.2f, 0.5f, 1.0f, 2.0f, 5.0f}) {
-        const float S = std::min(100.0f, multiple * truth.Km);
-        for (int repeat = 0; repeat < 2; ++repeat) {
-            const float v = zv_Expt::RateLaw(e, kVolume, pH, S, I, gasdev(&idnum));
-            measurable = measurable && v >= 0.2f && v <= 10.0f;
-            fit.addPoint(S, v);
-        }
-    }
-    zv_ReplotAnalysis a;
-    a.analysis.n = number;
-    a.analysis.pH = pH;
-    a.analysis.i = I;
-    a.analysis.nResults = fit.points();
-    a.volume = kVolume;
-    if (!measurable ||
-        fit.fit(&a.analysis.Km, &a.analysis.Vmax, &a.analysis.cKm, &a.analysis.cVmax) != zv_KinFitFailure::None)
-        return std::nullopt;
-    return a;
+    return zv_SimulatedAnalysis(e, number, pH, I, kVolume, [] { return gasdev(&idnum); });
 }
 
 struct Share {

@@ -4,10 +4,10 @@
 
 #include "analysis/zv_Replot.h"
 #include "analysis/zv_ReplotView.h"
-#include "lab/zv_KineticFit.h"
 #include "records/zv_Rand.h"
 #include "session/zv_Expt.h"
 #include "support/zv_FakePlatform.h"
+#include "support/zv_SimulatedAnalysis.h"
 #include "support/zv_TestEnzyme.h"
 #include "support/zv_TestSession.h"
 
@@ -31,34 +31,11 @@ private:
     zv_RandState saved_;
 };
 
-// A kinetic analysis as a student following the book would make it: five substrate
-// concentrations from a fifth of the apparent Km to five times it (within the bench's 100 mM),
-// two runs at each, with V µL of solution, then the program's fit. Nothing where a run would be
-// too fast or too slow for the bench, or the fit refuses the rates.
+// A kinetic analysis made with the test's noise (see zv_SimulatedAnalysis).
 std::optional<zv_ReplotAnalysis> measure(const zv_EnzChar& e, Noise& noise, int64_t number, float pH, float I,
                                          float V = 20)
 {
-    const zv_Expt::Apparent truth = zv_Expt::ApparentConstants(e, V, pH, I);
-    zv_KineticFit fit(10);
-    bool measurable = true;
-    for (float multiple : {0.2f, 0.5f, 1.0f, 2.0f, 5.0f}) {
-        const float S = std::min(100.0f, multiple * truth.Km);
-        for (int repeat = 0; repeat < 2; ++repeat) {
-            const float v = zv_Expt::RateLaw(e, V, pH, S, I, noise.next());
-            measurable = measurable && v >= 0.2f && v <= 10.0f;
-            fit.addPoint(S, v);
-        }
-    }
-    zv_ReplotAnalysis a;
-    a.analysis.n = number;
-    a.analysis.pH = pH;
-    a.analysis.i = I;
-    a.analysis.nResults = fit.points();
-    a.volume = V;
-    if (!measurable ||
-        fit.fit(&a.analysis.Km, &a.analysis.Vmax, &a.analysis.cKm, &a.analysis.cVmax) != zv_KinFitFailure::None)
-        return std::nullopt;
-    return a;
+    return zv_SimulatedAnalysis(e, number, pH, I, V, [&noise] { return noise.next(); });
 }
 
 // An analysis the test needs made.
